@@ -1,0 +1,32 @@
+# The two commands of the README: `make run` and `make test`.
+.PHONY: run test deps build build-sanitize format bench clean
+
+JOBS ?= $(shell nproc)
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+build-sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+
+run: build
+	@scripts/run-app.sh $(ARGS)
+
+test: build
+	@ctest --preset default
+	@$(MAKE) --no-print-directory build-sanitize
+	@ctest --preset sanitize
+
+bench: build
+	@for b in build/default/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done
+
+format:
+	@clang-format -i $$(git ls-files '*.cpp' '*.hpp')
+
+clean:
+	@rm -rf build
