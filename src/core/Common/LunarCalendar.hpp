@@ -1,0 +1,38 @@
+// Korean/Chinese lunisolar calendar for the lunar years 1900 to 2043.
+//
+// Table driven: one row of twelve month codes per lunar year (1899..2043) gives each month's length and
+// the leap month that follows it; conversions walk from the nearest of four anchors.
+//
+//     solarToLunar(2010, 2, 14);          // {2010, 1, 1}
+//     lunarToSolar(2020, 4, 1, true);     // 2020-05-23 (the leap fourth month)
+#pragma once
+
+#include "CalendarDay.hpp"
+
+#include <optional>
+
+namespace vantro {
+
+// A lunar date: year, month and day without a leap mark. It is carried and formatted like a Gregorian
+// date with the same numbers (lunar 2010-08-15 shows as "Aug 15, 2010").
+struct LunarDate {
+    int year;
+    int month;
+    int day;
+    friend bool operator==(const LunarDate&, const LunarDate&) = default;
+};
+
+// Solar (Gregorian) year, month, day → lunar date; none for a day that does not exist or lies outside
+// 1900-01-01 .. 2043-12-31.
+std::optional<LunarDate> solarToLunar(int year, int month, int day);
+
+// Lunar year, month, day (in the leap month of that number when `leapMonth`) → solar day; none for a
+// lunar date that does not exist or lies outside the lunar years 1900..2043.
+std::optional<Day> lunarToSolar(int year, int month, int day, bool leapMonth);
+
+// The combined operation: type 1 converts solar to lunar, type 2 lunar to solar (the leap flag is used by
+// type 2 only). The result is a day whose year, month and day are the converted numbers; any other type
+// gives none.
+std::optional<DayFields> lunarCalcWithComponents(int year, int month, int day, int type, bool leapMonth);
+
+} // namespace vantro
