@@ -59,13 +59,13 @@ using CustomRule = std::optional<Day> (*)(int year);
 
 struct Rule {
     Anchor anchor = Anchor::Fixed;
-    int month = 0;   // Fixed, NthWeekday, LastWeekday, Lunar
-    int day = 0;     // Fixed, Lunar
-    int weekday = 0; // NthWeekday, LastWeekday (1 = Sunday)
-    int ordinal = 0; // NthWeekday
-    int option = 0;  // Fixed, EidAlFitr: observance option (0 = none)
-    int offset = 0;  // days added after the anchor
-    bool pair = false; // observed pair: [observed, actual] when they differ
+    int month = 0;                     // Fixed, NthWeekday, LastWeekday, Lunar
+    int day = 0;                       // Fixed, Lunar
+    int weekday = 0;                   // NthWeekday, LastWeekday (1 = Sunday)
+    int ordinal = 0;                   // NthWeekday
+    int option = 0;                    // Fixed, EidAlFitr: observance option (0 = none)
+    int offset = 0;                    // days added after the anchor
+    bool pair = false;                 // observed pair: [observed, actual] when they differ
     std::span<const YearDate> dates{}; // ByYear
     CustomRule custom = nullptr;       // Custom
 
@@ -113,14 +113,30 @@ constexpr Rule anchored(Anchor anchor, int offset = 0, int option = 0) {
     r.option = option;
     return r;
 }
-constexpr Rule easter(int offset = 0) { return anchored(Anchor::Easter, offset); }
-constexpr Rule orthodoxEaster(int offset = 0) { return anchored(Anchor::OrthodoxEaster, offset); }
-constexpr Rule shamElNessim() { return anchored(Anchor::ShamElNessim); }
-constexpr Rule islamicNewYear() { return anchored(Anchor::IslamicNewYear); }
-constexpr Rule eidAlFitr(int option = 0) { return anchored(Anchor::EidAlFitr, 0, option); }
-constexpr Rule laylatAlQadr() { return anchored(Anchor::LaylatAlQadr); }
-constexpr Rule eidAlAdha() { return anchored(Anchor::EidAlAdha); }
-constexpr Rule mawlid() { return anchored(Anchor::Mawlid); }
+constexpr Rule easter(int offset = 0) {
+    return anchored(Anchor::Easter, offset);
+}
+constexpr Rule orthodoxEaster(int offset = 0) {
+    return anchored(Anchor::OrthodoxEaster, offset);
+}
+constexpr Rule shamElNessim() {
+    return anchored(Anchor::ShamElNessim);
+}
+constexpr Rule islamicNewYear() {
+    return anchored(Anchor::IslamicNewYear);
+}
+constexpr Rule eidAlFitr(int option = 0) {
+    return anchored(Anchor::EidAlFitr, 0, option);
+}
+constexpr Rule laylatAlQadr() {
+    return anchored(Anchor::LaylatAlQadr);
+}
+constexpr Rule eidAlAdha() {
+    return anchored(Anchor::EidAlAdha);
+}
+constexpr Rule mawlid() {
+    return anchored(Anchor::Mawlid);
+}
 constexpr Rule lunar(int month, int day) {
     Rule r;
     r.anchor = Anchor::Lunar;
@@ -176,9 +192,15 @@ constexpr Condition onlyIn(std::initializer_list<int> years) {
     }
     return c;
 }
-constexpr Condition yearsFrom(int first) { return Condition{first, INT_MAX, {}, 0}; }
-constexpr Condition yearsUntil(int last) { return Condition{INT_MIN, last, {}, 0}; }
-constexpr Condition yearsBetween(int first, int last) { return Condition{first, last, {}, 0}; }
+constexpr Condition yearsFrom(int first) {
+    return Condition{first, INT_MAX, {}, 0};
+}
+constexpr Condition yearsUntil(int last) {
+    return Condition{INT_MIN, last, {}, 0};
+}
+constexpr Condition yearsBetween(int first, int last) {
+    return Condition{first, last, {}, 0};
+}
 
 // Text appended to the looked-up title.
 enum class TitleSuffix {
