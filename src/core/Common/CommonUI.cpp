@@ -1,0 +1,262 @@
+#include "CommonUI.hpp"
+
+#include "DeviceContext.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+
+namespace vantro {
+
+// --- days ---
+
+Instant CommonUI::justDateWithDate(Instant date) {
+    return startOfDay(dayOf(date));
+}
+
+std::string CommonUI::stringFromDate(Instant date) {
+    return DateFormatter::medium().format(date);
+}
+
+Instant CommonUI::dateFrom(Instant date, long long offset) {
+    return startOfDay(addDays(dayOf(date), offset));
+}
+
+Instant CommonUI::getLastWeekday(int weekday, int month, int year) {
+    return startOfDay(lastWeekday(weekday, month, year));
+}
+
+std::optional<LunarDate> CommonUI::solarToLunar(Instant date) {
+    const DayFields f = fieldsOf(dayOf(date));
+    return vantro::solarToLunar(f.year, f.month, f.day);
+}
+
+std::optional<Instant> CommonUI::lunarToSolar(const LunarDate& lunar, bool leapMonth) {
+    const auto day = vantro::lunarToSolar(lunar.year, lunar.month, lunar.day, leapMonth);
+    if (!day) {
+        return std::nullopt;
+    }
+    return startOfDay(*day);
+}
+
+std::optional<LunarDate> CommonUI::lunarDateWithGregorianDate(Instant date) {
+    return solarToLunar(date);
+}
+
+// --- currency ---
+
+std::optional<std::string> fixedCurrencySymbol(const std::string& code) {
+    struct Fixed {
+        const char* code;
+        const char* symbol;
+    };
+    static constexpr Fixed kFixed[] = {
+        {"KRW", "\u20A9"},
+        {"RUB", "\u0440\u0443\u0431"},
+        {"AMD", "\u0564\u0580."},
+        {"THB", "\u0E3F"},
+        {"TRY", "TL"},
+        {"EGP", "\u00A3"},
+        {"PHP", "\u20B1"},
+        {"PLN", "z\u0142"},
+    };
+    for (const Fixed& f : kFixed) {
+        if (code == f.code) {
+            return std::string(f.symbol);
+        }
+    }
+    return std::nullopt;
+}
+
+NumberFormatter CommonUI::getCurrencyFormatterWithCode(const std::string& code) {
+    NumberFormatter formatter = NumberFormatter::create(NumberFormatter::Style::Currency, code);
+    if (auto symbol = fixedCurrencySymbol(formatter.currencyCode())) {
+        formatter.setCurrencySymbol(*symbol);
+    }
+    return formatter;
+}
+
+// --- number texts ---
+
+double leadingNumber(const std::string& text) {
+    const char* begin = text.c_str();
+    while (*begin == ' ' || *begin == '\t' || *begin == '\n') {
+        ++begin;
+    }
+    // Only plain decimal notation: no hex, no "inf"/"nan" words.
+    const char* p = begin;
+    if (*p == '+' || *p == '-') {
+        ++p;
+    }
+    if (!((*p >= '0' && *p <= '9') || (*p == '.' && p[1] >= '0' && p[1] <= '9'))) {
+        return 0;
+    }
+    if (*p == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        return 0;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    return end == begin ? 0 : value;
+}
+
+std::string addCurrencySign(const std::string& plainNumber) {
+    return CommonUI::getCurrencyFormatterWithCode().format(leadingNumber(plainNumber));
+}
+
+namespace {
+
+std::string trimFraction(std::string text) {
+    if (text.find('.') == std::string::npos) {
+        return text;
+    }
+    while (!text.empty() && text.back() == '0') {
+        text.pop_back();
+    }
+    if (!text.empty() && text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    if (from.empty()) {
+        return text;
+    }
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::size_t countTrailing(const std::string& text, const std::string& unit) {
+    if (unit.empty()) {
+        return 0;
+    }
+    std::size_t count = 0;
+    std::size_t end = text.size();
+    while (end >= unit.size() && text.compare(end - unit.size(), unit.size(), unit) == 0) {
+        ++count;
+        end -= unit.size();
+    }
+    return count;
+}
+
+} // namespace
+
+std::string clearCurrencySign(const std::string& currencyText) {
+    const NumberFormatter formatter = CommonUI::getCurrencyFormatterWithCode();
+    const std::string symbol = formatter.currencySymbol();
+    if (symbol.empty() || currencyText.find(symbol) == std::string::npos) {
+        return currencyText;
+    }
+    const auto value = formatter.parse(currencyText);
+    if (!value || *value == 0 || !std::isfinite(*value)) {
+        return "0";
+    }
+    // The currency's own decimals, so that three-decimal currencies keep their last digit.
+    const int decimals = std::max(2, formatter.maximumFractionDigits());
+    std::vector<char> buffer(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", decimals, *value)) +
+                             1);
+    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, *value);
+    return trimFraction(buffer.data());
+}
+
+std::optional<std::string> clearPercentSign(const std::string& percentText) {
+    if (percentText.empty() || percentText.back() != '%') {
+        return std::nullopt;
+    }
+    std::size_t first = percentText.find_first_not_of('%');
+    if (first == std::string::npos) {
+        return std::string("0");
+    }
+    const std::size_t last = percentText.find_last_not_of('%');
+    std::string rest = percentText.substr(first, last - first + 1);
+    const std::string separator = NumberFormatter::create(NumberFormatter::Style::Plain).decimalSeparator();
+    rest = replaceAll(rest, separator, ".");
+    if (leadingNumber(rest) == 0) {
+        return std::string("0");
+    }
+    return rest;
+}
+
+std::string getLocalFormatNumber(const std::string& plainNumber) {
+    const NumberFormatter formatter = NumberFormatter::create(NumberFormatter::Style::Decimal);
+    const std::string zero = formatter.format(0);
+    const std::size_t trailing =
+        plainNumber.find('.') != std::string::npos ? countTrailing(plainNumber, "0") : 0;
+    std::string result = formatter.format(leadingNumber(plainNumber));
+    if (trailing > 0) {
+        const std::string separator = formatter.decimalSeparator();
+        if (result.find(separator) == std::string::npos) {
+            result += separator;
+        }
+        for (std::size_t i = 0; i < trailing; ++i) {
+            result += zero;
+        }
+    }
+    return result;
+}
+
+std::string getZeroString() {
+    return NumberFormatter::create(NumberFormatter::Style::Plain).format(0);
+}
+
+std::size_t getIndexOfCode(const std::vector<std::vector<std::string>>& rows, const std::string& code) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].empty() && rows[i][0] == code) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+// --- geometry ---
+
+Rect MYUTgetImageRectInFrame(const Rect& frame, float imageWidth, float imageHeight) {
+    if (!(imageWidth > 0) || !(imageHeight > 0) || !std::isfinite(imageWidth) ||
+        !std::isfinite(imageHeight)) {
+        return frame;
+    }
+    if (imageWidth > imageHeight) {
+        const float g = std::round(imageHeight * frame.width / imageWidth);
+        return {frame.x, frame.y + std::round(frame.height * 0.5f - g * 0.5f), frame.width, g};
+    }
+    const float k = std::round(imageWidth * frame.height / imageHeight);
+    return {frame.x + std::round(frame.width * 0.5f - k * 0.5f), frame.y, k, frame.height};
+}
+
+PieSlice drawPieSlicePoint(double startDegrees, double endDegrees) {
+    constexpr double pi = std::numbers::pi;
+    return {startDegrees, endDegrees, endDegrees * pi / 180.0 - pi / 2, startDegrees * pi / 180.0 - pi / 2};
+}
+
+Point PieChartLayout::labelOrigin(double middleDegrees, double labelWidth, const Rect& rect) const {
+    const double theta = middleDegrees * std::numbers::pi / 180.0 - std::numbers::pi / 2;
+    const double x = rect.x + 2 + rect.width / 2.0 + (rect.width / 4.0) * std::cos(theta) - labelWidth / 2.0;
+    const double y = rect.y + rect.height / 2.0 + (rect.height / 4.0) * std::sin(theta) - 5;
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+std::optional<PieChartLayout> DrawPieChart(const Rect& rect, double first, double second) {
+    const double total = first + second;
+    if (total == 0 || !std::isfinite(total) || !std::isfinite(first)) {
+        return std::nullopt;
+    }
+    PieChartLayout layout{};
+    layout.centre = {rect.x + rect.width / 2, rect.y + rect.height / 2};
+    layout.radius = std::min(rect.width, rect.height) / 2.0 - 2;
+    const double share = first / total;
+    const double angle = share * 360.0;
+    layout.first = drawPieSlicePoint(0, angle);
+    layout.second = drawPieSlicePoint(angle, 360);
+    layout.firstPercent = static_cast<int>(std::lround(share * 100));
+    layout.secondPercent = static_cast<int>(std::lround((total - first) / total * 100));
+    layout.firstLabel = std::to_string(layout.firstPercent) + "%";
+    layout.secondLabel = std::to_string(layout.secondPercent) + "%";
+    layout.firstMiddleDegrees = angle / 2;
+    layout.secondMiddleDegrees = angle + (1 - share) * 360 / 2;
+    return layout;
+}
+
+} // namespace vantro
