@@ -33,7 +33,9 @@ std::unique_ptr<icu::Calendar> calendarIn(const std::string& zone) {
 
 } // namespace
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -61,7 +63,9 @@ DayFields fieldsOf(Day d) {
             static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
-int weekdayOf(Day d) { return static_cast<int>(weekday{d}.c_encoding()) + 1; }
+int weekdayOf(Day d) {
+    return static_cast<int>(weekday{d}.c_encoding()) + 1;
+}
 
 Day nthWeekday(int weekdayNumber, int ordinal, int month, int year) {
     const Day first = makeDay(year, month, 1);
@@ -84,7 +88,9 @@ Day lastWeekday(int weekdayNumber, int month, int year) {
     return nthWeekday(weekdayNumber, count - 1, month, year);
 }
 
-Day addDays(Day d, long long n) { return d + days{n}; }
+Day addDays(Day d, long long n) {
+    return d + days{n};
+}
 
 Day addMonths(Day d, long long n) {
     const DayFields f = fieldsOf(d);
@@ -123,9 +129,13 @@ Day dayOf(Instant instant, const std::string& zone) {
     return makeDay(y, m, dd);
 }
 
-Instant instantFromUnix(double unixSeconds) { return Instant{unixSeconds - kReferenceDateOffset}; }
+Instant instantFromUnix(double unixSeconds) {
+    return Instant{unixSeconds - kReferenceDateOffset};
+}
 
-double unixFromInstant(Instant instant) { return instant.seconds + kReferenceDateOffset; }
+double unixFromInstant(Instant instant) {
+    return instant.seconds + kReferenceDateOffset;
+}
 
 Instant now() {
     const auto since = system_clock::now().time_since_epoch();

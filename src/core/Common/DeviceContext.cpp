@@ -96,6 +96,8 @@ ScopedDeviceContext::ScopedDeviceContext(DeviceContext context) : m_saved(Device
     DeviceContext::setCurrent(std::move(context));
 }
 
-ScopedDeviceContext::~ScopedDeviceContext() { DeviceContext::setCurrent(std::move(m_saved)); }
+ScopedDeviceContext::~ScopedDeviceContext() {
+    DeviceContext::setCurrent(std::move(m_saved));
+}
 
 } // namespace vantro

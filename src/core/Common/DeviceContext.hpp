@@ -10,10 +10,10 @@
 namespace vantro {
 
 struct DeviceContext {
-    std::string language = "en";        // ISO 639 code, "en"
-    std::string region = "US";          // ISO 3166 code, "US"; may be empty
-    std::string currencyCode = "USD";   // ISO 4217 code of the region's currency
-    std::string timeZone = "UTC";       // Olson id, "Asia/Seoul"
+    std::string language = "en";      // ISO 639 code, "en"
+    std::string region = "US";        // ISO 3166 code, "US"; may be empty
+    std::string currencyCode = "USD"; // ISO 4217 code of the region's currency
+    std::string timeZone = "UTC";     // Olson id, "Asia/Seoul"
 
     // "en_US"; just the language when there is no region.
     std::string localeId() const;

@@ -1,4 +1,5 @@
 #include "Common/CalendarDay.hpp"
+
 #include "Common/DeviceContext.hpp"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,8 @@ TEST(CalendarDay, MidnightAcrossDaylightSaving) {
 
 TEST(CalendarDay, IsoDatesParseStrictly) {
     EXPECT_EQ(parseIsoDate("2010-02-14"), makeDay(2010, 2, 14));
-    for (const char* bad : {"2010-02-30", "2010-2-14", "20100214", "2010-02-14x", "abcd-ef-gh", "", "2010-13-01"}) {
+    for (const char* bad :
+         {"2010-02-30", "2010-2-14", "20100214", "2010-02-14x", "abcd-ef-gh", "", "2010-13-01"}) {
         EXPECT_FALSE(parseIsoDate(bad).has_value()) << bad;
     }
 }
