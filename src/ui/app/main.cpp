@@ -1,11 +1,167 @@
+// vantro: the phone screen in a window, or one screen rendered to a PNG file.
+//
+//   vantro [--scale F] [--locale L] [--documents DIR] [--sensor-replay FILE]
+//   vantro --snapshot SCREEN --out FILE.png [--locale L] [--documents DIR] [--scale F]
+//   vantro --list-screens
+#include "Common/CalendarDay.hpp"
+#include "Common/DeviceContext.hpp"
+#include "Common/NavigationController.hpp"
+#include "Common/ScreenRegistry.hpp"
+#include "HomeScreen/VantroAppDelegate.hpp"
+
 #include <QApplication>
-#include <QLabel>
+#include <QPixmap>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Options {
+    std::string snapshot;
+    std::string out;
+    std::string locale;
+    std::string documents;
+    std::string sensorReplay;
+    double scale = 0;
+    bool listScreens = false;
+    bool help = false;
+};
+
+void usage(FILE* to) {
+    std::fputs("usage: vantro [--scale F] [--locale L] [--documents DIR] [--sensor-replay FILE]\n"
+               "       vantro --snapshot SCREEN --out FILE.png [--locale L] [--documents DIR] [--scale F]\n"
+               "       vantro --list-screens\n",
+               to);
+}
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "vantro: %s needs a value\n", arg.c_str());
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        if (arg == "--snapshot") {
+            if (!value(o.snapshot))
+                return false;
+        } else if (arg == "--out") {
+            if (!value(o.out))
+                return false;
+        } else if (arg == "--locale") {
+            if (!value(o.locale))
+                return false;
+        } else if (arg == "--documents") {
+            if (!value(o.documents))
+                return false;
+        } else if (arg == "--sensor-replay") {
+            if (!value(o.sensorReplay))
+                return false;
+        } else if (arg == "--scale") {
+            std::string s;
+            if (!value(s))
+                return false;
+            char* end = nullptr;
+            o.scale = std::strtod(s.c_str(), &end);
+            if (end == s.c_str() || *end != '\0' || !(o.scale >= 0.25 && o.scale <= 8)) {
+                std::fprintf(stderr, "vantro: --scale takes a factor between 0.25 and 8, not '%s'\n",
+                             s.c_str());
+                return false;
+            }
+        } else if (arg == "--list-screens") {
+            o.listScreens = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else {
+            std::fprintf(stderr, "vantro: unknown argument '%s'\n", arg.c_str());
+            return false;
+        }
+    }
+    if (!o.snapshot.empty() && o.out.empty()) {
+        std::fprintf(stderr, "vantro: --snapshot needs --out FILE.png\n");
+        return false;
+    }
+    return true;
+}
+
+bool hasDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && *platform != '\0') {
+        return true;
+    }
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        usage(stderr);
+        return 2;
+    }
+    if (options.help) {
+        usage(stdout);
+        return 0;
+    }
+    const bool offscreen = !options.snapshot.empty() || options.listScreens;
+    if (offscreen) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (!hasDisplay()) {
+        std::fprintf(stderr, "vantro: no display to open a window on (DISPLAY is unset); render a screen "
+                             "instead with: vantro --snapshot launcher --out launcher.png\n");
+        return 1;
+    }
+    if (options.scale > 0) {
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
+    }
+    if (!options.locale.empty()) {
+        vantro::DeviceContext::setCurrent(
+            vantro::DeviceContext::forLocale(options.locale, vantro::DeviceContext::current().timeZone));
+    }
+    if (!options.documents.empty()) {
+        qputenv("VANTRO_DOCUMENTS", QByteArray::fromStdString(options.documents));
+    }
+
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Vantro Lite\neleven everyday tools"));
-    label.setAlignment(Qt::AlignCenter);
-    label.resize(320, 480);
-    label.show();
+    QApplication::setApplicationName(QStringLiteral("Vantro Lite"));
+    vantro::ui::registerAllScreens();
+
+    if (options.listScreens) {
+        for (const auto& entry : vantro::ui::ScreenRegistry::instance().entries()) {
+            std::printf("%-20s %s\n", entry.name.toUtf8().constData(),
+                        entry.description.toUtf8().constData());
+        }
+        return 0;
+    }
+
+    vantro::ui::VantroAppDelegate delegate;
+    if (!options.snapshot.empty()) {
+        const auto* entry =
+            vantro::ui::ScreenRegistry::instance().find(QString::fromStdString(options.snapshot));
+        if (entry == nullptr) {
+            std::fprintf(stderr, "vantro: unknown screen '%s' (see --list-screens)\n",
+                         options.snapshot.c_str());
+            return 2;
+        }
+        vantro::ui::NavigationController::setAnimationsEnabled(false);
+        delegate.applicationDidFinishLaunching(false);
+        entry->open(*delegate.navigationController());
+        QApplication::processEvents();
+        const QPixmap image = delegate.window()->grab();
+        if (!image.save(QString::fromStdString(options.out), "PNG")) {
+            std::fprintf(stderr, "vantro: cannot write '%s'\n", options.out.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    delegate.applicationDidFinishLaunching(true);
     return QApplication::exec();
 }

@@ -1,0 +1,152 @@
+#include "AlertView.hpp"
+
+#include "PhoneScreen.hpp"
+#include "Theme.hpp"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace vantro::ui {
+
+namespace {
+QPointer<AlertView> g_current;
+constexpr double kPanelWidth = 276;
+constexpr double kButtonHeight = 40;
+} // namespace
+
+AlertView* AlertView::show(const QString& title, const QString& message, const QStringList& buttons,
+                           Delegate delegate, QWidget* host) {
+    QWidget* parent = host ? host : PhoneScreen::instance();
+    auto* alert =
+        new AlertView(title, message, buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : buttons,
+                      std::move(delegate), parent);
+    g_current = alert;
+    return alert;
+}
+
+AlertView* AlertView::current() {
+    return g_current.data();
+}
+
+AlertView::AlertView(const QString& title, const QString& message, const QStringList& buttons,
+                     Delegate delegate, QWidget* host)
+    : QWidget(host), m_title(title), m_message(message), m_buttons(buttons), m_delegate(std::move(delegate)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    if (host) {
+        setGeometry(host->rect());
+    } else {
+        resize(theme::kScreenWidth, theme::kScreenHeight);
+    }
+    QWidget::show();
+    raise();
+    setFocus();
+}
+
+double AlertView::messageHeight() const {
+    const QFontMetricsF metrics(theme::font(15));
+    return metrics.boundingRect(QRectF(0, 0, kPanelWidth - 32, 1000), Qt::TextWordWrap, m_message).height();
+}
+
+QRectF AlertView::panelRect() const {
+    const bool sideBySide = m_buttons.size() == 2;
+    const double buttons = sideBySide ? kButtonHeight + 8 : m_buttons.size() * (kButtonHeight + 8);
+    const double h = 20 + 24 + 8 + (m_message.isEmpty() ? 0 : messageHeight() + 10) + buttons + 12;
+    return QRectF((width() - kPanelWidth) / 2, (height() - h) / 2, kPanelWidth, h);
+}
+
+QRectF AlertView::buttonRect(int index) const {
+    const QRectF panel = panelRect();
+    if (m_buttons.size() == 2) {
+        const double w = (kPanelWidth - 16 * 2 - 10) / 2;
+        return QRectF(panel.left() + 16 + index * (w + 10), panel.bottom() - 12 - kButtonHeight, w,
+                      kButtonHeight);
+    }
+    const double top = panel.bottom() - 12 - m_buttons.size() * (kButtonHeight + 8) + 8;
+    return QRectF(panel.left() + 16, top + index * (kButtonHeight + 8), kPanelWidth - 32, kButtonHeight);
+}
+
+void AlertView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), QColor(0, 0, 0, 110));
+    const QRectF panel = panelRect();
+    p.setPen(QPen(QColor(255, 255, 255, 120), 1.5));
+    QLinearGradient fill(panel.topLeft(), panel.bottomLeft());
+    fill.setColorAt(0, QColor(44, 62, 96, 245));
+    fill.setColorAt(1, QColor(22, 32, 54, 245));
+    p.setBrush(fill);
+    p.drawRoundedRect(panel, 12, 12);
+    p.setPen(Qt::white);
+    p.setFont(theme::font(17, true));
+    p.drawText(QRectF(panel.left() + 12, panel.top() + 16, kPanelWidth - 24, 26), Qt::AlignCenter, m_title);
+    if (!m_message.isEmpty()) {
+        p.setFont(theme::font(15));
+        p.drawText(QRectF(panel.left() + 16, panel.top() + 50, kPanelWidth - 32, messageHeight()),
+                   Qt::AlignHCenter | Qt::TextWordWrap, m_message);
+    }
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        const QRectF r = buttonRect(i);
+        QColor base = i == 0 && m_buttons.size() > 1 ? QColor(74, 88, 116) : QColor(96, 116, 156);
+        if (m_pressed == i) {
+            base = base.darker(150);
+        }
+        p.setPen(QPen(QColor(255, 255, 255, 90), 1));
+        p.setBrush(base);
+        p.drawRoundedRect(r, 8, 8);
+        p.setPen(Qt::white);
+        p.setFont(theme::font(16, true));
+        p.drawText(r, Qt::AlignCenter, m_buttons[i]);
+    }
+}
+
+void AlertView::mousePressEvent(QMouseEvent* event) {
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        if (buttonRect(i).contains(event->position())) {
+            m_pressed = i;
+            update();
+        }
+    }
+}
+
+void AlertView::mouseReleaseEvent(QMouseEvent* event) {
+    const int pressed = m_pressed;
+    m_pressed = -1;
+    update();
+    if (pressed >= 0 && buttonRect(pressed).contains(event->position())) {
+        pressButton(pressed);
+    }
+}
+
+void AlertView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        pressButton(static_cast<int>(m_buttons.size()) - 1);
+    } else if (event->key() == Qt::Key_Escape) {
+        pressButton(0);
+    }
+}
+
+void AlertView::pressButton(int index) {
+    if (index < 0 || index >= m_buttons.size()) {
+        return;
+    }
+    Delegate delegate = std::move(m_delegate);
+    m_delegate = nullptr;
+    hide();
+    emit dismissed(index);
+    close();
+    if (delegate) {
+        delegate(index);
+    }
+}
+
+void AlertView::dismiss() {
+    m_delegate = nullptr;
+    hide();
+    close();
+}
+
+} // namespace vantro::ui

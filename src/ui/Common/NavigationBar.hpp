@@ -1,0 +1,48 @@
+// The 44-point bar above a navigation stack: title, back button, left and right buttons.
+#pragma once
+
+#include "ViewController.hpp"
+
+#include <QWidget>
+
+namespace vantro::ui {
+
+class NavigationBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit NavigationBar(QWidget* parent = nullptr);
+
+    // Shows the controller's title and buttons; `backTitle` is the back button's text, empty for none.
+    void showItem(const ViewController* item, const QString& backTitle);
+
+    // For tests and the keyboard: press a button as a touch would.
+    bool pressBack();
+    bool pressLeft();
+    bool pressRight();
+    QString titleText() const { return m_title; }
+    QString backText() const { return m_backTitle; }
+    QString leftText() const { return m_left ? m_left->text : QString(); }
+    QString rightText() const { return m_right ? m_right->text : QString(); }
+
+signals:
+    void backPressed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    enum class Hit { None, Back, Left, Right };
+    QRectF buttonRect(Hit which) const;
+    Hit hitAt(QPointF point) const;
+
+    QString m_title;
+    QString m_backTitle;
+    std::optional<BarButton> m_left;
+    std::optional<BarButton> m_right;
+    Hit m_pressed = Hit::None;
+};
+
+} // namespace vantro::ui

@@ -1,0 +1,93 @@
+#include "PhoneScreen.hpp"
+
+#include "Theme.hpp"
+
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace vantro::ui {
+
+namespace {
+QPointer<PhoneScreen> g_instance;
+}
+
+StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
+    setFixedHeight(theme::kStatusBarHeight);
+}
+
+void StatusBar::setNetworkActivityIndicatorVisible(bool visible) {
+    m_activity = visible;
+    update();
+}
+
+void StatusBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::black);
+    p.setPen(QColor(235, 235, 235));
+    p.setFont(theme::font(12, true));
+    p.drawText(QRectF(6, 0, 80, height()), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Vantro"));
+    p.drawText(rect(), Qt::AlignCenter, QDateTime::currentDateTime().toString(QStringLiteral("h:mm AP")));
+    // Battery.
+    const QRectF battery(width() - 30, 6, 22, 9);
+    p.setPen(QPen(QColor(235, 235, 235), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(battery, 2, 2);
+    p.fillRect(QRectF(battery.right() + 1, 8.5, 2, 4), QColor(235, 235, 235));
+    p.fillRect(battery.adjusted(1.5, 1.5, -5, -1.5), QColor(235, 235, 235));
+    if (m_activity) {
+        p.setPen(QPen(QColor(235, 235, 235), 1.6));
+        p.drawArc(QRectF(width() - 52, 5, 10, 10), 30 * 16, 270 * 16);
+    }
+}
+
+PhoneScreen::PhoneScreen(QWidget* parent) : QWidget(parent), m_statusBar(new StatusBar(this)) {
+    g_instance = this;
+    setFixedSize(theme::kScreenWidth, theme::kScreenHeight);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    m_statusBar->setGeometry(0, 0, theme::kScreenWidth, theme::kStatusBarHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(QStringLiteral("Vantro Lite"));
+}
+
+PhoneScreen* PhoneScreen::instance() {
+    return g_instance.data();
+}
+
+void PhoneScreen::setRootNavigationController(NavigationController* navigation) {
+    m_navigation = navigation;
+    navigation->setParent(this);
+    navigation->setGeometry(0, theme::kStatusBarHeight, theme::kScreenWidth,
+                            theme::kScreenHeight - theme::kStatusBarHeight);
+    navigation->show();
+}
+
+ViewController* PhoneScreen::topViewController() const {
+    return m_navigation ? m_navigation->visibleNavigationController()->topViewController() : nullptr;
+}
+
+void PhoneScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    setFocus();
+}
+
+void PhoneScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && m_navigation) {
+        NavigationController* nav = m_navigation->visibleNavigationController();
+        if (!nav->popViewControllerAnimated(true) && nav->presentingController()) {
+            nav->dismissModalViewControllerAnimated(true);
+        }
+        return;
+    }
+    if (ViewController* top = topViewController(); top && top->handleKey(event->key(), event->text())) {
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace vantro::ui

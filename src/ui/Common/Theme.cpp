@@ -1,0 +1,14 @@
+#include "Theme.hpp"
+
+namespace vantro::ui::theme {
+
+QFont font(double pointSize, bool bold) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    // Screen points: sizes are given in the phone's points, which map 1:1 to device-independent pixels.
+    f.setPixelSize(static_cast<int>(pointSize + 0.5));
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace vantro::ui::theme

@@ -1,0 +1,38 @@
+#include "ViewController.hpp"
+
+namespace vantro::ui {
+
+ViewController::ViewController(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+}
+
+ViewController::~ViewController() = default;
+
+void ViewController::setTitle(const QString& title) {
+    m_title = title;
+    emit navigationItemChanged();
+}
+
+void ViewController::setLeftBarButton(std::optional<BarButton> button) {
+    m_left = std::move(button);
+    emit navigationItemChanged();
+}
+
+void ViewController::setRightBarButton(std::optional<BarButton> button) {
+    m_right = std::move(button);
+    emit navigationItemChanged();
+}
+
+void ViewController::setHidesBackButton(bool hide) {
+    m_hidesBackButton = hide;
+    emit navigationItemChanged();
+}
+
+void ViewController::loadViewIfNeeded() {
+    if (!m_loaded) {
+        m_loaded = true;
+        viewDidLoad();
+    }
+}
+
+} // namespace vantro::ui

@@ -1,0 +1,24 @@
+// The application delegate: registers the start-up defaults, builds the launcher inside the main
+// navigation stack and shows the phone screen.
+#pragma once
+
+#include "Common/NavigationController.hpp"
+#include "Common/PhoneScreen.hpp"
+
+namespace vantro::ui {
+
+class VantroAppDelegate {
+public:
+    VantroAppDelegate();
+    // The start-up sequence; `show` is false for offscreen snapshots that never map a window.
+    void applicationDidFinishLaunching(bool show = true);
+
+    PhoneScreen* window() const { return m_window; }
+    NavigationController* navigationController() const { return m_navigationController; }
+
+private:
+    PhoneScreen* m_window = nullptr;
+    NavigationController* m_navigationController = nullptr;
+};
+
+} // namespace vantro::ui
