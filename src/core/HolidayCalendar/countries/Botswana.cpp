@@ -2,9 +2,31 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
+namespace {
+
+constexpr HolidayRow kRows[] = {
+    {"New Year's day", fixed(1, Jan)},
+    {"New Year Holiday", fixed(2, Jan)},
+    {"Good Friday", easter(-2)},
+    {"Easter", easter()},
+    {"Easter Monday", easter(+1)},
+    // Labour Day is 1 May.
+    {"Labor Day", fixed(1, May)},
+    {"Ascension Day", easter(+39)},
+    {"Sir Seretse Khama Day", fixed(1, Jul)},
+    // President's Day is the third Monday of July, its holiday the Tuesday after.
+    {"President's Day", nth(3, Mon, Jul)},
+    {"President's Day Holiday", nth(3, Mon, Jul).plus(1)},
+    {"Botswana Day", fixed(30, Sep)},
+    {"Botswana Day Holiday", fixed(1, Oct)},
+    {"Christmas Day", fixed(25, Dec)},
+    {"Boxing Day", fixed(26, Dec)},
+};
+
+} // namespace
 
 std::span<const HolidayRow> BotswanaHolidays() {
-    return {};
+    return kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,9 +2,30 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
+namespace {
+
+constexpr HolidayRow kRows[] = {
+    {"New Year's day", fixed(1, Jan)},
+    {"Good Friday", easter(-2)},
+    {"Easter", easter()},
+    {"Easter Monday", easter(+1)},
+    {"Labour Day", fixed(1, May)},
+    {"Victory Day", fixed(8, May)},
+    {"Ascension Day", easter(+39)},
+    {"Whit Sunday(Pentecost)", easter(+49)},
+    {"Whit Monday", easter(+50)},
+    {"Fête Nationale (National Day)", fixed(14, Jul)},
+    {"Assumption Day", fixed(15, Aug)},
+    {"All Saints Day", fixed(1, Nov)},
+    {"Armistice Day", fixed(11, Nov)},
+    {"Abolition Day", fixed(20, Dec)},
+    {"Christmas Day", fixed(25, Dec)},
+};
+
+} // namespace
 
 std::span<const HolidayRow> ReunionHolidays() {
-    return {};
+    return kRows;
 }
 
 } // namespace vantro::holidays
