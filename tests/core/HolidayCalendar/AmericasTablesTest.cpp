@@ -455,14 +455,14 @@ const CountryYear kWholeYears[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tables, AmericasWholeYear, testing::ValuesIn(kWholeYears),
-                         [](const testing::TestParamInfo<CountryYear>& info) {
+                         [](const testing::TestParamInfo<CountryYear>& param) {
                              std::string name;
-                             for (const char* p = info.param.name; *p != '\0'; ++p) {
+                             for (const char* p = param.param.name; *p != '\0'; ++p) {
                                  if (*p != ' ') {
                                      name += *p;
                                  }
                              }
-                             return name + "_" + std::to_string(info.param.year);
+                             return name + "_" + std::to_string(param.param.year);
                          });
 
 // One row of one country in one year: its date, or "" when the row must be absent that year.
