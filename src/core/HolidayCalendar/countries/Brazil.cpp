@@ -2,9 +2,27 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
+namespace {
+
+constexpr HolidayRow kRows[] = {
+    {"New Year's day", fixed(1, Jan)},
+    {"Carnival", easter(-47)},
+    {"Ash Wednesday", easter(-46)},
+    {"Good Friday", easter(-2)},
+    {"Tiradentes", fixed(21, Apr)},
+    {"Labor Day/May Day", fixed(1, May)},
+    {"Corpus Christi", easter(+60)},
+    {"Independence Day", fixed(7, Sep)},
+    {"Our Lady of Aparecida", fixed(12, Oct)},
+    {"All Souls Day", fixed(2, Nov)},
+    {"Republic Day", fixed(15, Nov)},
+    {"Christmas Day", fixed(25, Dec)},
+};
+
+} // namespace
 
 std::span<const HolidayRow> BrazilHolidays() {
-    return {};
+    return kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,9 +2,28 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
+namespace {
+
+constexpr HolidayRow kRows[] = {
+    {"New Year's day", fixed(1, Jan)},
+    {"Peace Accords Day", fixed(16, Jan)},
+    {"Holy Week", easter(-7)},
+    {"Labor Day", fixed(1, May)},
+    {"The Day of the Cross", fixed(3, May)},
+    {"Mothers' Day", fixed(10, May)},
+    {"August Festivals(Aug 1~7)", fixed(1, Aug)},
+    {"Independence Day", fixed(15, Sep)},
+    {"Día de la Raza(Columbus Day)", fixed(12, Oct)},
+    {"Day of the Dead", fixed(2, Nov)},
+    {"Queen of the Peace Day", fixed(21, Nov)},
+    {"Festival Day of the Virgin Guadalupe", fixed(12, Dec)},
+    {"Christmas Day", fixed(25, Dec)},
+};
+
+} // namespace
 
 std::span<const HolidayRow> ElSalvadorHolidays() {
-    return {};
+    return kRows;
 }
 
 } // namespace vantro::holidays

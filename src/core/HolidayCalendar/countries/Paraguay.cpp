@@ -2,9 +2,29 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
+namespace {
+
+constexpr HolidayRow kRows[] = {
+    {"New Year's day", fixed(1, Jan)},
+    // National Heroes' Day is 1 March.
+    {"National Heroes' Day", fixed(1, Mar)},
+    {"Maundy Thursday", easter(-3)},
+    {"Good Friday", easter(-2)},
+    {"Easter Day", easter()},
+    {"Labour Day", fixed(1, May)},
+    {"National Independence Day", fixed(15, May)},
+    {"Chaco Armistice Day", fixed(12, Jun)},
+    {"Founding of Asunción", fixed(15, Aug)},
+    {"Boqueron Battle Victory Day", fixed(29, Sep)},
+    {"Virgin of Caacupe", fixed(8, Dec)},
+    {"Christmas Day", fixed(25, Dec)},
+    {"New Year's Eve Bank Holiday", fixed(31, Dec)},
+};
+
+} // namespace
 
 std::span<const HolidayRow> ParaguayHolidays() {
-    return {};
+    return kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,9 +2,44 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
+namespace {
+
+constexpr HolidayRow kRows[] = {
+    {"New Year's day", fixed(1, Jan)},
+    {"Epiphany", fixed(6, Jan)},
+    {"Martin Luther King Day", nth(3, Mon, Jan)},
+    // Presidents' Day is the third Monday of February.
+    {"Presidents' Day", nth(3, Mon, Feb)},
+    {"Transfer Day", fixed(31, Mar)},
+    {"Maundy Thursday", easter(-3)},
+    {"Good Friday", easter(-2)},
+    {"Easter Day", easter()},
+    {"Easter Monday", easter(+1)},
+    // The carnival days move every year; these are the 2009 ones.
+    {"Children's Carnival Day", fixed(24, Apr), onlyIn({2009})},
+    {"Grand Carnival Day", fixed(25, Apr), onlyIn({2009})},
+    {"Memorial Day", last(Mon, May)},
+    // Organic Act Day is the third Monday of June.
+    {"Organic Act Day", nth(3, Mon, Jun)},
+    {"Emancipation Day", fixed(3, Jul)},
+    {"Independence Day", fixed(4, Jul)},
+    // Hurricane Supplication Day is the fourth Monday of July.
+    {"Hurricane Supplication Day", nth(4, Mon, Jul)},
+    {"Labor Day", nth(1, Mon, Sep)},
+    {"Columbus Day / PR Friendship Day", nth(2, Mon, Oct)},
+    // Hurricane Thanksgiving Day is the third Monday of October.
+    {"Hurricane Thanksgiving Day", nth(3, Mon, Oct)},
+    {"Liberty Day", fixed(1, Nov)},
+    {"Veterans Day", fixed(11, Nov)},
+    {"Thanksgiving Day", nth(4, Thu, Nov)},
+    {"Christmas Day", fixed(25, Dec)},
+    {"Second Day of Christmas", fixed(26, Dec)},
+};
+
+} // namespace
 
 std::span<const HolidayRow> USVirginIslandsHolidays() {
-    return {};
+    return kRows;
 }
 
 } // namespace vantro::holidays

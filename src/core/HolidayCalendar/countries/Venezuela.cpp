@@ -2,9 +2,32 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
+namespace {
+
+constexpr HolidayRow kRows[] = {
+    {"New Year's day", fixed(1, Jan, 2)},
+    {"Epiphany", fixed(6, Jan)},
+    {"Carnival(Monday & Tuesday)", easter(-48)},
+    {"Holy Week", easter(-7)},
+    {"Saint Joseph's Day", fixed(19, Mar, 4)},
+    {"Beginning of the Independence Movement", fixed(19, Apr, 2)},
+    {"Labor Day", fixed(1, May, 2)},
+    {"Battle of Carabobo", fixed(24, Jun)},
+    {"Independence Day", fixed(5, Jul)},
+    {"Birth of Simón Bolívar", fixed(24, Jul)},
+    {"Flag Day", fixed(3, Aug)},
+    {"Day of Indigenous Resistance", fixed(12, Oct, 2)},
+    {"All Saints' Day", fixed(1, Nov)},
+    {"Feria of La Chinita(Nov. 17~19)", fixed(17, Nov)},
+    {"Immaculate Conception", fixed(8, Dec)},
+    {"Christmas Eve", fixed(24, Dec, 2)},
+    {"New Year's Eve", fixed(31, Dec)},
+};
+
+} // namespace
 
 std::span<const HolidayRow> VenezuelaHolidays() {
-    return {};
+    return kRows;
 }
 
 } // namespace vantro::holidays
