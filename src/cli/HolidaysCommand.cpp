@@ -1,6 +1,7 @@
 // vantro-cli holidays: the holiday lists of chosen countries for a year, as TSV, JSON or iCalendar.
 #include "Command.hpp"
 #include "Common/CalendarDay.hpp"
+#include "Common/PreferenceStore.hpp"
 #include "HolidayCalendar/HolidayExport.hpp"
 #include "HolidayCalendar/NationNamesForHoliday.hpp"
 #include "HolidayCalendar/NationalHolidays.hpp"
@@ -31,8 +32,9 @@ Prints the holidays of the chosen countries and calendars for the Gregorian year
   --year Y         the year, a decimal number
   --nations LIST   comma-separated catalogue indexes (0-83) or codes (US, GB, AN, IL ...),
                    as --list-nations shows them; codes are case-insensitive
-  --sort ORDER     date (earliest first) or name (alphabetical by title, in the language
-                   of the locale); without it the HolidaySortWithDate preference decides
+  --sort ORDER     date (earliest first) or name (alphabetical by title, case-insensitive,
+                   by the rules of the language of LC_ALL / LANG); without it the preference
+                   HolidaySortWithDate decides (YES, by date, unless the user chose otherwise)
   --format FORMAT  tsv (the default), json or ics
   --list-nations   prints INDEX<TAB>CODE<TAB>NAME for the 84 catalogue entries
 
@@ -65,9 +67,11 @@ struct Options {
     bool listNations = false;
 };
 
-// The preference HolidaySortWithDate (registered as YES).
+// The preference HolidaySortWithDate, registered as YES as the application registers it at launch.
 bool sortPreference() {
-    return true;
+    PreferenceStore& store = PreferenceStore::standard();
+    store.registerDefault("HolidaySortWithDate", "YES");
+    return store.boolForKey("HolidaySortWithDate");
 }
 
 std::optional<int> parseYear(std::string_view text) {
@@ -236,7 +240,7 @@ int run(const Arguments& arguments) {
     }
 
     HolidayContext context;
-    context.sortWithDate = options.sortWithDate.value_or(sortPreference());
+    context.sortWithDate = options.sortWithDate ? *options.sortWithDate : sortPreference();
     const NationalHolidays engine = NationalHolidays::initWithNations(options.nations, options.year, context);
 
     const auto rows = exportRows(engine, options.nations, names);

@@ -2,9 +2,32 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
+namespace {
+
+constexpr HolidayRow kRows[] = {
+    {"New Year's day", fixed(1, Jan)},
+    {"The Chinese New Year", lunar(1, 1)},
+    {"People Power Day", fixed(25, Feb)},
+    {"Maundy Thursday", easter(-3)},
+    {"Good Friday", easter(-2)},
+    {"Easter Sunday", easter()},
+    {"Bataan and Corregidor Day", fixed(9, Apr)},
+    {"Labor Day", fixed(1, May)},
+    {"Independence Day", fixed(12, Jun)},
+    {"Ninoy Aquino Day", fixed(21, Aug)},
+    {"National Heroes' Day", last(Mon, Aug)},
+    {"All Saints Day", fixed(1, Nov)},
+    {"Eidul Fitr", eidAlFitr()},
+    {"Bonifacio Day", fixed(30, Nov)},
+    {"Christmas Day", fixed(25, Dec)},
+    {"Rizal Day", fixed(30, Dec)},
+    {"New Year's Eve", fixed(31, Dec)},
+};
+
+} // namespace
 
 std::span<const HolidayRow> PhilippinesHolidays() {
-    return {};
+    return kRows;
 }
 
 } // namespace vantro::holidays
