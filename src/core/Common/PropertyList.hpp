@@ -83,7 +83,7 @@ public:
 
     PlistValue(std::string value) : m_value(std::move(value)) {}
     PlistValue(std::string_view value) : m_value(std::string(value)) {}
-    PlistValue(const char* value) : m_value(std::string(value)) {}
+    PlistValue(const char* value) : m_value(std::string(value != nullptr ? value : "")) {}
     PlistValue(bool value) : m_value(value) {}
     template <std::integral T>
     requires(!std::same_as<T, bool>) PlistValue(T value) {
