@@ -490,8 +490,9 @@ struct PlistNodeWriter {
 namespace PropertyList {
 
 std::optional<PlistValue> parse(std::string_view xml) {
+    // XML text never holds NUL; libplist would take one into a string and then abort reading it.
     if (xml.empty() || xml.size() >= std::numeric_limits<std::uint32_t>::max() ||
-        !detail::nestingWithin(xml, kMaxDepth)) {
+        xml.find('\0') != std::string_view::npos || !detail::nestingWithin(xml, kMaxDepth)) {
         return std::nullopt;
     }
     plist_t raw = nullptr;

@@ -16,7 +16,8 @@
 //     list->at(0)->get("title")->asString();                      // "Valentine's Day"
 //
 // Reading accepts XML property lists only; anything else (binary property lists, garbage, truncated text,
-// nesting deeper than `PropertyList::kMaxDepth`) gives std::nullopt and never crashes. Writing always
+// NUL bytes, nesting deeper than `PropertyList::kMaxDepth`) gives std::nullopt and never crashes. Leaf
+// values are read as leniently as libplist reads them (<integer>abc</integer> is 0). Writing always
 // produces XML. Dates are stored as whole seconds (an instant is rounded down) between the years 1 and
 // 9999; strings and keys cannot hold NUL characters. A value that breaks these limits is not written.
 #pragma once
@@ -83,7 +84,7 @@ public:
 
     PlistValue(std::string value) : m_value(std::move(value)) {}
     PlistValue(std::string_view value) : m_value(std::string(value)) {}
-    PlistValue(const char* value) : m_value(std::string(value)) {}
+    PlistValue(const char* value) : m_value(std::string(value != nullptr ? value : "")) {}
     PlistValue(bool value) : m_value(value) {}
     template <std::integral T>
     requires(!std::same_as<T, bool>) PlistValue(T value) {

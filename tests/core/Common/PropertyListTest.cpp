@@ -131,19 +131,14 @@ TEST(PropertyList, DictionaryKeepsOrderAndComparesByContent) {
 
 TEST(PropertyList, MalformedInputGivesNothing) {
     const std::string valid = *PropertyList::toXml(everyKind());
-    const std::string binaryHeader("bplist00\xd1\x01\x02QaQb\x08\x0b\x0d", 21);
+    static constexpr char binary[] = "bplist00\xd1\x01\x02QaQb\x08\x0b\x0d";
+    const std::string binaryHeader(binary, sizeof binary - 1);
     for (const std::string& input : std::vector<std::string>{
-             "",
-             "garbage",
-             "<plist>",
-             "<plist></plist>",
-             document("<array><string>x</string>"),
-             document("<dict><integer>1</integer></dict>"),
-             document("<array></dict>"),
-             document("<array><yes/></array>"),
-             document("<array><string>&bogus;</string></array>"),
-             binaryHeader,
-             std::string("\0\0\0\0<plist>", 11),
+             "", "garbage", "<plist>", "<plist></plist>", document("<array><string>x</string>"),
+             document("<dict><integer>1</integer></dict>"), document("<array></dict>"),
+             document("<array><yes/></array>"), document("<array><string>&bogus;</string></array>"),
+             binaryHeader, std::string("\0\0\0\0<plist>", 11),
+             document(std::string("<array><string>a\0b</string></array>", 35)), // libplist would abort on it
          }) {
         EXPECT_FALSE(PropertyList::parse(input)) << input;
     }
