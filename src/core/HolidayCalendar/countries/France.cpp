@@ -1,10 +1,56 @@
 // France (catalogue index 22, code "FR").
 #include "HolidayCalendar/countries/Countries.hpp"
 
+#include <optional>
+
 namespace vantro::holidays {
+namespace {
+
+// Western Easter Sunday (the anonymous Gregorian computus).
+Day easterSunday(int year) {
+    const int a = year % 19;
+    const int b = year / 100;
+    const int c = year % 100;
+    const int h = (19 * a + b - b / 4 - (b - (b + 8) / 25 + 1) / 3 + 15) % 30;
+    const int l = (32 + 2 * (b % 4) + 2 * (c / 4) - h - c % 4) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    return makeDay(year, (h + l - 7 * m + 114) / 31, (h + l - 7 * m + 114) % 31 + 1);
+}
+
+// Mother's Day: the last Sunday of May, or the first Sunday of June when that Sunday is Pentecost.
+std::optional<Day> mothersDay(int year) {
+    const Day lastSunday = lastWeekday(Sun, May, year);
+    if (lastSunday == addDays(easterSunday(year), 49)) {
+        return nthWeekday(Sun, 1, Jun, year);
+    }
+    return lastSunday;
+}
+
+constexpr HolidayRow kRows[] = {
+    {"New Year's day", fixed(1, Jan)},
+    {"Valentine's Day", fixed(14, Feb)},
+    {"Grand Mother's Day", nth(1, Sun, Mar)},
+    {"Easter Day", easter()},
+    {"Easter Monday", easter(+1)},
+    {"Labour Day", fixed(1, May)},
+    {"V-E Day", fixed(8, May)},
+    {"Ascension Day", easter(+39)},
+    {"Mother's Day", custom(&mothersDay)},
+    {"Pentecost", easter(+49)},
+    {"Father's Day", nth(3, Sun, Jun)},
+    {"Whit Monday", easter(+50)},
+    {"Bastille Day", fixed(14, Jul)},
+    {"Assumption of Mary", fixed(15, Aug)},
+    {"Grand Father's Day", nth(1, Sun, Oct)},
+    {"All Saints Day", fixed(1, Nov)},
+    {"Armistice Day", fixed(11, Nov)},
+    {"Christmas Day", fixed(25, Dec)},
+};
+
+} // namespace
 
 std::span<const HolidayRow> FrenchHolidays() {
-    return {};
+    return kRows;
 }
 
 } // namespace vantro::holidays
