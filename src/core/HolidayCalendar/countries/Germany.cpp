@@ -6,7 +6,7 @@
 namespace vantro::holidays {
 namespace {
 
-// Repentance Day: the Wednesday from 16 to 22 November.
+// Repentance Day: the Wednesday before 23 November (16 to 22 November).
 std::optional<Day> repentanceDay(int year) {
     const Day lastDay = makeDay(year, Nov, 22);
     return addDays(lastDay, -((weekdayOf(lastDay) - Wed + 7) % 7));
@@ -26,7 +26,6 @@ constexpr HolidayRow kRows[] = {
     {"German Unity Day", fixed(3, Oct)},
     {"Reformation Day", fixed(31, Oct)},
     {"All Saints' Day", fixed(1, Nov)},
-    // Repentance Day falls on the Wednesday before 23 November.
     {"Repentance Day", custom(&repentanceDay)},
     {"Christmas Day", fixed(25, Dec)},
     {"St. Stephen's Day", fixed(26, Dec)},
