@@ -1,0 +1,494 @@
+#include "HolidayCalendar/NationalHolidays.hpp"
+
+#include "Common/DeviceContext.hpp"
+#include "Common/LunarCalendar.hpp"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <unicode/locid.h>
+
+namespace vantro {
+namespace {
+
+using holidays::Anchor;
+using holidays::HolidayRow;
+using holidays::Rule;
+using holidays::TextLookup;
+using holidays::TitleSuffix;
+
+// A stored table: (month, day) records of 32-bit signed integers, one per year from `firstYear`.
+struct StoredTable {
+    std::uint32_t firstYear;
+    const std::int32_t (*rows)[2];
+    std::uint32_t count;
+
+    // The row of a year; the year difference is checked as an unsigned number, so earlier years miss too.
+    const std::int32_t* row(int year) const {
+        const std::uint32_t offset = static_cast<std::uint32_t>(year) - firstYear;
+        if (offset > count - 1) {
+            return nullptr;
+        }
+        return rows[offset];
+    }
+};
+
+template <std::size_t N>
+constexpr StoredTable storedTable(std::uint32_t firstYear, const std::int32_t (&rows)[N][2]) {
+    return StoredTable{firstYear, rows, static_cast<std::uint32_t>(N)};
+}
+
+// clang-format off
+// Orthodox Easter Sunday (Gregorian dates), 1982-2021.
+constexpr std::int32_t orthodoxEasterSunday[][2] = {
+    {4, 18}, {5, 8}, {4, 22}, {4, 14}, {5, 4}, {4, 19}, {4, 10}, {4, 30},
+    {4, 15}, {4, 7}, {4, 26}, {4, 18}, {5, 1}, {4, 23}, {4, 14}, {4, 27},
+    {4, 19}, {4, 11}, {4, 30}, {4, 15}, {5, 5}, {4, 27}, {4, 11}, {5, 1},
+    {4, 23}, {4, 8}, {4, 27}, {4, 19}, {4, 4}, {4, 24}, {4, 15}, {5, 5},
+    {4, 20}, {4, 12}, {5, 1}, {4, 16}, {4, 8}, {4, 28}, {4, 19}, {5, 2},
+};
+// 1 Muharram, 1989-2012.
+constexpr std::int32_t islamicNewYear[][2] = {
+    {8, 2}, {7, 23}, {7, 12}, {7, 1}, {6, 20}, {6, 10}, {5, 30}, {5, 19},
+    {5, 8}, {4, 28}, {4, 17}, {4, 5}, {3, 26}, {3, 15}, {3, 4}, {2, 22},
+    {2, 10}, {1, 31}, {1, 20}, {12, 29}, {12, 18}, {12, 7}, {11, 26}, {11, 15},
+};
+// The feast at the end of Ramadan, 2008-2015.
+constexpr std::int32_t Eidul_Fitr[][2] = {
+    {10, 1}, {9, 20}, {9, 10}, {8, 31}, {8, 19}, {8, 8}, {7, 29}, {7, 19},
+};
+// The feast of sacrifice, 1980-2021.
+constexpr std::int32_t Eid_al_adha[][2] = {
+    {10, 17}, {10, 6}, {9, 26}, {9, 15}, {9, 4}, {8, 24}, {8, 14}, {8, 3},
+    {7, 23}, {7, 21}, {7, 2}, {6, 21}, {6, 10}, {5, 30}, {5, 20}, {5, 9},
+    {4, 28}, {4, 17}, {4, 7}, {3, 27}, {3, 16}, {3, 5}, {2, 22}, {2, 11},
+    {2, 1}, {1, 20}, {12, 30}, {12, 19}, {12, 8}, {11, 27}, {11, 16}, {11, 6},
+    {10, 26}, {10, 15}, {10, 4}, {9, 23}, {9, 11}, {9, 1}, {8, 21}, {8, 11},
+    {7, 31}, {7, 23},
+};
+// The Prophet's birthday, 2008-2013.
+constexpr std::int32_t Mawlid[][2] = {
+    {3, 20}, {3, 9}, {2, 26}, {2, 15}, {2, 4}, {1, 24},
+};
+// clang-format on
+
+constexpr StoredTable kOrthodoxEaster = storedTable(1982, orthodoxEasterSunday);
+constexpr StoredTable kIslamicNewYear = storedTable(1989, islamicNewYear);
+constexpr StoredTable kEidulFitr = storedTable(2008, Eidul_Fitr);
+constexpr StoredTable kEidAlAdha = storedTable(1980, Eid_al_adha);
+constexpr StoredTable kMawlid = storedTable(2008, Mawlid);
+
+static_assert(std::size(orthodoxEasterSunday) == 40 && std::size(islamicNewYear) == 24 &&
+              std::size(Eidul_Fitr) == 8 && std::size(Eid_al_adha) == 42 && std::size(Mawlid) == 6);
+
+std::optional<Day> storedDate(const StoredTable& table, int year, int option) {
+    const std::int32_t* row = table.row(year);
+    if (row == nullptr) {
+        return std::nullopt;
+    }
+    return NationalHolidays::dateWithDay(row[1], row[0], year, option);
+}
+
+std::optional<Day> shifted(std::optional<Day> day, long long days) {
+    if (!day) {
+        return std::nullopt;
+    }
+    return addDays(*day, days);
+}
+
+// Days added per option and weekday (index 0 = Sunday ... 6 = Saturday); 0 = not moved.
+// clang-format off
+constexpr int kObservance[7][7] = {
+    //Sun Mon Tue Wed Thu Fri Sat
+    {0,  0,  0,  0,  0,  0,  0},  // 0
+    {1,  0,  0,  0,  0,  0,  2},  // 1
+    {1,  0,  0,  0,  0,  0, -1},  // 2
+    {1,  0,  0,  0,  0,  0,  0},  // 3, and every unlisted option
+    {1,  0,  6,  5,  4,  3,  2},  // 4
+    {0,  0, -8, -9,  4,  3,  0},  // 5
+    {2,  0,  0,  0,  0,  0,  2},  // 6
+};
+// clang-format on
+
+std::string titleOf(const HolidayRow& row, int year, const TextLookup& lookup) {
+    std::string title = lookup ? lookup(row.title) : std::string(row.title);
+    switch (row.suffix) {
+    case TitleSuffix::None:
+        break;
+    case TitleSuffix::Hijri:
+        title += '(' + std::to_string(NationalHolidays::hijriYear(year)) + ')';
+        break;
+    case TitleSuffix::Hebrew:
+        title += '(' + std::to_string(NationalHolidays::hebrewYear(year)) + ')';
+        break;
+    }
+    return title;
+}
+
+HolidayList jewishNotice() {
+    return HolidayList{HolidayEntry{NationalHolidays::kJewishNotice, std::nullopt, std::nullopt}};
+}
+
+// Builds the lists of a nation list, sharing one collator between all lists.
+class Builder {
+public:
+    Builder(int year, const HolidayContext& context) : m_year(year), m_context(context) {}
+
+    std::optional<HolidayList> build(int index) {
+        if (static_cast<unsigned>(index) >= static_cast<unsigned>(holidays::kNationCount)) {
+            return std::nullopt;
+        }
+        const holidays::NationEntry& nation = holidays::nationCatalogue()[static_cast<std::size_t>(index)];
+        if (nation.covers != nullptr && !nation.covers(m_year)) {
+            return jewishNotice();
+        }
+        HolidayList list = NationalHolidays::holidaysForRows(nation.rows(), m_year, m_context.lookup);
+        if (!m_context.sortWithDate && !m_collatorMade) {
+            m_collator = NationalHolidays::titleCollator();
+            m_collatorMade = true;
+        }
+        NationalHolidays::sortHolidays(list, m_context.sortWithDate, m_collator.get());
+        return list;
+    }
+
+private:
+    int m_year;
+    const HolidayContext& m_context;
+    std::unique_ptr<icu::Collator> m_collator;
+    bool m_collatorMade = false;
+};
+
+template <typename Nations, typename ToIndex>
+NationalHolidays buildAll(const Nations& nations, int year, const HolidayContext& context, ToIndex toIndex) {
+    std::vector<HolidayList> lists;
+    lists.reserve(nations.size());
+    Builder builder(year, context);
+    for (const auto& nation : nations) {
+        if (auto list = builder.build(toIndex(nation))) {
+            lists.push_back(std::move(*list));
+        }
+    }
+    NationalHolidays engine;
+    engine.setNationalHolidays(std::move(lists));
+    return engine;
+}
+
+} // namespace
+
+// --- Creation and reading ----------------------------------------------------------------------------
+
+NationalHolidays NationalHolidays::initWithNations(const std::vector<std::string>& nations, int year,
+                                                   const HolidayContext& context) {
+    return buildAll(nations, year, context, [](const std::string& text) { return intValue(text); });
+}
+
+NationalHolidays NationalHolidays::initWithNations(const std::vector<int>& nations, int year,
+                                                   const HolidayContext& context) {
+    return buildAll(nations, year, context, [](int index) { return index; });
+}
+
+std::size_t NationalHolidays::countOfHolidaysForNation(std::size_t nation) const {
+    return nation < m_nationalHolidays.size() ? m_nationalHolidays[nation].size() : 0;
+}
+
+std::string NationalHolidays::titleForNation(std::size_t nation, std::size_t holiday) const {
+    if (holiday >= countOfHolidaysForNation(nation)) {
+        return {};
+    }
+    return m_nationalHolidays[nation][holiday].title;
+}
+
+std::optional<Day> NationalHolidays::dateForNation(std::size_t nation, std::size_t holiday) const {
+    if (holiday >= countOfHolidaysForNation(nation)) {
+        return std::nullopt;
+    }
+    return m_nationalHolidays[nation][holiday].date;
+}
+
+std::optional<HolidayList> NationalHolidays::holidaysForNation(int index, int year,
+                                                               const HolidayContext& context) {
+    Builder builder(year, context);
+    return builder.build(index);
+}
+
+// --- Rows --------------------------------------------------------------------------------------------
+
+HolidayList NationalHolidays::holidaysForRows(std::span<const HolidayRow> rows, int year,
+                                              const TextLookup& lookup) {
+    HolidayList list;
+    list.reserve(rows.size());
+    for (const HolidayRow& row : rows) {
+        appendRow(row, year, lookup, list);
+    }
+    return list;
+}
+
+void NationalHolidays::appendRow(const HolidayRow& row, int year, const TextLookup& lookup,
+                                 HolidayList& out) {
+    if (!row.when.holds(year)) {
+        return;
+    }
+    const std::optional<Day> observed = dateOfRule(row.rule, year, row.rule.option);
+    if (!observed) {
+        return;
+    }
+    std::optional<Day> actual;
+    if (row.rule.pair) {
+        actual = dateOfRule(row.rule, year, 0);
+        if (actual == observed) {
+            actual.reset();
+        }
+    }
+    out.push_back(HolidayEntry{titleOf(row, year, lookup), observed, actual});
+}
+
+std::optional<Day> NationalHolidays::dateOfRule(const Rule& rule, int year, int option) {
+    std::optional<Day> base;
+    switch (rule.anchor) {
+    case Anchor::Fixed:
+        base = dateWithDay(rule.day, rule.month, year, option);
+        break;
+    case Anchor::NthWeekday:
+        base = dateWithWeekday(rule.weekday, rule.ordinal, rule.month, year);
+        break;
+    case Anchor::LastWeekday:
+        base = getLastWeekday(rule.weekday, rule.month, year);
+        break;
+    case Anchor::Easter:
+        base = getEasterDayOfYear(year);
+        break;
+    case Anchor::OrthodoxEaster:
+        base = getOrthodoxEaster(year);
+        break;
+    case Anchor::ShamElNessim:
+        base = getShamElNessim(year);
+        break;
+    case Anchor::IslamicNewYear:
+        base = getIslamicNewYear(year);
+        break;
+    case Anchor::EidAlFitr:
+        base = getRamadanFeast(year, option);
+        break;
+    case Anchor::LaylatAlQadr:
+        base = getLaylat_al_Qadr(year);
+        break;
+    case Anchor::EidAlAdha:
+        base = getSacrificeFeast(year);
+        break;
+    case Anchor::Mawlid:
+        base = getMohamedBirthday(year);
+        break;
+    case Anchor::Lunar:
+        base = lunarDateWithSolarDay(rule.day, rule.month, year);
+        break;
+    case Anchor::ByYear:
+        for (const holidays::YearDate& listed : rule.dates) {
+            if (listed.year == year) {
+                base = dateWithDay(listed.day, listed.month, listed.year, option);
+                break;
+            }
+        }
+        break;
+    case Anchor::Custom:
+        if (rule.custom != nullptr) {
+            base = rule.custom(year);
+        }
+        break;
+    }
+    return rule.offset == 0 ? base : shifted(base, rule.offset);
+}
+
+// --- Sorting -----------------------------------------------------------------------------------------
+
+std::weak_ordering NationalHolidays::sortWithDate(const HolidayEntry& a, const HolidayEntry& b) {
+    return a.date <=> b.date;
+}
+
+std::weak_ordering NationalHolidays::sortWithName(const HolidayEntry& a, const HolidayEntry& b,
+                                                  const icu::Collator& collator) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult result = collator.compareUTF8(a.title, b.title, status);
+    if (U_FAILURE(status)) {
+        return a.title <=> b.title;
+    }
+    return result == UCOL_LESS      ? std::weak_ordering::less
+           : result == UCOL_GREATER ? std::weak_ordering::greater
+                                    : std::weak_ordering::equivalent;
+}
+
+std::unique_ptr<icu::Collator> NationalHolidays::titleCollator() {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale(DeviceContext::current().localeId().c_str());
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(locale, status));
+    if (U_FAILURE(status) || !collator) {
+        return nullptr;
+    }
+    collator->setStrength(icu::Collator::SECONDARY);
+    return collator;
+}
+
+void NationalHolidays::sortHolidays(HolidayList& list, bool withDate, const icu::Collator* collator) {
+    if (withDate) {
+        std::stable_sort(list.begin(), list.end(),
+                         [](const HolidayEntry& a, const HolidayEntry& b) { return sortWithDate(a, b) < 0; });
+    } else if (collator != nullptr) {
+        std::stable_sort(list.begin(), list.end(), [collator](const HolidayEntry& a, const HolidayEntry& b) {
+            return sortWithName(a, b, *collator) < 0;
+        });
+    } else {
+        std::stable_sort(list.begin(), list.end(),
+                         [](const HolidayEntry& a, const HolidayEntry& b) { return a.title < b.title; });
+    }
+}
+
+// --- Primitives --------------------------------------------------------------------------------------
+
+Day NationalHolidays::dateWithDay(int day, int month, int year, int option) {
+    const Day date = makeDay(year, month, day);
+    if (option == 0) {
+        return date;
+    }
+    return adjustDate(date, option).value_or(date);
+}
+
+std::optional<Day> NationalHolidays::adjustDate(Day date, int option) {
+    const int row = (option >= 0 && option <= 6) ? option : 3;
+    const int move = kObservance[row][weekdayOf(date) - 1];
+    if (move == 0) {
+        return std::nullopt;
+    }
+    return addDays(date, move);
+}
+
+Day NationalHolidays::dateWithWeekday(int weekday, int ordinal, int month, int year) {
+    return nthWeekday(weekday, ordinal, month, year);
+}
+
+Day NationalHolidays::getLastWeekday(int weekday, int month, int year) {
+    return lastWeekday(weekday, month, year);
+}
+
+Day NationalHolidays::getEasterDayOfYear(int year) {
+    // Unsigned throughout: for years before 1700 the steps wrap, but month stays 3 or 4.
+    const std::uint32_t y = static_cast<std::uint32_t>(year);
+    const std::uint32_t c = y / 100;
+    const std::uint32_t g = y % 19;
+    const std::uint32_t h = (c - c / 4 - (c - (c - 17) / 25) / 3 + 19 * g + 15) % 30;
+    const std::uint32_t i = h - (h / 28) * (1 - (h / 28) * (29 / (h + 1)) * ((21 - g) / 11));
+    const std::uint32_t j = (y + y / 4 + i + 2 - c + c / 4) % 7;
+    const std::uint32_t l = i - j; // -6 .. 29
+    const std::uint32_t month = 3 + (l + 40) / 44;
+    const std::uint32_t day = l + 28 - 31 * (month / 4);
+    return dateWithDay(static_cast<std::int32_t>(day), static_cast<int>(month), year, 0);
+}
+
+Day NationalHolidays::getMaundiThursday(int year) {
+    return addDays(getEasterDayOfYear(year), -3);
+}
+
+std::optional<Day> NationalHolidays::getGoodFriday(int year, bool western) {
+    return shifted(western ? getEasterDayOfYear(year) : getOrthodoxEaster(year), -2);
+}
+
+Day NationalHolidays::getHolySaturday(int year) {
+    return addDays(getEasterDayOfYear(year), -1);
+}
+
+std::optional<Day> NationalHolidays::getEasterMonday(int year, bool western) {
+    return shifted(western ? getEasterDayOfYear(year) : getOrthodoxEaster(year), 1);
+}
+
+Day NationalHolidays::getAshWednesday(int year) {
+    return addDays(getEasterDayOfYear(year), -46);
+}
+
+std::optional<Day> NationalHolidays::getAscensionDay(int year, bool western) {
+    return shifted(western ? getEasterDayOfYear(year) : getOrthodoxEaster(year), 39);
+}
+
+std::optional<Day> NationalHolidays::getPentecost(int year, bool western) {
+    return shifted(western ? getEasterDayOfYear(year) : getOrthodoxEaster(year), 49);
+}
+
+std::optional<Day> NationalHolidays::getWhitMonday(int year, bool western) {
+    return shifted(western ? getEasterDayOfYear(year) : getOrthodoxEaster(year), 50);
+}
+
+Day NationalHolidays::getCorpusChristi(int year) {
+    return addDays(getEasterDayOfYear(year), 60);
+}
+
+Day NationalHolidays::getSacredHeart(int year) {
+    return addDays(getEasterDayOfYear(year), 68);
+}
+
+std::optional<Day> NationalHolidays::getOrthodoxEaster(int year) {
+    return storedDate(kOrthodoxEaster, year, 0);
+}
+
+std::optional<Day> NationalHolidays::getShamElNessim(int year) {
+    const std::int32_t* row = kOrthodoxEaster.row(year);
+    if (row == nullptr) {
+        return std::nullopt;
+    }
+    return dateWithDay(row[1] + 1, row[0], year, 0);
+}
+
+std::optional<Day> NationalHolidays::getIslamicNewYear(int year) {
+    return storedDate(kIslamicNewYear, year, 0);
+}
+
+std::optional<Day> NationalHolidays::getRamadanFeast(int year, int option) {
+    return storedDate(kEidulFitr, year, option);
+}
+
+std::optional<Day> NationalHolidays::getLaylat_al_Qadr(int year) {
+    return shifted(getRamadanFeast(year, 0), -3);
+}
+
+std::optional<Day> NationalHolidays::getSacrificeFeast(int year) {
+    return storedDate(kEidAlAdha, year, 0);
+}
+
+std::optional<Day> NationalHolidays::getMohamedBirthday(int year) {
+    return storedDate(kMawlid, year, 0);
+}
+
+std::optional<Day> NationalHolidays::lunarDateWithSolarDay(int day, int month, int year) {
+    return lunarToSolar(year, month, day, false);
+}
+
+long long NationalHolidays::hijriYear(int year) {
+    return static_cast<long long>(year) - (year >= 2008 ? 578 : 579);
+}
+
+long long NationalHolidays::hebrewYear(int year) {
+    return static_cast<long long>(year) + 3761;
+}
+
+int NationalHolidays::intValue(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) {
+            value = static_cast<long long>(INT_MAX) + 1;
+        }
+    }
+    if (negative) {
+        value = -value;
+    }
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+} // namespace vantro

@@ -1,0 +1,158 @@
+// The holiday engine: for one Gregorian year, the holiday list of each chosen country or calendar.
+//
+// A nation list holds catalogue indexes (`nationCatalogue()`, 0-83). For each, in order, the engine
+// evaluates that country's rows (countries/<Country>.cpp): every row's rule gives a date or nothing, a
+// row without a date or whose year condition fails is dropped, and the list is sorted by date or by
+// title. The rule primitives (fixed dates with observance options, n-th weekdays, the Easter family,
+// the stored Orthodox and Islamic tables, lunar dates) are public so that tables and tests use them
+// directly. Everything is day arithmetic on `Day`; nothing is cached.
+//
+//     HolidayContext context;                       // titles unchanged, sorted by date
+//     auto engine = NationalHolidays::initWithNations({"81", "79"}, 2010, context);
+//     engine.countOfNation();                       // 2
+//     engine.titleForNation(0, 0);                  // "New Year's Day"
+//     engine.dateForNation(0, 0);                   // 2010-01-01
+#pragma once
+
+#include "Common/CalendarDay.hpp"
+#include "HolidayCalendar/HolidayRule.hpp"
+#include "HolidayCalendar/NationCatalogue.hpp"
+
+#include <compare>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unicode/coll.h>
+#include <vector>
+
+namespace vantro {
+
+// One holiday of a country list.
+struct HolidayEntry {
+    std::string title;
+    // The (observed) date. Empty only in the Jewish calendar's notice for years its table lacks.
+    std::optional<Day> date;
+    // Observed pairs only: the unshifted date, kept when the observance moved it.
+    std::optional<Day> actual;
+
+    friend bool operator==(const HolidayEntry&, const HolidayEntry&) = default;
+};
+
+using HolidayList = std::vector<HolidayEntry>;
+
+// What the engine reads from outside: the "holidays" string table and the preference
+// `HolidaySortWithDate`.
+struct HolidayContext {
+    holidays::TextLookup lookup; // empty: titles are the English keys
+    bool sortWithDate = true;    // false: by title, case-insensitively, in the device's language
+};
+
+class NationalHolidays {
+public:
+    // The title of the Jewish calendar's single entry for years outside 2000-2049 (never looked up).
+    static constexpr const char* kJewishNotice = "Jewish Holidays (2000~2049 only)";
+
+    NationalHolidays() = default;
+
+    // One list per nation-list value in 0-83, in order; other values (negative ones too) add nothing.
+    // Texts are read as `intValue` reads them ("81" -> 81, "-3" -> -3, "abc" -> 0).
+    static NationalHolidays initWithNations(const std::vector<std::string>& nations, int year,
+                                            const HolidayContext& context = {});
+    static NationalHolidays initWithNations(const std::vector<int>& nations, int year,
+                                            const HolidayContext& context = {});
+
+    std::size_t countOfNation() const { return m_nationalHolidays.size(); }
+    // Out-of-range indexes read as an empty list / an empty title / no date.
+    std::size_t countOfHolidaysForNation(std::size_t nation) const;
+    std::string titleForNation(std::size_t nation, std::size_t holiday) const;
+    std::optional<Day> dateForNation(std::size_t nation, std::size_t holiday) const;
+
+    const std::vector<HolidayList>& nationalHolidays() const { return m_nationalHolidays; }
+    void setNationalHolidays(std::vector<HolidayList> lists) { m_nationalHolidays = std::move(lists); }
+
+    // The list of one catalogue index for a year, sorted as the context says; none outside 0-83.
+    static std::optional<HolidayList> holidaysForNation(int index, int year,
+                                                        const HolidayContext& context = {});
+    // Evaluates a row table for a year (unsorted, in row order).
+    static HolidayList holidaysForRows(std::span<const holidays::HolidayRow> rows, int year,
+                                       const holidays::TextLookup& lookup = {});
+    // Appends the entry of one row, if it has a date that year.
+    static void appendRow(const holidays::HolidayRow& row, int year, const holidays::TextLookup& lookup,
+                          HolidayList& out);
+    // The date a rule gives in a year with an observance option (the rule's own option for the
+    // observed date, 0 for an observed pair's actual date).
+    static std::optional<Day> dateOfRule(const holidays::Rule& rule, int year, int option);
+
+    // --- Sorting -----------------------------------------------------------------------------------
+
+    static std::weak_ordering sortWithDate(const HolidayEntry& a, const HolidayEntry& b);
+    static std::weak_ordering sortWithName(const HolidayEntry& a, const HolidayEntry& b,
+                                           const icu::Collator& collator);
+    // The collator of the device's language, case-insensitive (secondary strength); null if ICU fails.
+    static std::unique_ptr<icu::Collator> titleCollator();
+    // Stable sort by date, or by title with the collator (byte order when it is null).
+    static void sortHolidays(HolidayList& list, bool withDate, const icu::Collator* collator);
+
+    // --- Rule primitives ---------------------------------------------------------------------------
+
+    // day/month/year, composed leniently (31 Apr = 1 May); moved by the observance option when the
+    // option moves that weekday.
+    static Day dateWithDay(int day, int month, int year, int option);
+    // The observed date for an option, or none when the option does not move that weekday.
+    //   option  Sat  Sun  Mon  Tue  Wed  Thu  Fri
+    //   0        -    -    -    -    -    -    -
+    //   1       +2   +1    -    -    -    -    -
+    //   2       -1   +1    -    -    -    -    -
+    //   3        -   +1    -    -    -    -    -     (also every unlisted option)
+    //   4       +2   +1    -   +6   +5   +4   +3
+    //   5        -    -    -   -8   -9   +4   +3
+    //   6       +2   +2    -    -    -    -    -
+    static std::optional<Day> adjustDate(Day date, int option);
+    // The ordinal-th weekday (1 = Sunday ... 7 = Saturday) of a month.
+    static Day dateWithWeekday(int weekday, int ordinal, int month, int year);
+    // The last such weekday of a month.
+    static Day getLastWeekday(int weekday, int month, int year);
+
+    // Western (Gregorian) Easter Sunday; exact from 1700 on. Unsigned 32-bit arithmetic.
+    static Day getEasterDayOfYear(int year);
+    static Day getMaundiThursday(int year);                            // Easter - 3
+    static std::optional<Day> getGoodFriday(int year, bool western);   // Easter - 2
+    static Day getHolySaturday(int year);                              // Easter - 1
+    static std::optional<Day> getEasterMonday(int year, bool western); // Easter + 1
+    static Day getAshWednesday(int year);                              // Easter - 46
+    static std::optional<Day> getAscensionDay(int year, bool western); // Easter + 39
+    static std::optional<Day> getPentecost(int year, bool western);    // Easter + 49
+    static std::optional<Day> getWhitMonday(int year, bool western);   // Easter + 50
+    static Day getCorpusChristi(int year);                             // Easter + 60
+    static Day getSacredHeart(int year);                               // Easter + 68
+
+    // Stored tables; none outside their years.
+    static std::optional<Day> getOrthodoxEaster(int year);           // 1982-2021
+    static std::optional<Day> getShamElNessim(int year);             // Orthodox Easter's day + 1, 1982-2021
+    static std::optional<Day> getIslamicNewYear(int year);           // 1989-2012
+    static std::optional<Day> getRamadanFeast(int year, int option); // Eid al-Fitr, 2008-2015
+    static std::optional<Day> getLaylat_al_Qadr(int year);           // Eid al-Fitr - 3, 2008-2015
+    static std::optional<Day> getSacrificeFeast(int year);           // Eid al-Adha, 1980-2021
+    static std::optional<Day> getMohamedBirthday(int year);          // Mawlid, 2008-2013
+
+    // Day/month of the Chinese lunar calendar in lunar year `year` (not a leap month); none outside
+    // the lunar years 1900-2043.
+    static std::optional<Day> lunarDateWithSolarDay(int day, int month, int year);
+
+    // "(1431)": the Hijri year beginning in a Gregorian year (Y - 578 from 2008 on, Y - 579 before).
+    static long long hijriYear(int year);
+    // The Hebrew year beginning in a Gregorian year's autumn (Y + 3761).
+    static long long hebrewYear(int year);
+
+    // Integer value of a text as `intValue` reads it: leading white space, an optional sign, then
+    // decimal digits; 0 when there are none; clamped to the int range.
+    static int intValue(std::string_view text);
+
+private:
+    std::vector<HolidayList> m_nationalHolidays;
+};
+
+} // namespace vantro
