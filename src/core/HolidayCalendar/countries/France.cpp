@@ -1,4 +1,5 @@
 // France (catalogue index 22, code "FR").
+#include "HolidayCalendar/NationalHolidays.hpp"
 #include "HolidayCalendar/countries/Countries.hpp"
 
 #include <optional>
@@ -6,22 +7,11 @@
 namespace vantro::holidays {
 namespace {
 
-// Western Easter Sunday (the anonymous Gregorian computus).
-Day easterSunday(int year) {
-    const int a = year % 19;
-    const int b = year / 100;
-    const int c = year % 100;
-    const int h = (19 * a + b - b / 4 - (b - (b + 8) / 25 + 1) / 3 + 15) % 30;
-    const int l = (32 + 2 * (b % 4) + 2 * (c / 4) - h - c % 4) % 7;
-    const int m = (a + 11 * h + 22 * l) / 451;
-    return makeDay(year, (h + l - 7 * m + 114) / 31, (h + l - 7 * m + 114) % 31 + 1);
-}
-
 // Mother's Day: the last Sunday of May, or the first Sunday of June when that Sunday is Pentecost.
 std::optional<Day> mothersDay(int year) {
-    const Day lastSunday = lastWeekday(Sun, May, year);
-    if (lastSunday == addDays(easterSunday(year), 49)) {
-        return nthWeekday(Sun, 1, Jun, year);
+    const Day lastSunday = NationalHolidays::getLastWeekday(Sun, May, year);
+    if (lastSunday == NationalHolidays::getPentecost(year, true)) {
+        return NationalHolidays::dateWithWeekday(Sun, 1, Jun, year);
     }
     return lastSunday;
 }
