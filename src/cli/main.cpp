@@ -1,11 +1,52 @@
-#include <cstdio>
-#include <cstring>
+// vantro-cli: the core's computations on the command line. The subcommands register themselves
+// (Command.hpp); this file only answers --help and --version and dispatches on the first argument.
+#include "Command.hpp"
+
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+void printHelp(std::ostream& out) {
+    out << "usage: vantro-cli COMMAND [ARGUMENTS]...\n"
+           "       vantro-cli --help | --version\n"
+           "\n"
+           "Commands:\n";
+    for (const auto& command : vantro::cli::commands()) {
+        std::string_view lines = command.synopsis;
+        while (!lines.empty()) {
+            const auto end = lines.find('\n');
+            out << "  vantro-cli " << lines.substr(0, end) << '\n';
+            lines = end == std::string_view::npos ? std::string_view{} : lines.substr(end + 1);
+        }
+    }
+    out << "\n"
+           "Run 'vantro-cli COMMAND --help' for what a command does, its input, output and exit status.\n";
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("vantro-cli %s\n", VANTRO_VERSION);
-        return 0;
+    std::ios::sync_with_stdio(false);
+    const vantro::cli::Arguments arguments(argv + 1, argv + argc);
+    if (arguments.empty()) {
+        printHelp(std::cerr);
+        return vantro::cli::kExitUsage;
     }
-    std::printf("usage: vantro-cli --help | --version\n");
-    return 0;
+    const std::string_view first = arguments.front();
+    if (first == "--help" || first == "-h") {
+        printHelp(std::cout);
+        return vantro::cli::kExitOk;
+    }
+    if (first == "--version") {
+        std::cout << "vantro-cli " << VANTRO_VERSION << '\n';
+        return vantro::cli::kExitOk;
+    }
+    const vantro::cli::Command* command = vantro::cli::findCommand(first);
+    if (command == nullptr) {
+        std::cerr << "vantro-cli: unknown command " << vantro::cli::quoted(first)
+                  << "; run 'vantro-cli --help' for the list\n";
+        return vantro::cli::kExitUsage;
+    }
+    return command->run({arguments.begin() + 1, arguments.end()});
 }

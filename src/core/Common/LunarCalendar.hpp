@@ -1,7 +1,9 @@
 // Korean/Chinese lunisolar calendar for the lunar years 1900 to 2043.
 //
 // Table driven: one row of twelve month codes per lunar year (1899..2043) gives each month's length and
-// the leap month that follows it; conversions walk from the nearest of four anchors.
+// the leap month that follows it. The years are laid out on the day line once, at compile time, from the
+// first of four anchor days (lunar 1899-12-01 is 1900-01-01); a conversion is then a few look-ups, and
+// gives what walking day by day from the anchor that serves the input year gives.
 //
 //     solarToLunar(2010, 2, 14);          // {2010, 1, 1}
 //     lunarToSolar(2020, 4, 1, true);     // 2020-05-23 (the leap fourth month)
@@ -9,6 +11,8 @@
 
 #include "CalendarDay.hpp"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace vantro {
@@ -34,5 +38,12 @@ std::optional<Day> lunarToSolar(int year, int month, int day, bool leapMonth);
 // type 2 only). The result is a day whose year, month and day are the converted numbers; any other type
 // gives none.
 std::optional<DayFields> lunarCalcWithComponents(int year, int month, int day, int type, bool leapMonth);
+
+namespace detail {
+// The month codes of the lunar years 1899..2043 (row = year - 1899; column = month - 1):
+// 1 = 29 days, 2 = 30 days; 3, 4, 5, 6 = 29, 29, 30, 30 days followed by a leap month of the same number
+// of 29, 30, 29, 30 days.
+extern const std::array<std::array<std::int32_t, 12>, 145> lunarMonthTable;
+} // namespace detail
 
 } // namespace vantro

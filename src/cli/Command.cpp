@@ -1,0 +1,107 @@
+#include "Command.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+namespace vantro::cli {
+namespace {
+
+std::vector<Command>& registry() {
+    static std::vector<Command> commands;
+    return commands;
+}
+
+} // namespace
+
+std::string quoted(std::string_view text) {
+    constexpr std::size_t kMaxShown = 64;
+    std::string out = "'";
+    for (const char c : text.substr(0, kMaxShown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    if (text.size() > kMaxShown) {
+        out += "...";
+    }
+    return out + "'";
+}
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+} // namespace
+
+bool registerCommand(const Command& command) {
+    auto& commands = registry();
+    const auto at = std::lower_bound(commands.begin(), commands.end(), command.name,
+                                     [](const Command& c, std::string_view name) { return c.name < name; });
+    commands.insert(at, command);
+    return true;
+}
+
+const std::vector<Command>& commands() {
+    return registry();
+}
+
+const Command* findCommand(std::string_view name) {
+    for (const Command& command : registry()) {
+        if (command.name == name) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+int usageError(std::string_view context, std::string_view message) {
+    std::cerr << "vantro-cli: " << context << ": " << message << '\n';
+    return kExitUsage;
+}
+
+int convertEach(std::string_view context, std::string_view input, std::string_view what,
+                std::string_view expected,
+                const std::function<std::optional<std::string>(std::string_view)>& convert) {
+    const auto report = [&](std::string_view where, std::string_view text) {
+        std::cerr << "vantro-cli: " << context << ": " << where << "bad " << what << ' ' << quoted(text)
+                  << " (expected " << expected << ")\n";
+    };
+    if (input != "-") {
+        if (const auto result = convert(input)) {
+            std::cout << *result << '\n';
+            return kExitOk;
+        }
+        report({}, input);
+        return kExitUsage;
+    }
+    int status = kExitOk;
+    std::string line;
+    for (long number = 1; std::getline(std::cin, line); ++number) {
+        const std::string_view text = trimmed(line);
+        if (text.empty()) {
+            continue;
+        }
+        if (const auto result = convert(text)) {
+            std::cout << *result << '\n';
+        } else {
+            report("line " + std::to_string(number) + ": ", text);
+            status = kExitUsage;
+        }
+    }
+    return status;
+}
+
+} // namespace vantro::cli

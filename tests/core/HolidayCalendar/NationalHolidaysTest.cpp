@@ -1,0 +1,359 @@
+#include "HolidayCalendar/NationalHolidays.hpp"
+
+#include "Common/DeviceContext.hpp"
+#include "HolidayCalendar/NationCatalogue.hpp"
+
+#include <climits>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace vantro {
+namespace {
+
+using namespace holidays;
+using H = NationalHolidays;
+
+std::string iso(std::optional<Day> day) {
+    return day ? isoDate(*day) : "none";
+}
+
+struct DateCase {
+    const char* what;
+    std::function<std::optional<Day>()> rule;
+    const char* expected;
+};
+
+void expectDates(const std::vector<DateCase>& cases) {
+    for (const DateCase& c : cases) {
+        EXPECT_EQ(iso(c.rule()), c.expected) << c.what;
+    }
+}
+
+TEST(HolidayPrimitives, EasterFamily) {
+    expectDates({
+        {"Easter 2008", [] { return H::getEasterDayOfYear(2008); }, "2008-03-23"},
+        {"Easter 2010", [] { return H::getEasterDayOfYear(2010); }, "2010-04-04"},
+        {"Easter 2011", [] { return H::getEasterDayOfYear(2011); }, "2011-04-24"},
+        {"Easter 2019", [] { return H::getEasterDayOfYear(2019); }, "2019-04-21"},
+        {"Good Friday 2011", [] { return H::getGoodFriday(2011, true); }, "2011-04-22"},
+        {"Whit Monday 2011", [] { return H::getWhitMonday(2011, true); }, "2011-06-13"},
+        {"Ash Wednesday 2011", [] { return H::getAshWednesday(2011); }, "2011-03-09"},
+        {"Maundy Thursday 2011", [] { return H::getMaundiThursday(2011); }, "2011-04-21"},
+        {"Holy Saturday 2011", [] { return H::getHolySaturday(2011); }, "2011-04-23"},
+        {"Ascension 2011", [] { return H::getAscensionDay(2011, true); }, "2011-06-02"},
+        {"Pentecost 2011", [] { return H::getPentecost(2011, true); }, "2011-06-12"},
+        {"Corpus Christi 2011", [] { return H::getCorpusChristi(2011); }, "2011-06-23"},
+        {"Sacred Heart 2011", [] { return H::getSacredHeart(2011); }, "2011-07-01"},
+        {"Orthodox Easter 2011", [] { return H::getOrthodoxEaster(2011); }, "2011-04-24"},
+        {"Orthodox Easter 2010", [] { return H::getOrthodoxEaster(2010); }, "2010-04-04"},
+        {"Orthodox Easter 2022", [] { return H::getOrthodoxEaster(2022); }, "none"},
+        {"Orthodox Easter 1981", [] { return H::getOrthodoxEaster(1981); }, "none"},
+        {"Orthodox Good Friday 2009", [] { return H::getGoodFriday(2009, false); }, "2009-04-17"},
+        {"Orthodox Easter Monday 2022", [] { return H::getEasterMonday(2022, false); }, "none"},
+        {"Orthodox Whit Monday 2010", [] { return H::getWhitMonday(2010, false); }, "2010-05-24"},
+        {"Sham el-Nessim 1989", [] { return H::getShamElNessim(1989); }, "1989-05-01"},
+        {"Sham el-Nessim 2022", [] { return H::getShamElNessim(2022); }, "none"},
+    });
+}
+
+// The anonymous Gregorian algorithm, in signed arithmetic.
+Day anonymousGregorianEaster(int y) {
+    const int a = y % 19, b = y / 100, c = y % 100, d = b / 4, e = b % 4, f = (b + 8) / 25;
+    const int g = (b - f + 1) / 3, h = (19 * a + b - d - g + 15) % 30, i = c / 4, k = c % 4;
+    const int l = (32 + 2 * e + 2 * i - h - k) % 7, m = (a + 11 * h + 22 * l) / 451;
+    const int n = h + l - 7 * m + 114;
+    return makeDay(y, n / 31, n % 31 + 1);
+}
+
+TEST(HolidayPrimitives, WesternEasterAgreesWithTheAnonymousAlgorithmFrom1700To2100) {
+    for (int year = 1700; year <= 2100; ++year) {
+        ASSERT_EQ(iso(H::getEasterDayOfYear(year)), iso(anonymousGregorianEaster(year))) << year;
+    }
+}
+
+TEST(HolidayPrimitives, EasterBefore1700StaysAnAprilOrMarchSunday) {
+    for (int year : {-5, 0, 1, 100, 1582, 1699, INT_MIN, INT_MAX}) {
+        const DayFields f = fieldsOf(H::getEasterDayOfYear(year));
+        EXPECT_TRUE(f.month == 3 || f.month == 4) << year;
+    }
+}
+
+TEST(HolidayPrimitives, StoredOrthodoxEasterIsJulianEasterPlusThirteenDays) {
+    for (int year = 1982; year <= 2021; ++year) {
+        const int a = year % 4, b = year % 7, c = year % 19;
+        const int d = (19 * c + 15) % 30, e = (2 * a + 4 * b - d + 34) % 7;
+        const Day julian = makeDay(year, (d + e + 114) / 31, (d + e + 114) % 31 + 1);
+        EXPECT_EQ(iso(H::getOrthodoxEaster(year)), iso(addDays(julian, 13))) << year;
+    }
+}
+
+TEST(HolidayPrimitives, ObservanceOptions) {
+    expectDates({
+        {"opt 1 Sat", [] { return H::dateWithDay(25, Dec, 2010, 1); }, "2010-12-27"},
+        {"opt 1 Sun", [] { return H::dateWithDay(26, Dec, 2010, 1); }, "2010-12-27"},
+        {"opt 1 Mon", [] { return H::dateWithDay(27, Dec, 2010, 1); }, "2010-12-27"},
+        {"opt 2 Sat", [] { return H::dateWithDay(1, May, 2010, 2); }, "2010-04-30"},
+        {"opt 2 Sun", [] { return H::dateWithDay(1, Jan, 2012, 2); }, "2012-01-02"},
+        {"opt 3 Sat", [] { return H::dateWithDay(1, May, 2010, 3); }, "2010-05-01"},
+        {"opt 3 Sun", [] { return H::dateWithDay(1, Jan, 2012, 3); }, "2012-01-02"},
+        {"opt 4 Tue", [] { return H::dateWithDay(6, Jan, 2009, 4); }, "2009-01-12"},
+        {"opt 4 Mon", [] { return H::dateWithDay(6, Jan, 2014, 4); }, "2014-01-06"},
+        {"opt 4 Sat", [] { return H::dateWithDay(1, May, 2010, 4); }, "2010-05-03"},
+        {"opt 5 Tue", [] { return H::dateWithDay(6, Jan, 2009, 5); }, "2008-12-29"},
+        {"opt 5 Wed", [] { return H::dateWithDay(7, Jan, 2009, 5); }, "2008-12-29"},
+        {"opt 5 Fri", [] { return H::dateWithDay(1, May, 2009, 5); }, "2009-05-04"},
+        {"opt 5 Sat", [] { return H::dateWithDay(2, May, 2009, 5); }, "2009-05-02"},
+        {"opt 6 Sat", [] { return H::dateWithDay(26, Dec, 2009, 6); }, "2009-12-28"},
+        {"opt 6 Sun", [] { return H::dateWithDay(2, Jan, 2011, 6); }, "2011-01-04"},
+        {"opt 7 acts as 3, Sat", [] { return H::dateWithDay(1, May, 2010, 7); }, "2010-05-01"},
+        {"opt 7 acts as 3, Sun", [] { return H::dateWithDay(1, Jan, 2012, 7); }, "2012-01-02"},
+        {"opt -1 acts as 3, Sun", [] { return H::dateWithDay(1, Jan, 2012, -1); }, "2012-01-02"},
+        {"lenient day", [] { return H::dateWithDay(31, Apr, 2010, 0); }, "2010-05-01"},
+        {"adjust, not moved", [] { return H::adjustDate(makeDay(2010, 5, 1), 3); }, "none"},
+        {"adjust, option 0", [] { return H::adjustDate(makeDay(2012, 1, 1), 0); }, "none"},
+        {"3rd Mon of Jan 2010", [] { return H::dateWithWeekday(Mon, 3, Jan, 2010); }, "2010-01-18"},
+        {"last Mon of May 2010", [] { return H::getLastWeekday(Mon, May, 2010); }, "2010-05-31"},
+    });
+}
+
+TEST(HolidayPrimitives, IslamicTablesCoverExactlyTheirYears) {
+    expectDates({
+        {"new year 1988", [] { return H::getIslamicNewYear(1988); }, "none"},
+        {"new year 1989", [] { return H::getIslamicNewYear(1989); }, "1989-08-02"},
+        {"new year 2012", [] { return H::getIslamicNewYear(2012); }, "2012-11-15"},
+        {"new year 2013", [] { return H::getIslamicNewYear(2013); }, "none"},
+        {"Eid al-Fitr 2007", [] { return H::getRamadanFeast(2007, 0); }, "none"},
+        {"Eid al-Fitr 2008", [] { return H::getRamadanFeast(2008, 0); }, "2008-10-01"},
+        {"Eid al-Fitr 2015", [] { return H::getRamadanFeast(2015, 0); }, "2015-07-19"},
+        {"Eid al-Fitr 2016", [] { return H::getRamadanFeast(2016, 0); }, "none"},
+        {"Eid al-Fitr 2009 (Sun), opt 1", [] { return H::getRamadanFeast(2009, 1); }, "2009-09-21"},
+        {"Laylat al-Qadr 2010", [] { return H::getLaylat_al_Qadr(2010); }, "2010-09-07"},
+        {"Laylat al-Qadr 2016", [] { return H::getLaylat_al_Qadr(2016); }, "none"},
+        {"Eid al-Adha 1979", [] { return H::getSacrificeFeast(1979); }, "none"},
+        {"Eid al-Adha 1980", [] { return H::getSacrificeFeast(1980); }, "1980-10-17"},
+        {"Eid al-Adha 2021", [] { return H::getSacrificeFeast(2021); }, "2021-07-23"},
+        {"Eid al-Adha 2022", [] { return H::getSacrificeFeast(2022); }, "none"},
+        {"Mawlid 2007", [] { return H::getMohamedBirthday(2007); }, "none"},
+        {"Mawlid 2008", [] { return H::getMohamedBirthday(2008); }, "2008-03-20"},
+        {"Mawlid 2013", [] { return H::getMohamedBirthday(2013); }, "2013-01-24"},
+        {"Mawlid 2014", [] { return H::getMohamedBirthday(2014); }, "none"},
+        {"far past", [] { return H::getSacrificeFeast(INT_MIN); }, "none"},
+        {"far future", [] { return H::getSacrificeFeast(INT_MAX); }, "none"},
+    });
+}
+
+// --- Rows ----------------------------------------------------------------------------------------
+
+std::optional<Day> secondSaturdayOfJune(int year) {
+    return nthWeekday(Sat, 2, Jun, year);
+}
+
+constexpr YearDate kListed[] = {{2009, 5, 9}, {2010, 5, 19}};
+
+constexpr HolidayRow kRows[] = {
+    {"Christmas Day", observedPair(25, Dec, 1)},
+    {"New Year's Day", observedPair(1, Jan, 1)},
+    {"Labour Day(day in lieu)", fixed(2, May), onlyIn({2009})},
+    {"From 2010", fixed(3, Mar), yearsFrom(2010)},
+    {"Orthodox Easter Monday", orthodoxEaster().plus(1)},
+    {"Islamic New Year", islamicNewYear(), always, TitleSuffix::Hijri},
+    {"Rosh HaShanah*", fixed(19, Sep), always, TitleSuffix::Hebrew},
+    {"Listed", byYear(kListed)},
+    {"Hook", custom(&secondSaturdayOfJune)},
+    {"Eid al-Fitr Holiday", eidAlFitr().plus(1)},
+};
+
+std::vector<std::string> describe(const HolidayList& list) {
+    std::vector<std::string> out;
+    for (const HolidayEntry& e : list) {
+        out.push_back(e.title + " " + iso(e.date) + (e.actual ? " " + iso(e.actual) : ""));
+    }
+    return out;
+}
+
+TEST(HolidayRows, EvaluationByYear) {
+    const std::vector<std::string> y2009 = {
+        "Christmas Day 2009-12-25",
+        "New Year's Day 2009-01-01",
+        "Labour Day(day in lieu) 2009-05-02",
+        "Orthodox Easter Monday 2009-04-20",
+        "Islamic New Year(1431) 2009-12-18",
+        "Rosh HaShanah*(5770) 2009-09-19",
+        "Listed 2009-05-09",
+        "Hook 2009-06-13",
+        "Eid al-Fitr Holiday 2009-09-21",
+    };
+    EXPECT_EQ(describe(H::holidaysForRows(kRows, 2009)), y2009);
+
+    const std::vector<std::string> y2010 = {
+        "Christmas Day 2010-12-27 2010-12-25",
+        "New Year's Day 2010-01-01",
+        "From 2010 2010-03-03",
+        "Orthodox Easter Monday 2010-04-05",
+        "Islamic New Year(1432) 2010-12-07",
+        "Rosh HaShanah*(5771) 2010-09-19",
+        "Listed 2010-05-19",
+        "Hook 2010-06-12",
+        "Eid al-Fitr Holiday 2010-09-11",
+    };
+    EXPECT_EQ(describe(H::holidaysForRows(kRows, 2010)), y2010);
+
+    // Nothing from the stored tables, the listed years or the year conditions.
+    const std::vector<std::string> y2022 = {
+        "Christmas Day 2022-12-26 2022-12-25",
+        "New Year's Day 2022-01-03 2022-01-01",
+        "From 2010 2022-03-03",
+        "Rosh HaShanah*(5783) 2022-09-19",
+        "Hook 2022-06-11",
+    };
+    EXPECT_EQ(describe(H::holidaysForRows(kRows, 2022)), y2022);
+}
+
+TEST(HolidayRows, HijriSuffixFollowsTheLookedUpTitle) {
+    const HolidayRow row{"Islamic New Year", fixed(1, Jan), always, TitleSuffix::Hijri};
+    const TextLookup french = [](std::string_view key) {
+        return key == "Islamic New Year" ? std::string("Nouvel An islamique") : std::string(key);
+    };
+    for (auto [year, title] : std::vector<std::pair<int, std::string>>{{2007, "Nouvel An islamique(1428)"},
+                                                                       {2008, "Nouvel An islamique(1430)"},
+                                                                       {2012, "Nouvel An islamique(1434)"}}) {
+        HolidayList out;
+        H::appendRow(row, year, french, out);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].title, title);
+    }
+}
+
+// --- Sorting -------------------------------------------------------------------------------------
+
+std::vector<std::string> sortedTitles(std::vector<std::string> titles, const char* locale) {
+    ScopedDeviceContext context(DeviceContext::forLocale(locale));
+    HolidayList list;
+    for (auto& t : titles) {
+        list.push_back({t, makeDay(2010, 1, 1), std::nullopt});
+    }
+    const auto collator = H::titleCollator();
+    EXPECT_NE(collator, nullptr);
+    H::sortHolidays(list, false, collator.get());
+    std::vector<std::string> out;
+    for (auto& e : list) {
+        out.push_back(e.title);
+    }
+    return out;
+}
+
+TEST(HolidaySort, ByTitleIsCaseInsensitiveAndFollowsTheDeviceLanguage) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(sortedTitles({"cherry", "Banana", "apple"}, "en_US"), (V{"apple", "Banana", "cherry"}));
+    EXPECT_EQ(sortedTitles({"Ödla", "Zebra", "Apa"}, "sv_SE"), (V{"Apa", "Zebra", "Ödla"}));
+    EXPECT_EQ(sortedTitles({"Ödla", "Zebra", "Apa"}, "de_DE"), (V{"Apa", "Ödla", "Zebra"}));
+}
+
+TEST(HolidaySort, ByDateKeepsEqualDatesInRowOrder) {
+    HolidayList list = {
+        {"b", makeDay(2010, 5, 1), {}}, {"a", makeDay(2010, 1, 1), {}}, {"c", makeDay(2010, 5, 1), {}}};
+    H::sortHolidays(list, true, nullptr);
+    EXPECT_EQ(list[0].title + list[1].title + list[2].title, "abc");
+}
+
+// --- Dispatch ------------------------------------------------------------------------------------
+
+TEST(HolidayDispatch, ReadsTextsAsIntValueDoes) {
+    const std::vector<std::pair<const char*, int>> cases = {
+        {"81", 81},
+        {"-3", -3},
+        {"abc", 0},
+        {"", 0},
+        {" 12x", 12},
+        {"+7", 7},
+        {"1e3", 1},
+        {"- 3", 0},
+        {"007", 7},
+        {"\t-0", 0},
+        {"2147483647", INT_MAX},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
+    };
+    for (auto [text, value] : cases) {
+        EXPECT_EQ(H::intValue(text), value) << '"' << text << '"';
+    }
+}
+
+TEST(HolidayDispatch, ValuesOutsideTheCatalogueAddNoList) {
+    const auto texts =
+        H::initWithNations(std::vector<std::string>{"-3", "84", "4294967296", "abc", "37"}, 2050);
+    ASSERT_EQ(texts.countOfNation(), 2u); // "abc" reads as 0 (Argentina), then the Jewish calendar
+    EXPECT_EQ(texts.nationalHolidays()[0], *H::holidaysForNation(0, 2050));
+    EXPECT_EQ(texts.titleForNation(1, 0), H::kJewishNotice);
+
+    const auto ints = H::initWithNations(std::vector<int>{-1, 84, INT_MIN, INT_MAX, 83}, 2010);
+    EXPECT_EQ(ints.countOfNation(), 1u);
+    EXPECT_FALSE(H::holidaysForNation(-1, 2010).has_value());
+    EXPECT_FALSE(H::holidaysForNation(84, 2010).has_value());
+}
+
+TEST(HolidayDispatch, JewishCalendarOutsideItsTableIsOneUndatedNotice) {
+    HolidayContext context;
+    context.lookup = [](std::string_view key) { return "[" + std::string(key) + "]"; };
+    for (int year : {1999, 2050, 1700, -1}) {
+        const auto engine = H::initWithNations(std::vector<std::string>{"37"}, year, context);
+        ASSERT_EQ(engine.countOfNation(), 1u);
+        ASSERT_EQ(engine.countOfHolidaysForNation(0), 1u) << year;
+        EXPECT_EQ(engine.titleForNation(0, 0), "Jewish Holidays (2000~2049 only)");
+        EXPECT_FALSE(engine.dateForNation(0, 0).has_value());
+    }
+    const auto inTable = H::initWithNations(std::vector<std::string>{"37"}, 2009, context);
+    for (const HolidayEntry& e : inTable.nationalHolidays()[0]) {
+        EXPECT_TRUE(e.date.has_value()) << e.title;
+    }
+}
+
+TEST(HolidayDispatch, AccessorsReadOutOfRangeIndexesAsEmpty) {
+    const auto engine = H::initWithNations(std::vector<int>{37}, 2050);
+    EXPECT_EQ(engine.countOfHolidaysForNation(1), 0u);
+    EXPECT_EQ(engine.titleForNation(0, 1), "");
+    EXPECT_EQ(engine.titleForNation(5, 0), "");
+    EXPECT_FALSE(engine.dateForNation(0, 7).has_value());
+}
+
+// Every country, every year 1700-2100, both orders: sorted, and undated only for the Jewish notice.
+TEST(HolidayDispatch, EveryBuilderEveryYearYieldsASortedDatedList) {
+    std::vector<int> all(kNationCount);
+    for (int i = 0; i < kNationCount; ++i) {
+        all[static_cast<std::size_t>(i)] = i;
+    }
+    const auto collator = H::titleCollator();
+    ASSERT_NE(collator, nullptr);
+    for (bool byDate : {true, false}) {
+        HolidayContext context;
+        context.sortWithDate = byDate;
+        for (int year = 1700; year <= 2100; ++year) {
+            const auto engine = H::initWithNations(all, year, context);
+            ASSERT_EQ(engine.countOfNation(), static_cast<std::size_t>(kNationCount));
+            for (int n = 0; n < kNationCount; ++n) {
+                const HolidayList& list = engine.nationalHolidays()[static_cast<std::size_t>(n)];
+                const bool notice = n == 37 && (year < 2000 || year > 2049);
+                if (notice) {
+                    ASSERT_EQ(list.size(), 1u);
+                    EXPECT_FALSE(list[0].date.has_value());
+                    continue;
+                }
+                for (std::size_t i = 0; i < list.size(); ++i) {
+                    ASSERT_TRUE(list[i].date.has_value()) << n << " " << year << " " << list[i].title;
+                    ASSERT_NE(list[i].actual, list[i].date) << n << " " << year << " " << list[i].title;
+                    if (i == 0) {
+                        continue;
+                    }
+                    const auto order = byDate ? H::sortWithDate(list[i - 1], list[i])
+                                              : H::sortWithName(list[i - 1], list[i], *collator);
+                    ASSERT_TRUE(order <= 0) << n << " " << year << " " << list[i].title;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace vantro
