@@ -4,6 +4,7 @@
 namespace vantro::holidays {
 namespace {
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Palm Sunday", easter(-7)},
@@ -20,6 +21,7 @@ constexpr HolidayRow kRows[] = {
     {"First Day of Christmas", fixed(25, Dec)},
     {"Second Day of Christmas", fixed(26, Dec)},
 };
+// clang-format on
 
 } // namespace
 

@@ -4,6 +4,7 @@
 namespace vantro::holidays {
 namespace {
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Afternoon before Independence Day", fixed(23, Feb)},
@@ -21,6 +22,7 @@ constexpr HolidayRow kRows[] = {
     {"Second Day of Christmas", fixed(26, Dec)},
     {"Afternoon before New Year's Day", fixed(31, Dec)},
 };
+// clang-format on
 
 } // namespace
 

@@ -22,6 +22,7 @@ std::optional<Day> allSaintsDay(int year) {
     return saturdayOnOrAfter(year, Oct, 31);
 }
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Epiphany", fixed(6, Jan)},
@@ -38,6 +39,7 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
     {"St. Stephen's Day", fixed(26, Dec)},
 };
+// clang-format on
 
 } // namespace
 

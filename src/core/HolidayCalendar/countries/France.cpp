@@ -16,6 +16,7 @@ std::optional<Day> mothersDay(int year) {
     return lastSunday;
 }
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Valentine's Day", fixed(14, Feb)},
@@ -36,6 +37,7 @@ constexpr HolidayRow kRows[] = {
     {"Armistice Day", fixed(11, Nov)},
     {"Christmas Day", fixed(25, Dec)},
 };
+// clang-format on
 
 } // namespace
 

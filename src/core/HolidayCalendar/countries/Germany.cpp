@@ -12,6 +12,7 @@ std::optional<Day> repentanceDay(int year) {
     return addDays(lastDay, -((weekdayOf(lastDay) - Wed + 7) % 7));
 }
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Epiphany", fixed(6, Jan)},
@@ -30,6 +31,7 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
     {"St. Stephen's Day", fixed(26, Dec)},
 };
+// clang-format on
 
 } // namespace
 

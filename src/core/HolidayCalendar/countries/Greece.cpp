@@ -4,6 +4,7 @@
 namespace vantro::holidays {
 namespace {
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Theophany", fixed(6, Jan)},
@@ -21,6 +22,7 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
     {"Synaxis of the Mother of God", fixed(26, Dec)},
 };
+// clang-format on
 
 } // namespace
 

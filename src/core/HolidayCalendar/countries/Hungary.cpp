@@ -4,6 +4,7 @@
 namespace vantro::holidays {
 namespace {
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"National Day(1848 Revolution)", fixed(15, Mar)},
@@ -18,6 +19,7 @@ constexpr HolidayRow kRows[] = {
     {"Christmas", fixed(25, Dec)},
     {"Second Day of Christmas", fixed(26, Dec)},
 };
+// clang-format on
 
 } // namespace
 

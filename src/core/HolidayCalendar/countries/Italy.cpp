@@ -4,6 +4,7 @@
 namespace vantro::holidays {
 namespace {
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Epiphany", fixed(6, Jan)},
@@ -20,6 +21,7 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
     {"St. Stephen's Day", fixed(26, Dec)},
 };
+// clang-format on
 
 } // namespace
 

@@ -4,6 +4,7 @@
 namespace vantro::holidays {
 namespace {
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Good Friday", easter(-2)},
@@ -19,6 +20,7 @@ constexpr HolidayRow kRows[] = {
     {"2. Christmas Day", fixed(26, Dec)},
     {"New Year's Eve", fixed(31, Dec)},
 };
+// clang-format on
 
 } // namespace
 

@@ -4,6 +4,7 @@
 namespace vantro::holidays {
 namespace {
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Saint Berchtolds' Day", fixed(2, Jan)},
@@ -29,6 +30,7 @@ constexpr HolidayRow kRows[] = {
     {"St. Stephen's Day", fixed(26, Dec)},
     {"New Year's Eve", fixed(31, Dec)},
 };
+// clang-format on
 
 } // namespace
 

@@ -4,6 +4,7 @@
 namespace vantro::holidays {
 namespace {
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Day of Re-establishment of the State of Lithuania(1918)", fixed(16, Feb)},
@@ -18,6 +19,7 @@ constexpr HolidayRow kRows[] = {
     {"All Saints Day", fixed(1, Nov)},
     {"Christmas Day(25~26)", fixed(25, Dec)},
 };
+// clang-format on
 
 } // namespace
 

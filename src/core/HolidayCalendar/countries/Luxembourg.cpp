@@ -4,6 +4,7 @@
 namespace vantro::holidays {
 namespace {
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Carnival (jour férié d'usqge)", easter(-48)},
@@ -22,6 +23,7 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
     {"Saint-Ètienne", fixed(26, Dec)},
 };
+// clang-format on
 
 } // namespace
 

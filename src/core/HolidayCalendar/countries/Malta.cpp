@@ -4,6 +4,7 @@
 namespace vantro::holidays {
 namespace {
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Bank Holiday", fixed(2, Jan)},
@@ -23,6 +24,7 @@ constexpr HolidayRow kRows[] = {
     {"Republic Day (Jum ir-Repubblika)", fixed(13, Dec)},
     {"Christmas Day", fixed(25, Dec)},
 };
+// clang-format on
 
 } // namespace
 

@@ -4,6 +4,7 @@
 namespace vantro::holidays {
 namespace {
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Public Holiday", fixed(2, Jan), onlyIn({2009})},
@@ -24,6 +25,7 @@ constexpr HolidayRow kRows[] = {
     // Chisinau's feast day is 14 October.
     {"Chisinau Day (Hramul Chisinaului)", fixed(14, Oct)},
 };
+// clang-format on
 
 } // namespace
 

@@ -4,6 +4,7 @@
 namespace vantro::holidays {
 namespace {
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Good Friday", easter(-2)},
@@ -16,6 +17,7 @@ constexpr HolidayRow kRows[] = {
     {"Saint Nicholas' Eve", fixed(5, Dec)},
     {"Christmas Day(25~26)", fixed(25, Dec)},
 };
+// clang-format on
 
 } // namespace
 

@@ -4,6 +4,7 @@
 namespace vantro::holidays {
 namespace {
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Easter Sunday", easter()},
@@ -18,6 +19,7 @@ constexpr HolidayRow kRows[] = {
     {"1st day of Christmas", fixed(25, Dec)},
     {"2nd day of Christmas", fixed(26, Dec)},
 };
+// clang-format on
 
 } // namespace
 

@@ -4,6 +4,7 @@
 namespace vantro::holidays {
 namespace {
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Carnival", easter(-47)},
@@ -20,6 +21,7 @@ constexpr HolidayRow kRows[] = {
     {"Immaculate Conception", fixed(8, Dec)},
     {"Christmas Day", fixed(25, Dec)},
 };
+// clang-format on
 
 } // namespace
 

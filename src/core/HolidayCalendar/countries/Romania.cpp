@@ -4,6 +4,7 @@
 namespace vantro::holidays {
 namespace {
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day(Jan 1~2)", fixed(1, Jan)},
     {"Unification Day", fixed(24, Jan)},
@@ -24,6 +25,7 @@ constexpr HolidayRow kRows[] = {
     {"Constitution Day", fixed(8, Dec)},
     {"Christmas(Dec 25~26)", fixed(25, Dec)},
 };
+// clang-format on
 
 } // namespace
 

@@ -4,6 +4,7 @@
 namespace vantro::holidays {
 namespace {
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Orthodox Christmas", fixed(7, Jan)},
@@ -14,6 +15,7 @@ constexpr HolidayRow kRows[] = {
     {"Russia Day", fixed(12, Jun)},
     {"Unity Day", fixed(4, Nov)},
 };
+// clang-format on
 
 } // namespace
 

@@ -21,6 +21,7 @@ std::optional<Day> secondOfJanuary(int year) {
     }
 }
 
+// clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", observedPair(1, Jan, 1)},
     {"Second of January(Scotland)", custom(&secondOfJanuary)},
@@ -41,6 +42,7 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", observedPair(25, Dec, 6)},
     {"Boxing Day", observedPair(26, Dec, 6)},
 };
+// clang-format on
 
 } // namespace
 
