@@ -58,6 +58,17 @@ TEST(HolidayPrimitives, EasterFamily) {
     });
 }
 
+TEST(HolidayPrimitives, LunarDatesOfTheLunarYear) {
+    expectDates({
+        {"lunar 1/1 2010", [] { return H::lunarDateWithSolarDay(1, 1, 2010); }, "2010-02-14"},
+        {"lunar 8/15 2010", [] { return H::lunarDateWithSolarDay(15, 8, 2010); }, "2010-09-22"},
+        {"lunar 4/1 2020, not the leap month", [] { return H::lunarDateWithSolarDay(1, 4, 2020); },
+         "2020-04-23"},
+        {"lunar 1/1 1899", [] { return H::lunarDateWithSolarDay(1, 1, 1899); }, "none"},
+        {"lunar 1/1 2044", [] { return H::lunarDateWithSolarDay(1, 1, 2044); }, "none"},
+    });
+}
+
 // The anonymous Gregorian algorithm, in signed arithmetic.
 Day anonymousGregorianEaster(int y) {
     const int a = y % 19, b = y / 100, c = y % 100, d = b / 4, e = b % 4, f = (b + 8) / 25;

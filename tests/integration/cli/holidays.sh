@@ -1,0 +1,37 @@
+# vantro-cli holidays: the catalogue listing, the formats, the Jewish notice, malformed arguments.
+source "$(dirname "$0")/expect.sh"
+
+expect "catalogue, first" 0 $'*0\tAR\tArgentina\n*' "" -- holidays --list-nations
+expect "catalogue, Netherlands" 0 $'*51\tAN\tNetherlands\n*' "" -- holidays --list-nations
+expect "catalogue, last" 0 $'*83\tVE\tVenezuela\n*' "" -- holidays --list-nations
+"$cli" holidays --list-nations | awk -F'\t' 'NR != $1 + 1 || NF != 3 { exit 1 } END { exit NR != 84 }' &&
+    passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAIL catalogue: 84 lines INDEX<TAB>CODE<TAB>NAME"; }
+
+notice=$'37\tJewish\tJewish Holidays (2000~2049 only)\t-\t\n'
+expect "Jewish notice" 0 "$notice" "" -- holidays --year 2051 --nations 37
+expect "code, any case" 0 "$notice$notice" "" -- holidays --year 1999 --nations IL,il --sort name --format tsv
+expect "Jewish notice, json" 0 '[\n  {"index": 37, "nation": "Jewish", "title": "Jewish Holidays (2000~2049 only)", "date": null, "actual": null}\n]\n' "" \
+    -- holidays --nations 37 --year 2051 --format json
+expect "undated entries make no event" 0 \
+    'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Vantro Lite//vantro-cli holidays '"$version"'//EN\r\nCALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\nEND:VCALENDAR\r\n' \
+    "" -- holidays --year 2051 --nations IL --format ics
+
+expect "help" 0 "*--list-nations*" "" -- holidays --help
+expect "no arguments" 2 "" "missing --year" -- holidays
+expect "no year" 2 "" "missing --year" -- holidays --nations 81
+expect "no nations" 2 "" "missing --nations" -- holidays --year 2010
+expect "year not a number" 2 "" "bad year '20x0'" -- holidays --year 20x0 --nations 81
+expect "year 0" 2 "" "bad year '0'" -- holidays --year 0 --nations 81
+expect "year too long" 2 "" "bad year '10000'" -- holidays --year 10000 --nations 81
+expect "index 84" 2 "" "nation index '84' outside 0-83" -- holidays --year 2010 --nations 81,84
+expect "negative index" 2 "" "nation index '-1' outside 0-83" -- holidays --year 2010 --nations -1
+expect "unknown code" 2 "" "unknown nation code 'NL'" -- holidays --year 2010 --nations NL
+expect "empty item" 2 "" "empty entry in --nations" -- holidays --year 2010 --nations 81,
+expect "bad sort" 2 "" "bad --sort 'title'" -- holidays --year 2010 --nations 81 --sort title
+expect "bad format" 2 "" "bad --format 'csv'" -- holidays --year 2010 --nations 81 --format csv
+expect "option twice" 2 "" "--year given twice" -- holidays --year 2010 --year 2011 --nations 81
+expect "missing value" 2 "" "missing value after --nations" -- holidays --year 2010 --nations
+expect "unknown option" 2 "" "unknown option '--country'" -- holidays --year 2010 --country 81
+expect "list with others" 2 "" "--list-nations takes no other option" -- holidays --list-nations --year 2010
+
+finish
