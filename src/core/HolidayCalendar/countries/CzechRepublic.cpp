@@ -2,9 +2,29 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
+namespace {
+
+// clang-format off
+constexpr HolidayRow kRows[] = {
+    {"New Year's day", fixed(1, Jan)},
+    {"Easter Monday", easter(+1)},
+    {"Labour Day", fixed(1, May)},
+    {"Liberation Day", fixed(8, May)},
+    {"Saints Cyril and Methodius Day", fixed(5, Jul)},
+    {"Jan Hus Day", fixed(6, Jul)},
+    {"St. Wenceslas Day", fixed(28, Sep)},
+    {"Independent Czechoslovak State Day", fixed(28, Oct)},
+    {"Struggle for Freedom and Democracy Day", fixed(17, Nov)},
+    {"Christmas Eve", fixed(24, Dec)},
+    {"Christmas Day", fixed(25, Dec)},
+    {"St. Stephen's Day", fixed(26, Dec)},
+};
+// clang-format on
+
+} // namespace
 
 std::span<const HolidayRow> CzechRepublicHolidays() {
-    return {};
+    return kRows;
 }
 
 } // namespace vantro::holidays

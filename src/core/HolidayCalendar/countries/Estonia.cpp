@@ -2,9 +2,32 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
+namespace {
+
+// clang-format off
+constexpr HolidayRow kRows[] = {
+    {"New Year's day", fixed(1, Jan)},
+    {"Afternoon before Independence Day", fixed(23, Feb)},
+    {"Independence Day", fixed(24, Feb)},
+    {"Good Friday", easter(-2)},
+    {"Easter", easter()},
+    {"Spring Day", fixed(1, May)},
+    {"Whit Sunday(Pentecost)", easter(+49)},
+    {"Afternoon before Victory Day", fixed(22, Jun)},
+    {"Victory Day", fixed(23, Jun)},
+    {"Midsummer/Saint John's Day", fixed(24, Jun)},
+    {"Afternoon before Christmas Eve", fixed(23, Dec)},
+    {"Christmas Eve", fixed(24, Dec)},
+    {"Christmas Day", fixed(25, Dec)},
+    {"Second Day of Christmas", fixed(26, Dec)},
+    {"Afternoon before New Year's Day", fixed(31, Dec)},
+};
+// clang-format on
+
+} // namespace
 
 std::span<const HolidayRow> EstoniaHolidays() {
-    return {};
+    return kRows;
 }
 
 } // namespace vantro::holidays

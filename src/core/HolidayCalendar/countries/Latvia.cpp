@@ -2,9 +2,30 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
+namespace {
+
+// clang-format off
+constexpr HolidayRow kRows[] = {
+    {"New Year's day", fixed(1, Jan)},
+    {"Good Friday", easter(-2)},
+    {"Easter Sunday", easter()},
+    {"Easter Monday", easter(+1)},
+    {"Labour Day", fixed(1, May)},
+    {"Declaration of Independence", fixed(4, May)},
+    {"Midsummer Eve", fixed(23, Jun)},
+    {"Midsummer", fixed(24, Jun)},
+    {"Proclamation of the Republic of Latvia", fixed(18, Nov)},
+    {"Christmas Eve", fixed(24, Dec)},
+    {"Christmas Day", fixed(25, Dec)},
+    {"2. Christmas Day", fixed(26, Dec)},
+    {"New Year's Eve", fixed(31, Dec)},
+};
+// clang-format on
+
+} // namespace
 
 std::span<const HolidayRow> LatviaHolidays() {
-    return {};
+    return kRows;
 }
 
 } // namespace vantro::holidays
