@@ -1,6 +1,7 @@
 #include "CommonUI.hpp"
 
 #include "DeviceContext.hpp"
+#include "NumberText.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -78,27 +79,6 @@ NumberFormatter CommonUI::getCurrencyFormatterWithCode(const std::string& code) 
 }
 
 // --- number texts ---
-
-double leadingNumber(const std::string& text) {
-    const char* begin = text.c_str();
-    while (*begin == ' ' || *begin == '\t' || *begin == '\n') {
-        ++begin;
-    }
-    // Only plain decimal notation: no hex, no "inf"/"nan" words.
-    const char* p = begin;
-    if (*p == '+' || *p == '-') {
-        ++p;
-    }
-    if (!((*p >= '0' && *p <= '9') || (*p == '.' && p[1] >= '0' && p[1] <= '9'))) {
-        return 0;
-    }
-    if (*p == '0' && (p[1] == 'x' || p[1] == 'X')) {
-        return 0;
-    }
-    char* end = nullptr;
-    const double value = std::strtod(begin, &end);
-    return end == begin ? 0 : value;
-}
 
 std::string addCurrencySign(const std::string& plainNumber) {
     return CommonUI::getCurrencyFormatterWithCode().format(leadingNumber(plainNumber));

@@ -14,6 +14,7 @@
 #include "CalendarDay.hpp"
 #include "Formatters.hpp"
 #include "LunarCalendar.hpp"
+#include "NumberText.hpp"
 
 #include <optional>
 #include <string>
@@ -44,10 +45,6 @@ public:
 
 // The product's fixed currency symbols, in the order they are tested; none for other codes.
 std::optional<std::string> fixedCurrencySymbol(const std::string& code);
-
-// Reads the leading numeric part of a text as a double (strtod-like, "." decimal point); 0 when there is
-// none.
-double leadingNumber(const std::string& text);
 
 // A plain number text → the device currency's rendering.
 std::string addCurrencySign(const std::string& plainNumber);

@@ -1,8 +1,8 @@
 #include "NumPadModel.hpp"
 
-#include <charconv>
+#include "NumberText.hpp"
+
 #include <cstdlib>
-#include <locale.h>
 
 namespace vantro {
 namespace {
@@ -97,74 +97,7 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-locale_t cLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
 } // namespace
-
-namespace detail {
-
-double leadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && isSpace(text[i])) {
-        ++i;
-    }
-    const std::size_t start = i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        ++i;
-    }
-    std::size_t digits = 0;
-    while (i < text.size() && isDigit(text[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && isDigit(text[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0) {
-        return 0;
-    }
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-            ++j;
-        }
-        if (j < text.size() && isDigit(text[j])) {
-            while (j < text.size() && isDigit(text[j])) {
-                ++j;
-            }
-            i = j;
-        }
-    }
-    // The prefix is validated above, so the "C" locale's strtod reads all of it.
-    const std::string number(text.substr(start, i - start));
-    if (cLocale() == static_cast<locale_t>(nullptr)) {
-        double value = 0;
-        const char* first = number.data() + (number[0] == '+' ? 1 : 0);
-        std::from_chars(first, number.data() + number.size(), value);
-        return value;
-    }
-    return strtod_l(number.c_str(), nullptr, cLocale());
-}
-
-std::string formatSignificant16(double value) {
-    std::array<char, 64> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 16);
-    return std::string(buffer.data(), result.ptr);
-}
-
-} // namespace detail
 
 NumPadModel::NumPadModel(NumPadOptions options, std::string_view decimalSeparator) : m_options(options) {
     layoutButtons(decimalSeparator);
@@ -237,9 +170,9 @@ void NumPadModel::input(std::string_view key) {
             text += key;
         }
     } else if (key == "P") {
-        const double value = text.empty() ? 0.0 : detail::leadingNumber(text);
+        const double value = text.empty() ? 0.0 : leadingNumber(text);
         m_operand = -value;
-        text = detail::formatSignificant16(m_operand);
+        text = formatSignificant16(m_operand);
     } else if (key == "B") {
         if (!text.empty()) {
             if (text.back() == '.' && m_options.autoDeleteDot && characterCount(text) >= 2) {

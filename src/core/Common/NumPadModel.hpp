@@ -154,13 +154,4 @@ private:
     int m_clickRow = 0;
 };
 
-namespace detail {
-// The leading numeric part of a text, read as strtod reads it in the "C" locale (leading white space,
-// sign, digits with an optional point, an optional exponent); 0 when the text does not start with a
-// number. Out-of-range values give ±HUGE_VAL or a (possibly zero) subnormal, as strtod does.
-double leadingNumber(std::string_view text);
-// printf "%.16g" in the "C" locale.
-std::string formatSignificant16(double value);
-} // namespace detail
-
 } // namespace vantro

@@ -1,5 +1,7 @@
 #include "Common/NumPadModel.hpp"
 
+#include "Common/NumberText.hpp"
+
 #include <clocale>
 #include <cmath>
 #include <gmock/gmock.h>
@@ -300,8 +302,8 @@ TEST(NumPadModel, NumbersIgnoreTheProcessLocale) {
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
     }
-    EXPECT_EQ(detail::leadingNumber("1.5"), 1.5);
-    EXPECT_EQ(detail::formatSignificant16(-1.5), "-1.5");
+    EXPECT_EQ(leadingNumber("1.5"), 1.5);
+    EXPECT_EQ(formatSignificant16(-1.5), "-1.5");
     NumPadModel pad;
     NumPadText field("2.25");
     pad.setReceiver(&field);
