@@ -1,26 +1,11 @@
 // Finland (catalogue index 21, code "FI").
 #include "HolidayCalendar/countries/Countries.hpp"
+#include "HolidayCalendar/countries/SharedRules.hpp"
 
 #include <optional>
 
 namespace vantro::holidays {
 namespace {
-
-// The first Saturday on or after the given day.
-Day saturdayOnOrAfter(int year, int month, int day) {
-    const Day start = makeDay(year, month, day);
-    return addDays(start, (Sat - weekdayOf(start)) % 7);
-}
-
-// Midsummer's Day: the Saturday from 20 to 26 June.
-std::optional<Day> midsummersDay(int year) {
-    return saturdayOnOrAfter(year, Jun, 20);
-}
-
-// All Saints' Day: the Saturday from 31 October to 6 November.
-std::optional<Day> allSaintsDay(int year) {
-    return saturdayOnOrAfter(year, Oct, 31);
-}
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -32,8 +17,8 @@ constexpr HolidayRow kRows[] = {
     {"May Day", fixed(1, May)},
     {"Ascension Day", easter(+39)},
     {"Pentecost", easter(+49)},
-    {"Midsummer's Day", custom(&midsummersDay)},
-    {"All Saints' Day", custom(&allSaintsDay)},
+    {"Midsummer's Day", custom(&nordicMidsummersDay)},
+    {"All Saints' Day", custom(&nordicAllSaintsDay)},
     {"Independence Day", fixed(6, Dec)},
     {"Christmas Eve", fixed(24, Dec)},
     {"Christmas Day", fixed(25, Dec)},
