@@ -226,7 +226,7 @@ std::string icsStamp() {
 // --- run ---------------------------------------------------------------------------------------------
 
 int run(const Arguments& arguments) {
-    const NationNamesForHoliday names;
+    const NationNamesForHoliday names(holidays::holidayTableLookup());
     const auto parsed = parse(arguments, names);
     if (const int* status = std::get_if<int>(&parsed)) {
         return *status;
@@ -240,6 +240,7 @@ int run(const Arguments& arguments) {
     }
 
     HolidayContext context;
+    context.lookup = holidays::holidayTableLookup();
     context.sortWithDate = options.sortWithDate ? *options.sortWithDate : sortPreference();
     const NationalHolidays engine = NationalHolidays::initWithNations(options.nations, options.year, context);
 

@@ -1,5 +1,6 @@
 #include "HolidayCalendar/NationCatalogue.hpp"
 
+#include "Common/StringTable.hpp"
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
@@ -108,6 +109,10 @@ static_assert(indexesMatchPositions());
 
 std::span<const NationEntry, kNationCount> nationCatalogue() {
     return kNations;
+}
+
+TextLookup holidayTableLookup() {
+    return [](std::string_view key) { return StringTable::lookup(key, "holidays"); };
 }
 
 } // namespace vantro::holidays

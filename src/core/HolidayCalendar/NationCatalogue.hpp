@@ -20,6 +20,9 @@ namespace vantro::holidays {
 // An empty function leaves every key unchanged.
 using TextLookup = std::function<std::string(std::string_view key)>;
 
+// The lookup in the "holidays" string table in the device's language.
+TextLookup holidayTableLookup();
+
 struct NationEntry {
     int index;
     const char* name; // key of the display name
