@@ -193,7 +193,8 @@ std::string formatTipAmount(double value) {
     if (!std::isfinite(value)) {
         return "-";
     }
-    return floorCurrencyFormatter().format(denoise(value));
+    const double clean = denoise(value);
+    return floorCurrencyFormatter().format(clean == 0 ? 0.0 : clean); // noise below zero is no "-$0.00"
 }
 
 // An amount text with the currency symbol is read by the currency formatter; otherwise the amount

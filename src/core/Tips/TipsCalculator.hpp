@@ -23,7 +23,7 @@
 //     tips.viewWillAppear();
 //     tips.touchInput(TipsCalculator::kAmount);
 //     tips.pressKey("1"); tips.pressKey("0"); tips.pressKey("0");
-//     tips.totalText();                                // "$115.00" (15 % tip, tax off)
+//     tips.totalText();              // "$120.00": 100 with the default 5 % tax, and 15 % of 100
 #pragma once
 
 #include "Common/CommonUI.hpp"

@@ -61,9 +61,10 @@ TEST_F(TipsTest, ShownAmountsFloorWithoutLosingCentsToBinaryNoise) {
         double value;
         const char* shown;
     };
-    for (const Case c : {Case{13.00 - 12.90, "$0.10"}, Case{0.7 + 0.1, "$0.80"}, Case{1.999, "$1.99"},
-                         Case{12.345, "$12.34"}, Case{-0.34, "-$0.34"}, Case{110.00000000000001, "$110.00"},
-                         Case{std::numeric_limits<double>::infinity(), "-"}}) {
+    for (const Case c :
+         {Case{13.00 - 12.90, "$0.10"}, Case{0.7 + 0.1, "$0.80"}, Case{1.999, "$1.99"},
+          Case{12.345, "$12.34"}, Case{-0.34, "-$0.34"}, Case{-1e-12, "$0.00"},
+          Case{110.00000000000001, "$110.00"}, Case{std::numeric_limits<double>::infinity(), "-"}}) {
         EXPECT_EQ(formatTipAmount(c.value), c.shown) << c.value;
     }
     pin("ja_JP");
