@@ -91,6 +91,13 @@ TEST_F(TipsTest, TaxKeepsBothAmountsConsistent) {
     EXPECT_EQ(tips->inputText(Tips::kAmount), "$100.00");
     EXPECT_EQ(tips->inputText(Tips::kTaxValue), "$110.00");
     EXPECT_EQ(tips->lastEnteredValue(), 0u);
+
+    // 100 × 1.1 is 110.00000000000001 in binary: a whole total all the same, so rounding up keeps it.
+    tips->setRoundModeTo(Tips::kRoundUp);
+    type(*tips, Tips::kTipPercent, "0");
+    type(*tips, Tips::kAmount, "100");
+    EXPECT_EQ(tips->totalText(), "$110.00");
+    EXPECT_EQ(tips->tipText(), "$0.00");
 }
 
 TEST_F(TipsTest, RoundModesOnTheTotalAndOnEachPersonsShare) {
