@@ -1,0 +1,63 @@
+#include "CommandOptions.hpp"
+
+#include "Common/DeviceContext.hpp"
+
+#include <unicode/locid.h>
+
+namespace vantro::cli {
+
+std::optional<std::string_view> optionValue(const Arguments& arguments, std::size_t& index,
+                                            std::string_view name, bool& missing) {
+    missing = false;
+    const std::string_view argument = arguments[index];
+    if (argument.size() > name.size() && argument.starts_with(name) && argument[name.size()] == '=') {
+        return argument.substr(name.size() + 1);
+    }
+    if (argument != name) {
+        return std::nullopt;
+    }
+    if (index + 1 >= arguments.size()) {
+        missing = true;
+        return std::nullopt;
+    }
+    return arguments[++index];
+}
+
+bool useLocale(std::string_view id) {
+    const std::string text(id);
+    const icu::Locale locale(text.c_str());
+    if (locale.isBogus() || std::string(locale.getLanguage()).empty()) {
+        return false;
+    }
+    bool known = false;
+    int32_t count = 0;
+    const icu::Locale* available = icu::Locale::getAvailableLocales(count);
+    for (int32_t i = 0; i < count && !known; ++i) {
+        known = std::string(available[i].getLanguage()) == locale.getLanguage();
+    }
+    if (!known) {
+        return false;
+    }
+    DeviceContext::setCurrent(DeviceContext::forLocale(text, DeviceContext::current().timeZone));
+    return true;
+}
+
+bool isKeypadNumber(std::string_view text, bool negative) {
+    if (negative && text.starts_with('-')) {
+        text.remove_prefix(1);
+    }
+    bool digit = false;
+    bool point = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+} // namespace vantro::cli

@@ -1,0 +1,25 @@
+// Small shared pieces of the tool subcommands (units, tip, price): "--name VALUE" / "--name=VALUE"
+// options, the --locale option and number texts as the keypad types them.
+#pragma once
+
+#include "Command.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantro::cli {
+
+// Takes the value of option `name` at arguments[index]: "--name=VALUE", or "--name" followed by VALUE
+// (then `index` moves past it). None when arguments[index] is not this option; `missing` is set when the
+// option has no value.
+std::optional<std::string_view> optionValue(const Arguments& arguments, std::size_t& index,
+                                            std::string_view name, bool& missing);
+
+// Pins the device's locale for the rest of the run ("de_DE"); false for an id ICU does not know.
+bool useLocale(std::string_view id);
+
+// Digits with at most one "." (and a leading "-" when `negative` is allowed): what the keypad can type.
+bool isKeypadNumber(std::string_view text, bool negative);
+
+} // namespace vantro::cli

@@ -1,0 +1,126 @@
+#include "UnitConverterData.hpp"
+
+#include "Common/PropertyList.hpp"
+#include "UnitConverter.hpp"
+
+#include <charconv>
+#include <iostream>
+
+namespace vantro {
+namespace {
+
+std::optional<long> wholeNumber(std::string_view text) {
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Digits with at most one ".", an optional leading "-"; at least one digit.
+bool isNumberText(std::string_view text) {
+    if (text.starts_with('-')) {
+        text.remove_prefix(1);
+    }
+    bool digit = false;
+    bool point = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+} // namespace
+
+UnitConverterList UnitConverterData::defaults() {
+    return {"2,2", "4,4", "2,2", "1,1", "2,2", "4,4", "0,0"};
+}
+
+std::optional<UnitConverterList> UnitConverterData::validated(const UnitConverterList& list) {
+    for (std::size_t category = 0; category < kUnitCategoryCount; ++category) {
+        const std::string& rows = list[category];
+        const auto comma = rows.find(',');
+        if (comma == std::string::npos) {
+            return std::nullopt;
+        }
+        const auto from = wholeNumber(std::string_view(rows).substr(0, comma));
+        const auto to = wholeNumber(std::string_view(rows).substr(comma + 1));
+        const auto count = static_cast<long>(unitFactorCount(category));
+        if (!from || !to || *from < 0 || *to < 0 || *from >= count || *to >= count) {
+            return std::nullopt;
+        }
+    }
+    const std::string& last = list[6];
+    const auto comma = last.find(',');
+    if (comma == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto category = wholeNumber(std::string_view(last).substr(0, comma));
+    if (!category || *category < 0 || *category >= static_cast<long>(kUnitCategoryCount) ||
+        !isNumberText(std::string_view(last).substr(comma + 1))) {
+        return std::nullopt;
+    }
+    return list;
+}
+
+UnitConverterList UnitConverterData::readDataFromFile() {
+    m_damaged = false;
+    if (!m_path) {
+        return defaults();
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(*m_path, ec)) {
+        return defaults();
+    }
+    const auto root = PropertyList::readFile(*m_path);
+    const PlistArray* array = root ? root->asArray() : nullptr;
+    if (array != nullptr && array->size() == 7) {
+        UnitConverterList list;
+        bool strings = true;
+        for (std::size_t i = 0; i < 7 && strings; ++i) {
+            const auto text = (*array)[i].asString();
+            strings = text.has_value();
+            if (strings) {
+                list[i] = *text;
+            }
+        }
+        if (strings) {
+            if (auto valid = validated(list)) {
+                return *valid;
+            }
+        }
+    }
+    m_damaged = true;
+    std::cerr << "vantro: " << m_path->string() << " is damaged; the unit converter starts afresh\n";
+    return defaults();
+}
+
+bool UnitConverterData::writeDataToFile(const UnitConverterList& list) {
+    if (!m_path) {
+        return true;
+    }
+    if (m_damaged) {
+        std::filesystem::path aside = *m_path;
+        aside += ".damaged";
+        std::error_code ec;
+        std::filesystem::rename(*m_path, aside, ec);
+        if (ec) {
+            return false;
+        }
+        m_damaged = false;
+    }
+    PlistArray array;
+    for (const std::string& text : list) {
+        array.emplace_back(text);
+    }
+    return PropertyList::writeFile(*m_path, PlistValue(std::move(array)));
+}
+
+} // namespace vantro

@@ -1,0 +1,57 @@
+// The Qt side of a tool's effects (alerts, the erase sound, timers) and a plain keypad drawing for the
+// tool screens, until the shared `MyNumPadView` takes its place.
+//
+//     ToolScreenEffects effects(this);
+//     effects.onTimer = [this](ScreenTimer t) { ... calculator.showHelpMessage() ... };
+//     effects.onAlertButton = [this](int index) { calculator.alertViewClickedButtonAtIndex(index); };
+//     TipsCalculator calculator(&store, effects.effects());
+#pragma once
+
+#include "Common/NumPadModel.hpp"
+#include "Common/ScreenEffects.hpp"
+
+#include <QObject>
+#include <QPointF>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QTimer;
+class QWidget;
+
+namespace vantro::ui {
+
+class ToolScreenEffects final : public QObject,
+                                public AlertPresenter,
+                                public SoundPlayer,
+                                public TimerScheduler {
+public:
+    explicit ToolScreenEffects(QWidget* screen);
+    ~ToolScreenEffects() override;
+
+    ScreenEffects effects() { return {this, this, this}; }
+
+    std::function<void(ScreenTimer)> onTimer;
+    std::function<void(int)> onAlertButton;
+
+    void showAlert(const AlertRequest& alert) override;
+    void playSound(const std::string& name, const std::string& type) override;
+    void startTimer(ScreenTimer timer, double seconds, bool repeats) override;
+    void stopTimer(ScreenTimer timer) override;
+
+private:
+    QWidget* m_screen;
+    std::map<ScreenTimer, QTimer*> m_timers;
+};
+
+// Draws the keypad's keys with their top-left corner at `origin` (320 × 161 points).
+void drawKeypad(QPainter& painter, const NumPadModel& numPad, QPointF origin);
+// The index of the key under a point given relative to the keypad's origin.
+std::optional<std::size_t> keypadKeyAt(const NumPadModel& numPad, QPointF point);
+// The keypad key for a physical key: digits, ".", "," (the decimal key), Backspace ("B"), Enter ("Done"),
+// Delete ("C").
+std::optional<std::string> keypadKeyFor(int key, const QString& text);
+
+} // namespace vantro::ui

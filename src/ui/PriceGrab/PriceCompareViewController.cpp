@@ -1,0 +1,133 @@
+#include "PriceCompareViewController.hpp"
+
+#include "Common/PreferenceStore.hpp"
+#include "Common/StringTable.hpp"
+#include "Common/Theme.hpp"
+#include "Common/ToolScreenEffects.hpp"
+#include "PriceCheckerBarChartView.hpp"
+#include "PriceGrab/PriceComparison.hpp"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vantro::ui {
+namespace {
+
+const QColor kHighlight = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
+const QColor kOutput = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
+constexpr double kKeypadTop = theme::kContentHeight - kNumPadHeight;
+
+QRectF toQRect(const Rect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+} // namespace
+
+PriceCompareViewController::PriceCompareViewController(QWidget* parent)
+    : ViewController(parent), m_effects(new ToolScreenEffects(this)),
+      m_comparison(std::make_unique<PriceComparison>(&PreferenceStore::standard(), m_effects->effects())) {
+    setTitle(QString::fromStdString(m_comparison->title()));
+    m_effects->onTimer = [this](ScreenTimer timer) {
+        if (timer == ScreenTimer::Help) {
+            m_comparison->showHelpMessage();
+        } else {
+            m_comparison->animateIndicator();
+        }
+        update();
+    };
+    m_effects->onAlertButton = [this](int index) { m_comparison->alertViewClickedButtonAtIndex(index); };
+}
+
+PriceCompareViewController::~PriceCompareViewController() = default;
+
+void PriceCompareViewController::viewDidLoad() {
+    m_chart = new PriceCheckerBarChartView(this);
+    m_comparison->loadView();
+    m_chart->show();
+    refresh();
+}
+
+void PriceCompareViewController::viewWillAppear(bool /*animated*/) {
+    m_comparison->viewWillAppear();
+    refresh();
+}
+
+void PriceCompareViewController::viewWillDisappear(bool /*animated*/) {
+    m_comparison->viewWillDisappear();
+}
+
+void PriceCompareViewController::refresh() {
+    if (m_chart != nullptr) {
+        m_chart->setChart(m_comparison->chart());
+    }
+    update();
+}
+
+bool PriceCompareViewController::handleKey(int key, const QString& text) {
+    const auto pad = keypadKeyFor(key, text);
+    if (!pad) {
+        return false;
+    }
+    m_comparison->pressKey(*pad);
+    refresh();
+    return true;
+}
+
+void PriceCompareViewController::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), QColor(28, 30, 36));
+    PriceComparison& price = *m_comparison;
+    painter.setFont(theme::font(11));
+    painter.setPen(theme::secondaryText());
+    const char* captions[] = {"Price", "Size/Quantity/Count", "Unit Price"};
+    for (int row = 0; row < 3; ++row) {
+        painter.drawText(QRectF(0, PriceCheckerBarChart::bottom(row) - 50, 320, 14), Qt::AlignCenter,
+                         QString::fromStdString(StringTable::lookup(captions[row])));
+    }
+    painter.setFont(theme::font(20));
+    for (std::size_t i = 0; i < PriceComparison::kInputCount; ++i) {
+        painter.setPen(price.currentInput() == i ? kHighlight : Qt::white);
+        painter.drawText(toQRect(PriceComparison::fieldFrame(i)), Qt::AlignCenter,
+                         QString::fromStdString(price.inputText(i)));
+    }
+    painter.setFont(theme::font(14, true));
+    painter.setPen(kOutput);
+    painter.drawText(toQRect(PriceComparison::fieldFrame(4)), Qt::AlignCenter,
+                     QString::fromStdString(price.unitPriceA()));
+    painter.drawText(toQRect(PriceComparison::fieldFrame(5)), Qt::AlignCenter,
+                     QString::fromStdString(price.unitPriceB()));
+    painter.setFont(theme::font(18, true));
+    painter.drawText(toQRect(PriceComparison::fieldFrame(6)), Qt::AlignCenter,
+                     QString::fromStdString(price.resultCompare()));
+    if (price.indicatorVisible()) {
+        // The arrows sit just before and 15 points after the field's text, which is centred in the field.
+        const QRectF box = toQRect(price.indicatorFrame());
+        painter.setFont(theme::font(20));
+        const double textWidth = painter.fontMetrics().horizontalAdvance(
+            QString::fromStdString(price.inputText(price.currentInput())));
+        const double centre = box.center().x();
+        const double y = box.top() - 10;
+        painter.setPen(kHighlight);
+        painter.setFont(theme::font(11));
+        painter.drawText(QRectF(centre - textWidth / 2 - 15, y, 13, box.height()), Qt::AlignCenter,
+                         QStringLiteral("▶"));
+        painter.drawText(QRectF(centre + textWidth / 2 + 2, y, 13, box.height()), Qt::AlignCenter,
+                         QStringLiteral("◀"));
+    }
+    drawKeypad(painter, price.numPad(), QPointF(0, kKeypadTop));
+}
+
+void PriceCompareViewController::mousePressEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    if (p.y() >= kKeypadTop) {
+        if (const auto key = keypadKeyAt(m_comparison->numPad(), p - QPointF(0, kKeypadTop))) {
+            m_comparison->numPad().buttonPressed(*key);
+        }
+    } else {
+        m_comparison->touchesBegan({static_cast<float>(p.x()), static_cast<float>(p.y())});
+    }
+    refresh();
+}
+
+} // namespace vantro::ui
