@@ -1,5 +1,5 @@
 # vantro-cli holidays: the catalogue listing, the formats, the Jewish notice, malformed arguments.
-source "$(dirname "$0")/expect.sh"
+source "$(dirname "$0")/expect.bash"
 # The preference store lives here, never in the user's own folder.
 export XDG_CONFIG_HOME="$work/config"
 

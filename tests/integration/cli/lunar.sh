@@ -1,5 +1,5 @@
 # vantro-cli lunar: results, "none", malformed dates, standard input and exit status.
-source "$(dirname "$0")/expect.sh"
+source "$(dirname "$0")/expect.bash"
 
 expect "solar to lunar" 0 "2010-01-01\n" "" -- lunar to-lunar 2010-02-14
 expect "lunar to solar" 0 "2010-02-14\n" "" -- lunar to-solar 2010-01-01

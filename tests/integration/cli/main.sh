@@ -1,5 +1,5 @@
 # vantro-cli --help, --version and the dispatch to subcommands.
-source "$(dirname "$0")/expect.sh"
+source "$(dirname "$0")/expect.bash"
 
 expect version 0 "vantro-cli $version\n" "" -- --version
 expect "help lists to-lunar" 0 "*vantro-cli lunar to-lunar DATE|-*" "" -- --help

@@ -1,5 +1,5 @@
 # vantro-cli price: unit prices, prompts, verdicts and malformed input.
-source "$(dirname "$0")/expect.sh"
+source "$(dirname "$0")/expect.bash"
 p() { expect "$1" "$2" "$3" "$4" -- price --locale en_US "${@:5}"; }
 
 p "A dearer" 0 "0.249\n0.208\nA > B\n" "" 2.99 12 4.99 24

@@ -1,5 +1,5 @@
 # vantro-cli tip: the screen's rows for tax, split and rounding, and malformed input.
-source "$(dirname "$0")/expect.sh"
+source "$(dirname "$0")/expect.bash"
 t() { expect "$1" "$2" "$3" "$4" -- tip --locale en_US "${@:5}"; }
 
 t "tax on the pre-tax amount" 0 "Amount: \$110.00\nTax Rate: 10%\nPre-Tax Amount: \$100.00\nTip Percent: 15%\nTip: \$15.00\nTotal: \$125.00\n" "" --tax-rate 10 100

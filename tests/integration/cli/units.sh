@@ -1,5 +1,5 @@
 # vantro-cli units: results, title lines, the unit list and malformed input.
-source "$(dirname "$0")/expect.sh"
+source "$(dirname "$0")/expect.bash"
 u() { expect "$1" "$2" "$3" "$4" -- units --locale en_US "${@:5}"; }
 
 u "metres to inches" 0 "39.37\nLength ( m ▶  inch ), 1 m = 39.37007874015748 inch\n" "" --category Length --from m --to inch 1
