@@ -1,0 +1,20 @@
+// Whole-file atomic writes.
+//
+// The bytes go to a new temporary file in the target's own folder (".<name>.<random>.tmp"), which is
+// flushed to the disk and then renamed over the target: readers see either the old file or the complete
+// new one, never a mix. On any failure (missing or read-only folder, full disk, a folder in the
+// target's place) the function returns false, the old file is left as it was and the temporary file is
+// removed. A target that is a symbolic link is written through: the link stays and its target is replaced.
+// An existing target keeps its permission bits; a new one gets the usual 0666 less the umask.
+//
+//     if (!writeFileAtomically(documentPath, bytes)) { /* nothing changed on disk */ }
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace vantro {
+
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+} // namespace vantro

@@ -1,0 +1,56 @@
+#include "Documents.hpp"
+
+#include "UserFolders.hpp"
+
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+namespace vantro {
+namespace {
+
+std::mutex& overrideMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::filesystem::path& overrideFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+} // namespace
+
+std::filesystem::path documentsDirectory() {
+    std::filesystem::path folder;
+    {
+        const std::lock_guard lock(overrideMutex());
+        folder = overrideFolder();
+    }
+    if (folder.empty()) {
+        if (const char* variable = std::getenv("VANTRO_DOCUMENTS");
+            variable != nullptr && *variable != '\0') {
+            folder = variable;
+        } else {
+            folder = dataHome() / "vantro-lite" / "Documents";
+        }
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return folder;
+}
+
+void setDocumentsDirectory(std::filesystem::path folder) {
+    const std::lock_guard lock(overrideMutex());
+    overrideFolder() = std::move(folder);
+}
+
+std::optional<std::filesystem::path> documentPath(std::string_view fileName) {
+    if (fileName.empty() || fileName == "." || fileName.find('/') != std::string_view::npos ||
+        fileName.find("..") != std::string_view::npos || fileName.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return documentsDirectory() / std::string(fileName);
+}
+
+} // namespace vantro

@@ -1,0 +1,26 @@
+// The document directory: the folder of the user's data files (*.db) and pictures.
+//
+// It is, in order of precedence: the folder given to `setDocumentsDirectory` (the --documents option),
+// the VANTRO_DOCUMENTS environment variable, or $XDG_DATA_HOME/vantro-lite/Documents. It is created when
+// first asked for.
+//
+//     auto path = documentPath("holidayNations.db");   // <documents>/holidayNations.db
+//     documentPath("../x");                             // none: a file name never leaves the folder
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace vantro {
+
+// The folder (created if missing; when that fails the path is still returned and writes there fail).
+std::filesystem::path documentsDirectory();
+// Overrides the folder for the rest of the process; an empty path returns to the default.
+void setDocumentsDirectory(std::filesystem::path folder);
+
+// The path of a plain file name in the document directory; none for an empty name, ".", or a name with
+// "/", ".." or a NUL character.
+std::optional<std::filesystem::path> documentPath(std::string_view fileName);
+
+} // namespace vantro
