@@ -1,11 +1,35 @@
+#include "Common/MyNumPadView.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/ScreenRegistry.hpp"
+#include "Common/Theme.hpp"
 #include "HomeScreen/AppSettingTableViewController.hpp"
 #include "HomeScreen/RootViewController.hpp"
 
 namespace vantro::ui {
 
 namespace {
+// The keypad over an empty screen, for reviewing its pictures: every key on, the function key as clear-all.
+class KeypadPreview : public ViewController {
+public:
+    KeypadPreview() { setTitle(QStringLiteral("Keypad")); }
+    void viewDidLoad() override {
+        resize(theme::kScreenWidth, theme::kContentHeight);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, theme::groupedBackground());
+        setPalette(pal);
+        m_label = new QLabel(QStringLiteral("1234.5"), this);
+        m_label->setGeometry(10, 40, 300, 60);
+        m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_label->setFont(theme::font(40, true));
+        auto* pad = new MyNumPadView({.useAllClear = true, .useDone = true, .autoDeleteDot = true}, this);
+        pad->setReceiver(m_label);
+        pad->slideIn();
+    }
+
+private:
+    QLabel* m_label = nullptr;
+};
+
 RootViewController* launcherOf(NavigationController& main) {
     main.popToRootViewControllerAnimated(false);
     return qobject_cast<RootViewController*>(main.rootViewController());
@@ -33,6 +57,11 @@ void registerAllScreens() {
                               settings->tableView()->selectRowAtIndexPath({2, 1});
                           }
                       }
+                  }});
+    registry.add({QStringLiteral("keypad"), QStringLiteral("the numeric keypad over an empty screen"),
+                  [](NavigationController& main) {
+                      main.popToRootViewControllerAnimated(false);
+                      main.pushViewController(new KeypadPreview(), false);
                   }});
     registry.add(
         {QStringLiteral("info"), QStringLiteral("the information screen"), [](NavigationController& main) {
