@@ -329,7 +329,8 @@ TEST(HolidayDispatch, AccessorsReadOutOfRangeIndexesAsEmpty) {
     EXPECT_FALSE(engine.dateForNation(0, 7).has_value());
 }
 
-// Every country, every year 1700-2100, both orders: sorted, and undated only for the Jewish notice.
+// Every country, every year 1700-2100 and a few far ones, both orders: sorted, and undated only for the
+// Jewish notice.
 TEST(HolidayDispatch, EveryBuilderEveryYearYieldsASortedDatedList) {
     std::vector<int> all(kNationCount);
     for (int i = 0; i < kNationCount; ++i) {
@@ -340,7 +341,11 @@ TEST(HolidayDispatch, EveryBuilderEveryYearYieldsASortedDatedList) {
     for (bool byDate : {true, false}) {
         HolidayContext context;
         context.sortWithDate = byDate;
+        std::vector<int> years = {-1, 0, 1, 1582, 9999};
         for (int year = 1700; year <= 2100; ++year) {
+            years.push_back(year);
+        }
+        for (int year : years) {
             const auto engine = H::initWithNations(all, year, context);
             ASSERT_EQ(engine.countOfNation(), static_cast<std::size_t>(kNationCount));
             for (int n = 0; n < kNationCount; ++n) {

@@ -1,11 +1,19 @@
 # vantro-cli holidays: the catalogue listing, the formats, the Jewish notice, malformed arguments.
 source "$(dirname "$0")/expect.sh"
+# The preference store lives here, never in the user's own folder.
+export XDG_CONFIG_HOME="$work/config"
+
+check() { # NAME, then a command that must succeed
+    local name=$1
+    shift
+    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL $name"; fi
+}
 
 expect "catalogue, first" 0 $'*0\tAR\tArgentina\n*' "" -- holidays --list-nations
 expect "catalogue, Netherlands" 0 $'*51\tAN\tNetherlands\n*' "" -- holidays --list-nations
 expect "catalogue, last" 0 $'*83\tVE\tVenezuela\n*' "" -- holidays --list-nations
-"$cli" holidays --list-nations | awk -F'\t' 'NR != $1 + 1 || NF != 3 { exit 1 } END { exit NR != 84 }' &&
-    passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAIL catalogue: 84 lines INDEX<TAB>CODE<TAB>NAME"; }
+check "catalogue: 84 lines INDEX<TAB>CODE<TAB>NAME" \
+    bash -c "'$cli' holidays --list-nations | awk -F'\t' 'NR != \$1 + 1 || NF != 3 { exit 1 } END { exit NR != 84 }'"
 
 notice=$'37\tJewish\tJewish Holidays (2000~2049 only)\t-\t\n'
 expect "Jewish notice" 0 "$notice" "" -- holidays --year 2051 --nations 37
@@ -15,6 +23,38 @@ expect "Jewish notice, json" 0 '[\n  {"index": 37, "nation": "Jewish", "title": 
 expect "undated entries make no event" 0 \
     'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Vantro Lite//vantro-cli holidays '"$version"'//EN\r\nCALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\nEND:VCALENDAR\r\n' \
     "" -- holidays --year 2051 --nations IL --format ics
+
+# With the country tables in place: observed pairs, the sort preference, a whole iCalendar file.
+if [ -n "$("$cli" holidays --year 2010 --nations GB)" ]; then
+    expect "observed pair" 0 $'*79\tUnited Kingdom\tChristmas Day\t2010-12-27\t2010-12-25\n*' "" \
+        -- holidays --year 2010 --nations GB
+    byDate=$("$cli" holidays --year 2010 --nations US,DE --sort date)
+    byName=$("$cli" holidays --year 2010 --nations US,DE --sort name)
+    check "the orders differ" test "$byDate" != "$byName"
+    check "preference unset: by date" test "$("$cli" holidays --year 2010 --nations US,DE)" = "$byDate"
+    mkdir -p "$XDG_CONFIG_HOME/vantro-lite"
+    cat >"$XDG_CONFIG_HOME/vantro-lite/preferences.plist" <<'PLIST'
+<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+	<key>HolidaySortWithDate</key>
+	<string>NO</string>
+</dict>
+</plist>
+PLIST
+    check "preference NO: by name" test "$("$cli" holidays --year 2010 --nations US,DE)" = "$byName"
+    check "--sort overrides the preference" test "$("$cli" holidays --year 2010 --nations US,DE --sort date)" = "$byDate"
+    rm -r "$XDG_CONFIG_HOME/vantro-lite"
+
+    SOURCE_DATE_EPOCH=0 "$cli" holidays --year 2010 --nations 81,FR,37 --format ics >"$work/a.ics"
+    SOURCE_DATE_EPOCH=0 "$cli" holidays --year 2010 --nations 81,FR,37 --format ics >"$work/b.ics"
+    check "ics is stable" cmp -s "$work/a.ics" "$work/b.ics"
+    check "ics DTSTAMP" grep -q $'^DTSTAMP:19700101T000000Z\r$' "$work/a.ics"
+    check "ics event" grep -q $'^DTSTART;VALUE=DATE:20100704\r$' "$work/a.ics"
+    check "ics lines end in CRLF and fit 75 octets" \
+        env LC_ALL=C awk 'BEGIN { RS = "\n" } !/\r$/ || length($0) > 76 { bad = 1 } END { exit bad }' "$work/a.ics"
+fi
 
 expect "help" 0 "*--list-nations*" "" -- holidays --help
 expect "no arguments" 2 "" "missing --year" -- holidays
