@@ -170,18 +170,35 @@ void NavigationBar::paintEvent(QPaintEvent*) {
         drawButton(Hit::Right, m_right->text, false, m_right->style == BarButton::Style::Done);
     }
 
-    double side = 0;
+    double left = 0;
+    double right = width();
     for (Hit h : {Hit::Back, Hit::Left, Hit::Right}) {
         const QRectF r = buttonRect(h);
         if (!r.isEmpty()) {
-            side = std::max(side, h == Hit::Right ? width() - r.left() : r.right());
+            if (h == Hit::Right) {
+                right = std::min(right, r.left());
+            } else {
+                left = std::max(left, r.right());
+            }
         }
     }
-    const QRectF titleRect(side + 4, 0, width() - 2 * (side + 4), height());
+    // Centred on the bar when it fits there; else in the room between the buttons, shrinking a little
+    // before it is cut short.
+    const double side = std::max(left, width() - right);
+    const QRectF centred(side + 4, 0, width() - 2 * (side + 4), height());
+    const QRectF between(left + 6, 0, right - left - 12, height());
+    double size = 19;
+    QFont font = theme::font(size, true);
+    while (size > 14 && QFontMetricsF(font).horizontalAdvance(m_title) > between.width()) {
+        size -= 1;
+        font = theme::font(size, true);
+    }
+    const QRectF titleRect =
+        QFontMetricsF(font).horizontalAdvance(m_title) <= centred.width() ? centred : between;
     p.setPen(theme::barText());
-    p.setFont(theme::font(19, true));
+    p.setFont(font);
     p.drawText(titleRect, Qt::AlignCenter,
-               QFontMetricsF(p.font()).elidedText(m_title, Qt::ElideRight, titleRect.width()));
+               QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, titleRect.width()));
 }
 
 } // namespace vantro::ui

@@ -1,11 +1,14 @@
 #include "PhoneScreen.hpp"
 
+#include "Accelerometer.hpp"
 #include "Theme.hpp"
 
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 
 namespace vantro::ui {
 
@@ -77,6 +80,35 @@ void PhoneScreen::showEvent(QShowEvent* event) {
 }
 
 void PhoneScreen::keyPressEvent(QKeyEvent* event) {
+    // The accelerometer simulator: Ctrl+Shift+S shakes, Ctrl+Shift+arrows tilt.
+    if ((event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) ==
+        (Qt::ControlModifier | Qt::ShiftModifier)) {
+        Accelerometer& sensor = Accelerometer::shared();
+        Acceleration tilt = sensor.restingSample();
+        switch (event->key()) {
+        case Qt::Key_S:
+            sensor.simulateShake();
+            return;
+        case Qt::Key_Left:
+            tilt.x = std::max(-1.0, tilt.x - 0.1);
+            break;
+        case Qt::Key_Right:
+            tilt.x = std::min(1.0, tilt.x + 0.1);
+            break;
+        case Qt::Key_Up:
+            tilt.y = std::min(1.0, tilt.y + 0.1);
+            break;
+        case Qt::Key_Down:
+            tilt.y = std::max(-1.0, tilt.y - 0.1);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        tilt.z = -std::sqrt(std::max(0.0, 1.0 - tilt.x * tilt.x - tilt.y * tilt.y));
+        sensor.setRestingSample(tilt);
+        return;
+    }
     if (event->key() == Qt::Key_Escape && m_navigation) {
         NavigationController* nav = m_navigation->visibleNavigationController();
         if (!nav->popViewControllerAnimated(true) && nav->presentingController()) {

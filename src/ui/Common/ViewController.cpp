@@ -1,5 +1,7 @@
 #include "ViewController.hpp"
 
+#include "MyNumPadView.hpp"
+
 namespace vantro::ui {
 
 ViewController::ViewController(QWidget* parent) : QWidget(parent) {
@@ -33,6 +35,15 @@ void ViewController::loadViewIfNeeded() {
         m_loaded = true;
         viewDidLoad();
     }
+}
+
+bool ViewController::handleKey(int key, const QString& text) {
+    for (MyNumPadView* pad : findChildren<MyNumPadView*>()) {
+        if (pad->isShown() && pad->handleKey(key, text)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace vantro::ui

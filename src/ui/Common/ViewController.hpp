@@ -55,11 +55,8 @@ public:
     virtual void viewDidDisappear(bool animated) { (void)animated; }
 
     // Keys of the physical keyboard that the screen on top receives (digits, ".", Backspace, Enter).
-    virtual bool handleKey(int key, const QString& text) {
-        (void)key;
-        (void)text;
-        return false;
-    }
+    // By default they go to the screen's keypad while it is shown.
+    virtual bool handleKey(int key, const QString& text);
 
 signals:
     void navigationItemChanged();

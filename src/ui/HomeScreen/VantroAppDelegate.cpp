@@ -1,38 +1,34 @@
 #include "VantroAppDelegate.hpp"
 
-#include "Common/Theme.hpp"
-
-#include <QLabel>
-#include <QVBoxLayout>
+#include "Common/AppServices.hpp"
+#include "Common/PreferenceStore.hpp"
+#include "Common/Reachability.hpp"
+#include "Common/SystemSettings.hpp"
+#include "RootViewController.hpp"
 
 namespace vantro::ui {
 
-namespace {
-
-// Stands in for the launcher until its screen lands.
-class WelcomeViewController : public ViewController {
-public:
-    WelcomeViewController() { setTitle(QStringLiteral("Vantro Lite")); }
-    void viewDidLoad() override {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        setPalette(pal);
-        auto* label = new QLabel(QStringLiteral("Vantro Lite\n\neleven everyday tools"), this);
-        label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("color: white"));
-        label->setFont(theme::font(18, true));
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(label);
-    }
-};
-
-} // namespace
-
 VantroAppDelegate::VantroAppDelegate() = default;
 
+VantroAppDelegate::~VantroAppDelegate() {
+    delete m_window;
+}
+
+RootViewController* VantroAppDelegate::launcher() const {
+    return m_navigationController
+               ? qobject_cast<RootViewController*>(m_navigationController->rootViewController())
+               : nullptr;
+}
+
 void VantroAppDelegate::applicationDidFinishLaunching(bool show) {
+    // The window's status bar is black and opaque, and shown.
     m_window = new PhoneScreen();
-    m_navigationController = new NavigationController(new WelcomeViewController());
+    AppServices::reachability().setHostName(AppServices::settings().probeHost);
+    PreferenceStore& preferences = AppServices::preferences();
+    preferences.registerDefault("HolidayShowLunarDate", "NO");
+    preferences.registerDefault("HolidaySortWithDate", "YES");
+    auto* launcher = new RootViewController();
+    m_navigationController = new NavigationController(launcher);
     m_window->setRootNavigationController(m_navigationController);
     if (show) {
         m_window->show();

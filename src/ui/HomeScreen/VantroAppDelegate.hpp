@@ -7,14 +7,21 @@
 
 namespace vantro::ui {
 
+class RootViewController;
+
 class VantroAppDelegate {
 public:
     VantroAppDelegate();
+    ~VantroAppDelegate();
+    VantroAppDelegate(const VantroAppDelegate&) = delete;
+    VantroAppDelegate& operator=(const VantroAppDelegate&) = delete;
+
     // The start-up sequence; `show` is false for offscreen snapshots that never map a window.
     void applicationDidFinishLaunching(bool show = true);
 
     PhoneScreen* window() const { return m_window; }
     NavigationController* navigationController() const { return m_navigationController; }
+    RootViewController* launcher() const;
 
 private:
     PhoneScreen* m_window = nullptr;

@@ -3,6 +3,7 @@
 //   vantro [--scale F] [--locale L] [--documents DIR] [--sensor-replay FILE]
 //   vantro --snapshot SCREEN --out FILE.png [--locale L] [--documents DIR] [--scale F]
 //   vantro --list-screens
+#include "Common/Accelerometer.hpp"
 #include "Common/CalendarDay.hpp"
 #include "Common/DeviceContext.hpp"
 #include "Common/NavigationController.hpp"
@@ -10,11 +11,16 @@
 #include "HomeScreen/VantroAppDelegate.hpp"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,13 +32,16 @@ struct Options {
     std::string sensorReplay;
     double scale = 0;
     bool listScreens = false;
+    bool measureStartup = false;
     bool help = false;
 };
 
 void usage(FILE* to) {
     std::fputs("usage: vantro [--scale F] [--locale L] [--documents DIR] [--sensor-replay FILE]\n"
                "       vantro --snapshot SCREEN --out FILE.png [--locale L] [--documents DIR] [--scale F]\n"
-               "       vantro --list-screens\n",
+               "       vantro --list-screens\n"
+               "       vantro --measure-startup   (offscreen: milliseconds to the launcher's first paint, "
+               "peak memory)\n",
                to);
 }
 
@@ -73,6 +82,8 @@ bool parse(int argc, char** argv, Options& o) {
                              s.c_str());
                 return false;
             }
+        } else if (arg == "--measure-startup") {
+            o.measureStartup = true;
         } else if (arg == "--list-screens") {
             o.listScreens = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -87,6 +98,44 @@ bool parse(int argc, char** argv, Options& o) {
         return false;
     }
     return true;
+}
+
+// From the kernel's record of when this process started (clock ticks since boot) to now.
+double millisecondsSinceProcessStart() {
+    FILE* stat = std::fopen("/proc/self/stat", "r");
+    if (stat == nullptr) {
+        return -1;
+    }
+    char buffer[1024] = {};
+    const std::size_t length = std::fread(buffer, 1, sizeof buffer - 1, stat);
+    std::fclose(stat);
+    const char* fields = std::strrchr(buffer, ')'); // the command name may hold spaces
+    if (fields == nullptr || length == 0) {
+        return -1;
+    }
+    // Field 22 (starttime) counted after the name: fields 3.. follow ") ".
+    unsigned long long start = 0;
+    const char* p = fields + 2;
+    for (int field = 3; field < 22 && p != nullptr; ++field) {
+        p = std::strchr(p, ' ');
+        if (p != nullptr) {
+            ++p;
+        }
+    }
+    if (p == nullptr || std::sscanf(p, "%llu", &start) != 1) {
+        return -1;
+    }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    const double nowMs = static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    return nowMs - static_cast<double>(start) * 1e3 / ticks;
+}
+
+long peakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 bool hasDisplay() {
@@ -111,7 +160,9 @@ int main(int argc, char** argv) {
         usage(stdout);
         return 0;
     }
-    const bool offscreen = !options.snapshot.empty() || options.listScreens;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    const bool offscreen = !options.snapshot.empty() || options.listScreens || options.measureStartup;
     if (offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else if (!hasDisplay()) {
@@ -142,7 +193,26 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!options.sensorReplay.empty()) {
+        QString error;
+        if (!vantro::ui::Accelerometer::shared().loadReplay(QString::fromStdString(options.sensorReplay),
+                                                            &error)) {
+            std::fprintf(stderr, "vantro: %s\n", error.toUtf8().constData());
+            return 2;
+        }
+    }
+
     vantro::ui::VantroAppDelegate delegate;
+    if (options.measureStartup) {
+        vantro::ui::NavigationController::setAnimationsEnabled(false);
+        delegate.applicationDidFinishLaunching(false);
+        // The first paint of the launcher: the whole screen rendered once.
+        (void)delegate.window()->grab();
+        const double inMain = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6;
+        std::printf("startup-to-first-paint-ms %.0f\nin-main-ms %.1f\npeak-rss-kb %ld\n",
+                    millisecondsSinceProcessStart(), inMain, peakResidentKilobytes());
+        return 0;
+    }
     if (!options.snapshot.empty()) {
         const auto* entry =
             vantro::ui::ScreenRegistry::instance().find(QString::fromStdString(options.snapshot));

@@ -1,0 +1,59 @@
+// The services a screen reaches beyond itself: the preference store, the system settings, reachability,
+// opening a web or mail address, short sounds and pictures. Each is the process's own by default; tests
+// hand in their own (a store on a temporary file, a recording URL opener, a silent sound player).
+//
+//     AppServices::preferences().boolForKey("kDefaultUseShakeToAllClear");
+//     AppServices::urlOpener().openUrl(QUrl(site));
+//     localized("Settings");                 // the default string table
+//     imageNamed("bg_num.png");              // null pixmap when there is no such picture
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QUrl>
+#include <string_view>
+
+namespace vantro {
+class PreferenceStore;
+struct SystemSettings;
+class Reachability;
+} // namespace vantro
+
+namespace vantro::ui {
+
+// Opens a web or mail address in the system's browser or mail program.
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    virtual void openUrl(const QUrl& url) = 0;
+};
+
+// Plays a short sound resource ("Erase" of type "caf"); silent where there is no audio output.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(const QString& name, const QString& type) = 0;
+};
+
+class AppServices {
+public:
+    static PreferenceStore& preferences();
+    static const SystemSettings& settings();
+    static Reachability& reachability();
+    static UrlOpener& urlOpener();
+    static SoundPlayer& soundPlayer();
+
+    // Replacements, not owned; null restores the process's own.
+    static void setPreferences(PreferenceStore* store);
+    static void setSettings(const SystemSettings* settings);
+    static void setReachability(Reachability* reachability);
+    static void setUrlOpener(UrlOpener* opener);
+    static void setSoundPlayer(SoundPlayer* player);
+};
+
+// The text of `key` in a string table (the default table when `table` is empty).
+QString localized(std::string_view key, std::string_view table = {});
+// A picture of the resources by file name, cached; a null pixmap when it does not exist.
+QPixmap imageNamed(const QString& name);
+
+} // namespace vantro::ui

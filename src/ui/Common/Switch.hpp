@@ -1,0 +1,38 @@
+// An on/off switch, 94 x 27 points: a rounded track with ON / OFF and a sliding knob.
+#pragma once
+
+#include <QVariantAnimation>
+#include <QWidget>
+
+namespace vantro::ui {
+
+class Switch : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 94;
+    static constexpr int kHeight = 27;
+
+    explicit Switch(QWidget* parent = nullptr);
+
+    bool isOn() const { return m_on; }
+    // Sets the state without sending `valueChanged`.
+    void setOn(bool on, bool animated = false);
+
+    QSize sizeHint() const override { return {kWidth, kHeight}; }
+
+signals:
+    // A touch changed the state.
+    void valueChanged(bool on);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_on = false;
+    double m_position = 0; // 0 off .. 1 on, animated
+    QVariantAnimation m_animation;
+};
+
+} // namespace vantro::ui

@@ -1,0 +1,225 @@
+// A scrolling table of rows in sections, plain or grouped, with its cells, as the phone's table view.
+//
+// A data source says how many sections and rows there are and builds each row's cell; a delegate gives
+// row heights and hears selections. Sections may carry header and footer texts; a plain table may show
+// section index titles down its right edge (a touch on a letter jumps to its section). A header view
+// (a `SearchField`, say) scrolls with the rows. In edit mode rows the data source allows show a delete
+// control (minus, then a "Delete" button) and, when movable, a grip that drags the row within its
+// section.
+//
+//     class Countries : public TableViewDataSource, public TableViewDelegate { ... };
+//     auto* table = new TableView(TableView::Style::Grouped, this);
+//     table->setDataSource(&countries);
+//     table->setDelegate(&countries);
+//     table->setRowHeight(40);
+//     table->reloadData();
+#pragma once
+
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+namespace vantro::ui {
+
+class TableView;
+
+struct IndexPath {
+    int section = 0;
+    int row = 0;
+    friend bool operator==(const IndexPath&, const IndexPath&) = default;
+};
+
+class TableViewCell : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class AccessoryType { None, DisclosureIndicator, Checkmark };
+    enum class SelectionStyle { None, Blue };
+
+    explicit TableViewCell(QWidget* parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    void setTextAlignment(Qt::Alignment alignment);
+    void setTextFont(const QFont& font);
+    void setImage(const QPixmap& image);
+
+    AccessoryType accessoryType() const { return m_accessoryType; }
+    void setAccessoryType(AccessoryType type);
+    // A widget shown at the right, vertically centred (a switch, a picture); replaces the previous one,
+    // which is deleted. Takes precedence over the accessory type.
+    QWidget* accessoryView() const { return m_accessoryView; }
+    void setAccessoryView(QWidget* view);
+
+    SelectionStyle selectionStyle() const { return m_selectionStyle; }
+    void setSelectionStyle(SelectionStyle style) { m_selectionStyle = style; }
+    bool isHighlighted() const { return m_highlighted; }
+    virtual void setHighlighted(bool highlighted);
+
+protected:
+    // Where the content goes, between the edit control and the accessory.
+    QRectF contentRect() const;
+    virtual void paintContent(QPainter& painter, const QRectF& content);
+    virtual void layoutSubviews();
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    friend class TableView;
+    QString m_text;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QFont m_font;
+    QPixmap m_image;
+    AccessoryType m_accessoryType = AccessoryType::None;
+    QPointer<QWidget> m_accessoryView;
+    SelectionStyle m_selectionStyle = SelectionStyle::Blue;
+    bool m_highlighted = false;
+    // Set by the table.
+    TableView* m_table = nullptr;
+    IndexPath m_indexPath;
+    bool m_grouped = false;
+    bool m_firstInSection = false;
+    bool m_lastInSection = false;
+    bool m_editing = false;
+    bool m_deletable = false;
+    bool m_movable = false;
+    bool m_confirmingDelete = false;
+    bool m_dragging = false;
+    bool m_pressed = false;
+    int m_dragOffset = 0;
+};
+
+class TableViewDataSource {
+public:
+    virtual ~TableViewDataSource() = default;
+    virtual int numberOfSections(TableView& /*table*/) { return 1; }
+    virtual int numberOfRowsInSection(TableView& table, int section) = 0;
+    // A new cell for the row; the table owns it.
+    virtual TableViewCell* cellForRowAtIndexPath(TableView& table, IndexPath indexPath) = 0;
+    virtual QString titleForHeaderInSection(TableView& /*table*/, int /*section*/) { return {}; }
+    virtual QString titleForFooterInSection(TableView& /*table*/, int /*section*/) { return {}; }
+    // Index letters of a plain table; empty for none.
+    virtual QStringList sectionIndexTitles(TableView& /*table*/) { return {}; }
+    virtual int sectionForSectionIndexTitle(TableView& /*table*/, const QString& /*title*/, int index) {
+        return index;
+    }
+    virtual bool canEditRowAtIndexPath(TableView& /*table*/, IndexPath /*indexPath*/) { return false; }
+    // The user deleted the row: remove it from the data; the table reloads afterwards.
+    virtual void commitDeleteForRowAtIndexPath(TableView& /*table*/, IndexPath /*indexPath*/) {}
+    virtual bool canMoveRowAtIndexPath(TableView& /*table*/, IndexPath /*indexPath*/) { return false; }
+    // The user dragged a row to another place of its section: reorder the data.
+    virtual void moveRowAtIndexPath(TableView& /*table*/, IndexPath /*from*/, IndexPath /*to*/) {}
+};
+
+class TableViewDelegate {
+public:
+    virtual ~TableViewDelegate() = default;
+    // The table's row height unless answered.
+    virtual double heightForRowAtIndexPath(TableView& table, IndexPath indexPath);
+    // False keeps the row from being selected.
+    virtual bool willSelectRowAtIndexPath(TableView& /*table*/, IndexPath /*indexPath*/) { return true; }
+    virtual void didSelectRowAtIndexPath(TableView& /*table*/, IndexPath /*indexPath*/) {}
+};
+
+// A rounded search field for a table's header view; screens filter their rows on `textChanged`.
+class SearchField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit SearchField(QWidget* parent = nullptr);
+    static constexpr int kHeight = 44;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class TableView : public QScrollArea {
+    Q_OBJECT
+
+public:
+    enum class Style { Plain, Grouped };
+
+    explicit TableView(Style style, QWidget* parent = nullptr);
+    ~TableView() override;
+
+    Style style() const { return m_style; }
+    void setDataSource(TableViewDataSource* dataSource) { m_dataSource = dataSource; }
+    void setDelegate(TableViewDelegate* delegate) { m_delegate = delegate; }
+    double rowHeight() const { return m_rowHeight; }
+    void setRowHeight(double height) { m_rowHeight = height; }
+    void setScrollEnabled(bool enabled);
+    bool isScrollEnabled() const { return m_scrollEnabled; }
+    // Scrolls with the rows, above the first section; owned.
+    void setTableHeaderView(QWidget* view);
+    QWidget* tableHeaderView() const { return m_headerView; }
+
+    // Rebuilds every cell from the data source.
+    void reloadData();
+    TableViewCell* cellForRowAtIndexPath(IndexPath indexPath) const;
+    int numberOfSections() const { return static_cast<int>(m_sections.size()); }
+    int numberOfRowsInSection(int section) const;
+    QRect rectForRowAtIndexPath(IndexPath indexPath) const;
+
+    // As a touch on the row would (asks the delegate, then reports the selection).
+    void selectRowAtIndexPath(IndexPath indexPath);
+    void scrollToSection(int section);
+    int contentOffset() const;
+    void setContentOffset(int y);
+
+    bool isEditing() const { return m_editing; }
+    void setEditing(bool editing);
+    // As the user would: delete a row (edit mode, deletable rows) or move one within its section.
+    bool deleteRowAtIndexPath(IndexPath indexPath);
+    bool moveRow(IndexPath from, IndexPath to);
+
+    QStringList sectionIndexTitles() const { return m_indexTitles; }
+    // A touch on the index letter at `index`.
+    void selectSectionIndex(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class TableViewCell;
+    friend class TableContent;
+    friend class TableIndexStrip;
+    struct Section {
+        QString header;
+        QString footer;
+        int headerTop = 0;
+        int headerHeight = 0;
+        int footerTop = 0;
+        int footerHeight = 0;
+        std::vector<TableViewCell*> cells;
+        std::vector<int> tops;
+        std::vector<int> heights;
+    };
+    void layoutRows();
+    void cellTapped(TableViewCell* cell);
+    void cellDragged(TableViewCell* cell, int contentY);
+    void cellDropped(TableViewCell* cell);
+    int rowLeft() const;
+    int rowWidth() const;
+
+    Style m_style;
+    TableViewDataSource* m_dataSource = nullptr;
+    TableViewDelegate* m_delegate = nullptr;
+    double m_rowHeight = 44;
+    bool m_scrollEnabled = true;
+    bool m_editing = false;
+    QWidget* m_content;
+    QWidget* m_headerView = nullptr;
+    QWidget* m_indexStrip;
+    QStringList m_indexTitles;
+    std::vector<Section> m_sections;
+};
+
+} // namespace vantro::ui

@@ -1,0 +1,381 @@
+#include "RootViewController.hpp"
+
+#include "AppSettingTableViewController.hpp"
+#include "Common/AlertView.hpp"
+#include "Common/AppServices.hpp"
+#include "Common/PhoneScreen.hpp"
+#include "Common/PreferenceStore.hpp"
+#include "Common/Reachability.hpp"
+#include "Common/Resources.hpp"
+#include "Common/SystemSettings.hpp"
+#include "Common/Theme.hpp"
+#include "InfoViewController.hpp"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QTimer>
+#include <map>
+
+namespace vantro::ui {
+
+// ---- launcher button --------------------------------------------------------------------------------
+
+LauncherButton::LauncherButton(const QPixmap& picture, const QString& caption, QWidget* parent)
+    : QAbstractButton(parent), m_picture(picture), m_caption(caption) {
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(caption);
+}
+
+void LauncherButton::mousePressEvent(QMouseEvent* event) {
+    m_pressGlobal = event->globalPosition().toPoint();
+    m_pressPos = event->position().toPoint();
+    setDown(true);
+    emit touchDown();
+}
+
+void LauncherButton::mouseReleaseEvent(QMouseEvent* event) {
+    setDown(false);
+    // Where the finger is relative to where the button was touched, so that the bounce does not matter;
+    // a touch keeps counting as inside a little beyond the edges, as on the phone.
+    const QPoint where = m_pressPos + (event->globalPosition().toPoint() - m_pressGlobal);
+    if (rect().adjusted(-24, -24, 24, 24).contains(where)) {
+        emit touchUpInside();
+    } else {
+        emit touchUpOutside();
+    }
+}
+
+void LauncherButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int side = 60;
+    const QRectF icon((width() - side) / 2.0, 4, side, side);
+    if (!m_picture.isNull()) {
+        p.drawPixmap(icon, m_picture, QRectF(m_picture.rect()));
+    } else {
+        p.setBrush(QColor(60, 64, 72));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(icon, 13, 13);
+    }
+    if (isDown()) {
+        QPainterPath shape;
+        shape.addRoundedRect(icon, 13, 13);
+        p.fillPath(shape, QColor(0, 0, 0, 90));
+    }
+    // Captions shrink a little rather than being cut short.
+    const double room = width();
+    double size = 12;
+    QFont font = theme::font(size, true);
+    while (size > 9 && QFontMetricsF(font).horizontalAdvance(m_caption) > room) {
+        size -= 0.5;
+        font = theme::font(size, true);
+    }
+    p.setFont(font);
+    p.setPen(QColor(236, 238, 242));
+    p.drawText(QRectF(0, icon.bottom() + 4, room, 18), Qt::AlignHCenter | Qt::AlignTop,
+               QFontMetricsF(font).elidedText(m_caption, Qt::ElideRight, room));
+}
+
+// ---- RootView resource ------------------------------------------------------------------------------
+
+std::vector<RootViewButton> loadRootView() {
+    std::vector<RootViewButton> buttons;
+    const auto path = Resources::dataPath("RootView", "json");
+    if (!path) {
+        qWarning().noquote() << "vantro: the launcher layout RootView.json is missing";
+        return buttons;
+    }
+    QFile file(QString::fromStdString(path->string()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return buttons;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    for (const QJsonValue& value : document.object().value(QStringLiteral("buttons")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        const QJsonArray frame = entry.value(QStringLiteral("frame")).toArray();
+        if (frame.size() != 4) {
+            continue;
+        }
+        buttons.push_back({QRect(frame[0].toInt(), frame[1].toInt(), frame[2].toInt(), frame[3].toInt()),
+                           entry.value(QStringLiteral("image")).toString(),
+                           entry.value(QStringLiteral("caption")).toString(),
+                           entry.value(QStringLiteral("action")).toString()});
+    }
+    return buttons;
+}
+
+// ---- bounce adapters --------------------------------------------------------------------------------
+
+class RootViewController::Timers final : public BounceScheduler {
+public:
+    explicit Timers(QObject* owner) : m_owner(owner) {}
+    ~Timers() override {
+        for (auto& [id, timer] : m_timers) {
+            delete timer;
+        }
+    }
+    TimerId schedule(double seconds, std::function<void()> fire) override {
+        const TimerId id = ++m_next;
+        auto* timer = new QTimer(m_owner);
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, id, fire = std::move(fire)] {
+            auto found = m_timers.find(id);
+            if (found == m_timers.end()) {
+                return;
+            }
+            found->second->deleteLater();
+            m_timers.erase(found);
+            fire();
+        });
+        m_timers[id] = timer;
+        timer->start(static_cast<int>(seconds * 1000 + 0.5));
+        return id;
+    }
+    void cancel(TimerId id) override {
+        if (auto found = m_timers.find(id); found != m_timers.end()) {
+            found->second->stop();
+            found->second->deleteLater();
+            m_timers.erase(found);
+        }
+    }
+
+private:
+    QObject* m_owner;
+    TimerId m_next = 0;
+    std::map<TimerId, QTimer*> m_timers;
+};
+
+class RootViewController::Frames final : public BounceButtons {
+public:
+    explicit Frames(RootViewController& launcher) : m_launcher(launcher) {}
+    BounceRect frame(int button) const override {
+        const QRect r = target(button);
+        return {static_cast<float>(r.x()), static_cast<float>(r.y()), static_cast<float>(r.width()),
+                static_cast<float>(r.height())};
+    }
+    void setFrame(int button, const BounceRect& frame, double seconds, BounceCurve curve) override {
+        LauncherButton* widget = at(button);
+        if (!widget) {
+            return;
+        }
+        const QRect r(qRound(frame.x), qRound(frame.y), qRound(frame.width), qRound(frame.height));
+        m_targets[button] = r;
+        if (m_animation) {
+            m_animation->stop();
+            delete m_animation;
+        }
+        if (seconds <= 0 || !NavigationController::animationsEnabled()) {
+            widget->setGeometry(r);
+            return;
+        }
+        m_animation = new QPropertyAnimation(widget, "geometry", widget);
+        m_animation->setDuration(static_cast<int>(seconds * 1000 + 0.5));
+        m_animation->setEasingCurve(curve == BounceCurve::EaseIn    ? QEasingCurve::InQuad
+                                    : curve == BounceCurve::EaseOut ? QEasingCurve::OutQuad
+                                    : curve == BounceCurve::Linear  ? QEasingCurve::Linear
+                                                                    : QEasingCurve::InOutQuad);
+        m_animation->setEndValue(r);
+        m_animation->start();
+    }
+
+private:
+    LauncherButton* at(int button) const {
+        const auto& all = m_launcher.m_buttons;
+        return button >= 0 && button < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(button)]
+                                                                    : nullptr;
+    }
+    // Where the button is headed (the model frame), not where an animation has it now.
+    QRect target(int button) const {
+        if (auto found = m_targets.find(button); found != m_targets.end()) {
+            return found->second;
+        }
+        LauncherButton* widget = at(button);
+        return widget ? widget->geometry() : QRect();
+    }
+    RootViewController& m_launcher;
+    std::map<int, QRect> m_targets;
+    QPointer<QPropertyAnimation> m_animation;
+};
+
+// ---- launcher ---------------------------------------------------------------------------------------
+
+RootViewController::RootViewController()
+    : m_timers(std::make_unique<Timers>(this)), m_frames(std::make_unique<Frames>(*this)),
+      m_bounce(std::make_unique<ButtonBounce>(*m_timers, *m_frames)) {
+    setTitle(QStringLiteral("Vantro Lite"));
+    setBackButtonTitle(localized("Vantro Lite"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    PreferenceStore& preferences = AppServices::preferences();
+    preferences.registerDefault("kDefaultUseShakeToAllClear", "YES");
+    preferences.registerDefault("kDefaultCurrencyUpdateRatesAuto", "YES");
+    preferences.synchronize();
+    AppServices::reachability().setHostName(AppServices::settings().probeHost);
+}
+
+RootViewController::~RootViewController() {
+    m_bounce.reset();
+    delete m_infoNavigationController.data();
+    delete m_banner.data();
+}
+
+void RootViewController::viewDidLoad() {
+    setRightBarButton(
+        BarButton{localized("Settings"), BarButton::Style::Bordered, [this] { settingAction(); }});
+    setLeftBarButton(BarButton{localized("Info"), BarButton::Style::Bordered, [this] { informationPage(); }});
+    for (const RootViewButton& entry : loadRootView()) {
+        auto* button =
+            new LauncherButton(imageNamed(entry.image), localized(entry.caption.toStdString()), this);
+        button->setAction(entry.action);
+        button->setObjectName(entry.action);
+        button->setGeometry(entry.frame);
+        button->show();
+        connect(button, &LauncherButton::touchDown, this, [this, button] { touchDown(button); });
+        connect(button, &LauncherButton::touchUpInside, this,
+                [this, action = entry.action] { performAction(action); });
+        connect(button, &LauncherButton::touchUpOutside, this, [this] { touchUpOutside(); });
+        m_buttons.push_back(button);
+    }
+}
+
+void RootViewController::viewWillAppear(bool) {
+    if (!m_banner && AppServices::reachability().isReachable()) {
+        m_banner = BannerView::requestBanner(this, this);
+        m_banner->setGeometry(bannerStripRect());
+        m_banner->show();
+        qInfo().noquote() << QStringLiteral("Ad requested");
+    }
+}
+
+void RootViewController::viewWillDisappear(bool) {
+    if (m_banner) {
+        delete m_banner.data();
+    }
+}
+
+void RootViewController::viewDidDisappear(bool) {
+    m_bounce->viewDidDisappear();
+}
+
+LauncherButton* RootViewController::buttonForAction(const QString& action) const {
+    for (LauncherButton* button : m_buttons) {
+        if (button->action() == action) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void RootViewController::touchDown(LauncherButton* button) {
+    const auto found = std::find(m_buttons.begin(), m_buttons.end(), button);
+    if (found != m_buttons.end()) {
+        m_bounce->touchDown(static_cast<int>(found - m_buttons.begin()));
+    }
+}
+
+void RootViewController::touchUpOutside() {
+    invalidateTimer();
+}
+
+void RootViewController::invalidateTimer() {
+    m_bounce->invalidateTimer();
+}
+
+bool RootViewController::performAction(const QString& action) {
+    if (action == QLatin1String("settingAction")) {
+        settingAction();
+    } else if (action == QLatin1String("informationPage")) {
+        informationPage();
+    } else if (action == QLatin1String("pressMRV")) {
+        pressMRV();
+    } else if (action == QLatin1String("moreApps")) {
+        moreApps();
+    } else if (action == QLatin1String("vantroPro")) {
+        vantroPro();
+    } else {
+        for (const ToolScreen& tool : toolScreens()) {
+            if (tool.action == action) {
+                openTool(action);
+                return true;
+            }
+        }
+        return false;
+    }
+    return true;
+}
+
+void RootViewController::openTool(const QString& action) {
+    invalidateTimer();
+    for (const ToolScreen& tool : toolScreens()) {
+        if (tool.action == action && navigationController()) {
+            navigationController()->pushViewController(tool.make(*this), tool.animated);
+            return;
+        }
+    }
+}
+
+void RootViewController::settingAction() {
+    if (navigationController()) {
+        navigationController()->pushViewController(new AppSettingTableViewController(), true);
+    }
+}
+
+void RootViewController::informationPage() {
+    invalidateTimer();
+    if (!m_infoNavigationController) {
+        m_infoNavigationController = new NavigationController(new InfoViewController());
+    }
+    if (navigationController()) {
+        navigationController()->presentModalViewController(m_infoNavigationController, true);
+    }
+}
+
+namespace {
+void openSetting(const std::string& address) {
+    if (!address.empty()) {
+        AppServices::urlOpener().openUrl(QUrl(QString::fromStdString(address)));
+    }
+}
+} // namespace
+
+void RootViewController::pressMRV() {
+    openSetting(AppServices::settings().makerWebSite);
+}
+
+void RootViewController::moreApps() {
+    openSetting(AppServices::settings().makerWebSite);
+}
+
+void RootViewController::vantroPro() {
+    openSetting(AppServices::settings().storeLink);
+}
+
+void RootViewController::messageSent() {
+    if (auto* screen = PhoneScreen::instance()) {
+        screen->statusBar()->setNetworkActivityIndicatorVisible(false);
+    }
+    qInfo().noquote() << QStringLiteral("delegate - message sent");
+    AlertView::show(localized("Loan"), localized("Mail sent successfully!"), {QStringLiteral("OK")});
+}
+
+void RootViewController::messageFailed(int code, const QString& description) {
+    if (auto* screen = PhoneScreen::instance()) {
+        screen->statusBar()->setNetworkActivityIndicatorVisible(false);
+    }
+    qInfo().noquote() << QStringLiteral("delegate - error(%1): %2").arg(code).arg(description);
+    AlertView::show(localized("Loan"),
+                    localized("Mail send failed! Please check network connection or e-mail address."),
+                    {QStringLiteral("OK")});
+}
+
+} // namespace vantro::ui

@@ -1,0 +1,118 @@
+// The launcher: the tool buttons laid out from the "RootView" resource, "Settings" and "Info" in the bar,
+// the bounce of a held button, the banner while on screen and reachable, and the outcome alerts of the
+// loan report mail.
+//
+// Each tool button is wired: touch-down → touchDown (the bounce starts), touch-up inside → its action,
+// touch-up outside → touchUpOutside. Every action that opens a tool calls `invalidateTimer` first.
+// Which screen a tool button opens is one table, `toolScreens()` (ToolScreens.cpp).
+#pragma once
+
+#include "Common/BannerView.hpp"
+#include "Common/NavigationController.hpp"
+#include "HomeScreen/ButtonBounce.hpp"
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vantro::ui {
+
+class RootViewController;
+
+// A launcher button: a picture with its caption below.
+class LauncherButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    LauncherButton(const QPixmap& picture, const QString& caption, QWidget* parent);
+    QString action() const { return m_action; }
+    void setAction(const QString& action) { m_action = action; }
+    QString caption() const { return m_caption; }
+
+signals:
+    void touchDown();
+    void touchUpInside();
+    void touchUpOutside();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap m_picture;
+    QString m_caption;
+    QString m_action;
+    QPoint m_pressGlobal;
+    QPoint m_pressPos;
+};
+
+// One entry of the launcher's tool table: the action's name, the tool's name (placeholder title) and the
+// screen it opens.
+struct ToolScreen {
+    QString action;       // "pressCurrency"
+    const char* name;     // "Currency"
+    bool animated = true; // pushed with animation
+    std::function<ViewController*(RootViewController& launcher)> make;
+};
+const std::vector<ToolScreen>& toolScreens();
+
+// The launcher's buttons as described by the "RootView" resource.
+struct RootViewButton {
+    QRect frame;
+    QString image;
+    QString caption;
+    QString action;
+};
+std::vector<RootViewButton> loadRootView();
+
+class RootViewController : public ViewController, public BannerViewDelegate {
+    Q_OBJECT
+
+public:
+    RootViewController();
+    ~RootViewController() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+    // Actions.
+    void touchDown(LauncherButton* button);
+    void touchUpOutside();
+    void invalidateTimer();
+    void openTool(const QString& action);
+    void settingAction();
+    void informationPage();
+    void pressMRV();
+    void moreApps();
+    void vantroPro();
+    // Calls the action of that name (the RootView's wiring); false when there is none.
+    bool performAction(const QString& action);
+
+    // Completion of the loan report mail.
+    void messageSent();
+    void messageFailed(int code, const QString& description);
+
+    const std::vector<LauncherButton*>& buttons() const { return m_buttons; }
+    LauncherButton* buttonForAction(const QString& action) const;
+    const ButtonBounce& bounce() const { return *m_bounce; }
+    BannerView* bannerView() const { return m_banner; }
+    NavigationController* infoNavigationController() const { return m_infoNavigationController; }
+
+private:
+    class Timers;
+    class Frames;
+    std::unique_ptr<Timers> m_timers;
+    std::unique_ptr<Frames> m_frames;
+    std::unique_ptr<ButtonBounce> m_bounce;
+    std::vector<LauncherButton*> m_buttons;
+    QPointer<BannerView> m_banner;
+    QPointer<NavigationController> m_infoNavigationController;
+};
+
+} // namespace vantro::ui

@@ -1,0 +1,200 @@
+#include "Common/AlertView.hpp"
+#include "Common/BannerView.hpp"
+#include "Common/DeviceContext.hpp"
+#include "Common/PhoneScreen.hpp"
+#include "Common/StringTable.hpp"
+#include "HomeScreen/InfoViewController.hpp"
+#include "HomeScreen/RootViewController.hpp"
+#include "HomeScreen/VantroAppDelegate.hpp"
+#include "UiTestSupport.hpp"
+
+#include <QtTest>
+
+namespace vantro::ui::test {
+
+class LauncherTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void registeredDefaultsYieldToStoredValuesAcrossARestart() {
+        Services services;
+        {
+            VantroAppDelegate app;
+            app.applicationDidFinishLaunching(false);
+            const PreferenceStore& store = *services.preferences;
+            QVERIFY(!store.boolForKey("HolidayShowLunarDate"));
+            QVERIFY(store.boolForKey("HolidaySortWithDate"));
+            QVERIFY(store.boolForKey("kDefaultUseShakeToAllClear"));
+            QVERIFY(store.boolForKey("kDefaultCurrencyUpdateRatesAuto"));
+            // Registration alone writes nothing.
+            QVERIFY(!std::filesystem::exists(services.preferencesFile()));
+            services.preferences->setBool("kDefaultUseShakeToAllClear", false);
+            services.preferences->setBool("HolidaySortWithDate", false);
+            QVERIFY(services.preferences->synchronize());
+        }
+        PreferenceStore& store = services.restart();
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        QVERIFY(!store.boolForKey("kDefaultUseShakeToAllClear"));
+        QVERIFY(!store.boolForKey("HolidaySortWithDate"));
+        QVERIFY(!store.boolForKey("HolidayShowLunarDate"));
+        QVERIFY(store.boolForKey("kDefaultCurrencyUpdateRatesAuto"));
+    }
+
+    void launcherShowsItsButtonsAndOpensEachTool() {
+        Services services;
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        RootViewController* launcher = app.launcher();
+        QVERIFY(launcher);
+        QCOMPARE(launcher->title(), QStringLiteral("Vantro Lite"));
+        QCOMPARE(launcher->rightBarButton()->text, QStringLiteral("Settings"));
+        QCOMPARE(launcher->leftBarButton()->text, QStringLiteral("Info"));
+        QCOMPARE(launcher->buttons().size(), std::size_t{12});
+        for (const ToolScreen& tool : toolScreens()) {
+            LauncherButton* button = launcher->buttonForAction(tool.action);
+            QVERIFY2(button, qPrintable(tool.action));
+            const QRect home = button->geometry();
+            // Held, then released inside: the bounce stops, the button is back, the tool is pushed.
+            QTest::mousePress(button, Qt::LeftButton, {}, QPoint(40, 40));
+            QVERIFY(launcher->bounce().hasPendingTimer());
+            QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(40, 40));
+            QVERIFY(!launcher->bounce().hasPendingTimer());
+            QCOMPARE(button->geometry(), home);
+            QCOMPARE(app.navigationController()->viewControllers().size(), std::size_t{2});
+            QCOMPARE(app.navigationController()->topViewController()->title(), QString::fromUtf8(tool.name));
+            app.navigationController()->popViewControllerAnimated(false);
+        }
+        // Released outside: no tool, no bounce.
+        LauncherButton* tips = launcher->buttonForAction(QStringLiteral("pressTips"));
+        QTest::mousePress(tips, Qt::LeftButton, {}, QPoint(40, 40));
+        QTest::mouseRelease(tips, Qt::LeftButton, {}, QPoint(40, 300));
+        QVERIFY(!launcher->bounce().hasPendingTimer());
+        QCOMPARE(app.navigationController()->viewControllers().size(), std::size_t{1});
+    }
+
+    void linksOpenTheConfiguredAddresses() {
+        Services services;
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        app.launcher()->vantroPro();
+        app.launcher()->moreApps();
+        StoreButton::MRVButton();
+        services.settings.storeLink.clear();
+        app.launcher()->vantroPro(); // nothing configured: nothing opens
+        const std::vector<QUrl> expected = {QUrl("https://store.example.org/full"),
+                                            QUrl("https://maker.example.org"),
+                                            QUrl("https://store.example.org/full")};
+        QCOMPARE(services.urls.opened, expected);
+    }
+
+    void bannerOnlyWhileOnScreenAndReachable() {
+        Services services;
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false); // offline
+        RootViewController* launcher = app.launcher();
+        QVERIFY(!launcher->bannerView());
+        QCOMPARE(services.reachability.hostName(), std::string("probe.test"));
+
+        services.online = true;
+        launcher->settingAction();
+        QVERIFY(!launcher->bannerView());
+        QTest::ignoreMessage(QtInfoMsg, "Ad requested");
+        app.navigationController()->popViewControllerAnimated(false);
+        BannerView* banner = launcher->bannerView();
+        QVERIFY(banner);
+        QCOMPARE(banner->geometry(), QRect(0, 366, 320, 50));
+        QCOMPARE(banner->delegate()->applicationKey(), QStringLiteral("ad-key-123"));
+        QCOMPARE(banner->backgroundColor().alpha(), 0);
+        banner->adReceived();
+        QCOMPARE(banner->backgroundColor(), QColor(Qt::black));
+
+        launcher->settingAction(); // leaving drops the banner
+        QVERIFY(!launcher->bannerView());
+    }
+
+    void informationScreenIsOneInstanceThatKeepsItsState() {
+        Services services;
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        RootViewController* launcher = app.launcher();
+        launcher->informationPage();
+        NavigationController* info = launcher->infoNavigationController();
+        QVERIFY(info);
+        QCOMPARE(app.navigationController()->modalViewController(), info);
+        auto* screen = qobject_cast<InfoViewController*>(info->rootViewController());
+        QVERIFY(screen);
+        QCOMPARE(screen->title(), QStringLiteral("Info"));
+        TableView* table = screen->tableView();
+        table->setContentOffset(30);
+        const int offset = table->contentOffset();
+        screen->leftBarButton()->action(); // dismiss
+        QVERIFY(!app.navigationController()->modalViewController());
+        launcher->informationPage();
+        QCOMPARE(launcher->infoNavigationController(), info);
+        QCOMPARE(info->rootViewController(), screen);
+        QCOMPARE(screen->tableView()->contentOffset(), offset);
+
+        table->selectRowAtIndexPath({1, 0});
+        table->selectRowAtIndexPath({1, 1});
+        table->selectRowAtIndexPath({0, 0}); // not selectable
+        table->selectRowAtIndexPath({2, 0});
+        QCOMPARE(services.urls.opened.size(), std::size_t{3});
+        QCOMPARE(services.urls.opened[0].toEncoded(),
+                 QByteArray("mailto:support@example.org?subject=Vantro%20Lite%20Bug%20Report"));
+        QCOMPARE(services.urls.opened[1].toEncoded(),
+                 QByteArray("mailto:support@example.org?subject=Vantro%20Lite%20General%20Help"));
+        QVERIFY(services.urls.opened[2].toEncoded().startsWith("mailto:?subject=Try%20Vantro%20Lite&body="));
+    }
+
+    void mailLinksEscapeUtf8AndPercent() {
+        QCOMPARE(InfoViewController::mailLink(QStringLiteral("mailto:a@b.c?subject=Grüße 100%")).toEncoded(),
+                 QByteArray("mailto:a@b.c?subject=Gr%C3%BC%C3%9Fe%20100%25"));
+    }
+
+    void mailOutcomeAlerts() {
+        Services services;
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        app.window()->statusBar()->setNetworkActivityIndicatorVisible(true);
+        QTest::ignoreMessage(QtInfoMsg, "delegate - message sent");
+        app.launcher()->messageSent();
+        QVERIFY(!app.window()->statusBar()->networkActivityIndicatorVisible());
+        QVERIFY(AlertView::current());
+        QCOMPARE(AlertView::current()->title(), QStringLiteral("Loan"));
+        QCOMPARE(AlertView::current()->message(), QStringLiteral("Mail sent successfully!"));
+        QCOMPARE(AlertView::current()->buttonTitles(), QStringList{QStringLiteral("OK")});
+        AlertView::current()->pressButton(0);
+
+        app.window()->statusBar()->setNetworkActivityIndicatorVisible(true);
+        QTest::ignoreMessage(QtInfoMsg, "delegate - error(7): Could not connect");
+        app.launcher()->messageFailed(7, QStringLiteral("Could not connect"));
+        QVERIFY(!app.window()->statusBar()->networkActivityIndicatorVisible());
+        QCOMPARE(AlertView::current()->message(),
+                 QStringLiteral("Mail send failed! Please check network connection or e-mail address."));
+        AlertView::current()->pressButton(0);
+    }
+
+    void germanTextsOnLauncherAndSettings() {
+        Services services;
+        ScopedDeviceContext german(DeviceContext::forLocale("de_DE"));
+        StringTable::reload();
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        RootViewController* launcher = app.launcher();
+        QCOMPARE(launcher->title(), QStringLiteral("Vantro Lite")); // never looked up
+        QCOMPARE(launcher->rightBarButton()->text, QStringLiteral("Einstellungen"));
+        QCOMPARE(launcher->buttonForAction(QStringLiteral("pressCurrency"))->caption(),
+                 QStringLiteral("Währung"));
+        launcher->settingAction();
+        QCOMPARE(app.navigationController()->topViewController()->title(), QStringLiteral("Einstellungen"));
+        QCOMPARE(app.navigationController()->topViewController()->leftBarButton()->text,
+                 QStringLiteral("Abbrechen"));
+        StringTable::reload();
+    }
+};
+
+} // namespace vantro::ui::test
+
+QTEST_MAIN(vantro::ui::test::LauncherTest)
+#include "LauncherTest.moc"

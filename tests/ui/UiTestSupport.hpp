@@ -1,0 +1,73 @@
+// What every screen test needs: a preference store on a fresh file, recording URL opener and sound
+// player, a reachability answer the test sets, fixed system settings, and no animations.
+#pragma once
+
+#include "Common/AppServices.hpp"
+#include "Common/NavigationController.hpp"
+#include "Common/PreferenceStore.hpp"
+#include "Common/Reachability.hpp"
+#include "Common/SystemSettings.hpp"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <memory>
+#include <vector>
+
+namespace vantro::ui::test {
+
+struct RecordingUrlOpener : UrlOpener {
+    void openUrl(const QUrl& url) override { opened.push_back(url); }
+    std::vector<QUrl> opened;
+};
+
+struct RecordingSoundPlayer : SoundPlayer {
+    void play(const QString& name, const QString&) override { played << name; }
+    QStringList played;
+};
+
+class Services {
+public:
+    Services() {
+        settings.probeHost = "probe.test";
+        settings.supportMail = "support@example.org";
+        settings.storeLink = "https://store.example.org/full";
+        settings.makerWebSite = "https://maker.example.org";
+        settings.adKey = "ad-key-123";
+        restart();
+        AppServices::setSettings(&settings);
+        AppServices::setReachability(&reachability);
+        AppServices::setUrlOpener(&urls);
+        AppServices::setSoundPlayer(&sounds);
+        NavigationController::setAnimationsEnabled(false);
+    }
+    ~Services() {
+        AppServices::setPreferences(nullptr);
+        AppServices::setSettings(nullptr);
+        AppServices::setReachability(nullptr);
+        AppServices::setUrlOpener(nullptr);
+        AppServices::setSoundPlayer(nullptr);
+    }
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    // A new store on the same file, as after a restart of the application.
+    PreferenceStore& restart() {
+        preferences = std::make_unique<PreferenceStore>(preferencesFile());
+        AppServices::setPreferences(preferences.get());
+        return *preferences;
+    }
+    std::filesystem::path preferencesFile() const {
+        return std::filesystem::path(folder.path().toStdString()) / "preferences.plist";
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<PreferenceStore> preferences;
+    SystemSettings settings;
+    bool online = false;
+    Reachability reachability{[this](const std::string&, int, std::chrono::milliseconds) { return online; }};
+    RecordingUrlOpener urls;
+    RecordingSoundPlayer sounds;
+};
+
+} // namespace vantro::ui::test
