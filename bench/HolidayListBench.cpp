@@ -15,9 +15,10 @@ namespace {
 
 using namespace vantro;
 
-class NoTimers : public OneShotScheduler {
+class NoTimers : public BounceScheduler {
 public:
-    void scheduleOnce(double, std::function<void()>) override {}
+    TimerId schedule(double, std::function<void()>) override { return 1; }
+    void cancel(TimerId) override {}
 };
 
 struct Folder {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace vantro {
 
@@ -31,6 +32,12 @@ HolidayListModel::HolidayListModel(std::filesystem::path dataPath, Environment e
     const std::string region = m_env.region.empty() ? DeviceContext::current().region : m_env.region;
     m_nations.readDataFromFile(m_countryArray, region);
     m_year = fieldsOf(dayOf(m_env.clock())).year;
+}
+
+HolidayListModel::~HolidayListModel() {
+    for (BounceScheduler::TimerId id : m_pendingReloads) {
+        m_env.scheduler.cancel(id);
+    }
 }
 
 void HolidayListModel::setYear(int year) {
@@ -105,7 +112,13 @@ void HolidayListModel::touchesEnded(Point point) {
     }
     m_plateCentreX = kScreenWidth / 2;
     m_slideTouchOn = false;
-    m_env.scheduler.scheduleOnce(kReloadDelay, [this] { updateTableWithTimer(); });
+    // Each year change schedules its own reload, as each touch's timer fires on its own.
+    auto id = std::make_shared<BounceScheduler::TimerId>(0);
+    *id = m_env.scheduler.schedule(kReloadDelay, [this, id] {
+        std::erase(m_pendingReloads, *id);
+        updateTableWithTimer();
+    });
+    m_pendingReloads.push_back(*id);
 }
 
 void HolidayListModel::touchesCancelled() {

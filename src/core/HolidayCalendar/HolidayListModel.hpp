@@ -20,6 +20,7 @@
 #include "HolidayCalendar/HolidayNationList.hpp"
 #include "HolidayCalendar/NationNamesForHoliday.hpp"
 #include "HolidayCalendar/NationalHolidays.hpp"
+#include "HomeScreen/ButtonBounce.hpp"
 
 #include <cstddef>
 #include <filesystem>
@@ -31,14 +32,6 @@
 namespace vantro {
 
 class PreferenceStore;
-
-// Runs a function once, a number of seconds from now, on the main loop. The screen's implementation
-// drops what is pending when the screen goes away.
-class OneShotScheduler {
-public:
-    virtual ~OneShotScheduler() = default;
-    virtual void scheduleOnce(double seconds, std::function<void()> fire) = 0;
-};
 
 // What one row of the holiday table draws.
 struct HolidayRowContent {
@@ -66,7 +59,7 @@ public:
 
     struct Environment {
         PreferenceStore& preferences;
-        OneShotScheduler& scheduler;
+        BounceScheduler& scheduler; // the one-shot timers of the main loop
         std::function<Instant()> clock = [] { return now(); };
         holidays::TextLookup lookup = {}; // the "holidays" string table; empty: English keys
         std::string region = {};          // the device's country code; empty: the current context's
@@ -74,6 +67,10 @@ public:
 
     // Registers the two holiday defaults, reads (or creates) the nation list, sets the current year.
     HolidayListModel(std::filesystem::path dataPath, Environment environment);
+    // Cancels the reloads still pending.
+    ~HolidayListModel();
+    HolidayListModel(const HolidayListModel&) = delete;
+    HolidayListModel& operator=(const HolidayListModel&) = delete;
 
     // Called after every rebuild that the table must show (appearance, the deferred year change).
     void setReloadHandler(std::function<void()> handler) { m_reload = std::move(handler); }
@@ -122,6 +119,7 @@ private:
     NationalHolidays m_nationalHolidays;
     std::vector<int> m_sectionNations;
     std::function<void()> m_reload;
+    std::vector<BounceScheduler::TimerId> m_pendingReloads;
     int m_year = 2001;
     bool m_slideTouchOn = false;
     float m_startX = 0;

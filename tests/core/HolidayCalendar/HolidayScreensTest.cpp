@@ -12,6 +12,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -50,21 +51,24 @@ void store(const std::filesystem::path& path, const Nations& nations) {
     ASSERT_TRUE(PropertyList::writeFile(path, PlistValue(array)));
 }
 
-class RecordingScheduler : public OneShotScheduler {
+class RecordingScheduler : public BounceScheduler {
 public:
-    void scheduleOnce(double seconds, std::function<void()> fire) override {
+    TimerId schedule(double seconds, std::function<void()> fire) override {
         delays.push_back(seconds);
-        pending.push_back(std::move(fire));
+        pending.emplace(++next, std::move(fire));
+        return next;
     }
+    void cancel(TimerId id) override { pending.erase(id); }
     void fireAll() {
-        auto fires = std::move(pending);
-        pending.clear();
-        for (auto& f : fires) {
-            f();
+        while (!pending.empty()) {
+            auto fire = std::move(pending.begin()->second);
+            pending.erase(pending.begin());
+            fire();
         }
     }
     std::vector<double> delays;
-    std::vector<std::function<void()>> pending;
+    std::map<TimerId, std::function<void()>> pending;
+    TimerId next = 0;
 };
 
 // A holiday list screen on a fresh document folder, a fresh preference file and a fixed "now".
@@ -220,6 +224,13 @@ TEST_F(HolidayScreens, TheTableFollowsTheYearOneTenthOfASecondLater) {
     scheduler.fireAll();
     EXPECT_EQ(reloads, reloadsBefore + 1);
     EXPECT_EQ(*model->cellForRow(0, 0).holiday, makeDay(2011, 1, 1));
+
+    // A screen popped before its timer fires leaves nothing behind to fire.
+    model->touchesBegan({232, 30});
+    model->touchesEnded({232, 30});
+    EXPECT_EQ(scheduler.pending.size(), 1U);
+    model.reset();
+    EXPECT_TRUE(scheduler.pending.empty());
 }
 
 TEST_F(HolidayScreens, TouchesOutsideTheWidenedStripAreIgnored) {
