@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QToolButton>
 
 namespace vantro::ui {
@@ -25,6 +26,38 @@ void whiteBackground(QWidget* view) {
 QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
+
+constexpr int kSearchBarHeight = 40;
+constexpr int kCancelWidth = 70;
+const QColor kSearchTint(0, 85, 162); // red 0, green 0.333, blue 0.635
+
+// The search field on the add screen's tint: a white rounded field with a magnifier.
+class HolidaySearchField : public SearchField {
+public:
+    using SearchField::SearchField;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            QLinearGradient tint(0, 0, 0, height());
+            tint.setColorAt(0, kSearchTint.lighter(118));
+            tint.setColorAt(1, kSearchTint);
+            p.fillRect(rect(), tint);
+            const QRectF field = QRectF(rect()).adjusted(8, 6, -8, -6);
+            p.setPen(QPen(kSearchTint.darker(140), 1));
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(field, field.height() / 2, field.height() / 2);
+            p.setPen(QPen(QColor(140, 146, 156), 1.8));
+            p.setBrush(Qt::NoBrush);
+            const QPointF c(field.left() + 16, field.center().y() - 1.5);
+            p.drawEllipse(c, 5, 5);
+            p.drawLine(c + QPointF(3.6, 3.6), c + QPointF(7.5, 7.5));
+        }
+        QLineEdit::paintEvent(event);
+    }
+};
 
 } // namespace
 
@@ -126,20 +159,21 @@ void HolidayCountryAddViewController::viewDidLoad() {
     m_model.emplace(HolidayCountryAdd::setUpDisplayList(m_favorites, holidayTextLookup()));
 
     auto* bar = new QWidget(this);
-    bar->setGeometry(0, 0, theme::kScreenWidth, 40);
+    bar->setGeometry(0, 0, theme::kScreenWidth, kSearchBarHeight);
     bar->setAutoFillBackground(true);
     QPalette barPalette = bar->palette();
-    barPalette.setColor(QPalette::Window, QColor(0, 85, 162)); // the field's tint
+    barPalette.setColor(QPalette::Window, kSearchTint);
     bar->setPalette(barPalette);
-    m_mySearchBar = new SearchField(bar);
-    m_mySearchBar->setGeometry(6, 5, theme::kScreenWidth - 12, 30);
-    m_mySearchBar->setPlaceholderText(localized("Search"));
+    m_mySearchBar = new HolidaySearchField(bar);
+    m_mySearchBar->setFixedHeight(kSearchBarHeight);
+    m_mySearchBar->setGeometry(0, 0, theme::kScreenWidth, kSearchBarHeight);
+    m_mySearchBar->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     m_mySearchBar->installEventFilter(this);
     m_cancelButton = new QToolButton(bar);
     m_cancelButton->setText(localized("Cancel"));
-    m_cancelButton->setFont(theme::font(13, true));
+    m_cancelButton->setFont(theme::font(14, true));
     m_cancelButton->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; }"));
-    m_cancelButton->setGeometry(theme::kScreenWidth - 66, 5, 62, 30);
+    m_cancelButton->setGeometry(theme::kScreenWidth - kCancelWidth, 0, kCancelWidth - 4, kSearchBarHeight);
     m_cancelButton->hide();
     connect(m_cancelButton, &QToolButton::clicked, this, [this] { searchBarCancelButtonClicked(); });
     connect(m_mySearchBar, &QLineEdit::textEdited, this, [this](const QString& typed) {
@@ -152,7 +186,8 @@ void HolidayCountryAddViewController::viewDidLoad() {
     connect(m_mySearchBar, &QLineEdit::returnPressed, this, [this] { m_mySearchBar->clearFocus(); });
 
     m_myTableView = new TableView(TableView::Style::Plain, this);
-    m_myTableView->setGeometry(0, 40, theme::kScreenWidth, theme::kContentHeight - 40);
+    m_myTableView->setGeometry(0, kSearchBarHeight, theme::kScreenWidth,
+                               theme::kContentHeight - kSearchBarHeight);
     whiteBackground(m_myTableView);
     m_myTableView->setDataSource(this);
     m_myTableView->setDelegate(this);
@@ -168,7 +203,7 @@ bool HolidayCountryAddViewController::eventFilter(QObject* watched, QEvent* even
 
 void HolidayCountryAddViewController::beginSearch() {
     m_model->searchBarTextDidBeginEditing();
-    m_mySearchBar->setGeometry(6, 5, theme::kScreenWidth - 80, 30);
+    m_mySearchBar->setGeometry(0, 0, theme::kScreenWidth - kCancelWidth, kSearchBarHeight);
     m_cancelButton->show();
 }
 
@@ -176,7 +211,7 @@ void HolidayCountryAddViewController::searchBarCancelButtonClicked() {
     m_model->searchBarCancelButtonClicked();
     m_mySearchBar->clear();
     m_mySearchBar->clearFocus();
-    m_mySearchBar->setGeometry(6, 5, theme::kScreenWidth - 12, 30);
+    m_mySearchBar->setGeometry(0, 0, theme::kScreenWidth, kSearchBarHeight);
     m_cancelButton->hide();
     reload();
 }
