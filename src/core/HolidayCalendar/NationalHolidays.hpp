@@ -10,7 +10,7 @@
 //     HolidayContext context;                       // titles unchanged, sorted by date
 //     auto engine = NationalHolidays::initWithNations({"81", "79"}, 2010, context);
 //     engine.countOfNation();                       // 2
-//     engine.titleForNation(0, 0);                  // "New Year's Day"
+//     engine.titleForNation(0, 0);                  // "New Year's day"
 //     engine.dateForNation(0, 0);                   // 2010-01-01
 #pragma once
 
