@@ -4,6 +4,7 @@
 #include "Common/PhoneScreen.hpp"
 #include "Common/StringTable.hpp"
 #include "HomeScreen/InfoViewController.hpp"
+#include "HomeScreen/PlaceholderViewController.hpp"
 #include "HomeScreen/RootViewController.hpp"
 #include "HomeScreen/VantroAppDelegate.hpp"
 #include "UiTestSupport.hpp"
@@ -125,15 +126,22 @@ private slots:
         auto* screen = qobject_cast<InfoViewController*>(info->rootViewController());
         QVERIFY(screen);
         QCOMPARE(screen->title(), QStringLiteral("Info"));
+        // State left on it: a screen pushed on its own stack, the table's position.
         TableView* table = screen->tableView();
         table->setContentOffset(30);
         const int offset = table->contentOffset();
-        screen->leftBarButton()->action(); // dismiss
+        auto* pushed = new PlaceholderViewController(QStringLiteral("Pushed"));
+        info->pushViewController(pushed, false);
+        info->dismissModalViewControllerAnimated(false);
         QVERIFY(!app.navigationController()->modalViewController());
         launcher->informationPage();
         QCOMPARE(launcher->infoNavigationController(), info);
         QCOMPARE(info->rootViewController(), screen);
+        QCOMPARE(info->topViewController(), pushed);
         QCOMPARE(screen->tableView()->contentOffset(), offset);
+        info->popViewControllerAnimated(false);
+        screen->leftBarButton()->action(); // the done button dismisses
+        QVERIFY(!app.navigationController()->modalViewController());
 
         table->selectRowAtIndexPath({1, 0});
         table->selectRowAtIndexPath({1, 1});

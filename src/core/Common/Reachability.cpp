@@ -2,10 +2,15 @@
 
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace vantro {
@@ -62,7 +67,9 @@ bool Reachability::isReachable() const {
     return m_connector(host, port, m_timeout);
 }
 
-bool Reachability::tcpConnect(const std::string& host, int port, std::chrono::milliseconds timeout) {
+namespace {
+
+bool resolveAndConnect(const std::string& host, int port, std::chrono::milliseconds timeout) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -91,6 +98,33 @@ bool Reachability::tcpConnect(const std::string& host, int port, std::chrono::mi
     }
     freeaddrinfo(found);
     return connected;
+}
+
+} // namespace
+
+bool Reachability::tcpConnect(const std::string& host, int port, std::chrono::milliseconds timeout) {
+    // Name resolution has no time-out of its own: the attempt runs aside and is abandoned when late.
+    struct Outcome {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        bool connected = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    try {
+        std::thread([outcome, host, port, timeout] {
+            const bool connected = resolveAndConnect(host, port, timeout);
+            const std::lock_guard lock(outcome->mutex);
+            outcome->finished = true;
+            outcome->connected = connected;
+            outcome->done.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        return false;
+    }
+    std::unique_lock lock(outcome->mutex);
+    outcome->done.wait_for(lock, timeout, [&] { return outcome->finished; });
+    return outcome->finished && outcome->connected;
 }
 
 } // namespace vantro

@@ -37,7 +37,7 @@ public:
     // Probes now; false when no host is set or the host part is malformed.
     bool isReachable() const;
 
-    // A blocking TCP connect with a time-out (name resolution included in the attempt).
+    // A TCP connect that gives up after the time-out, name resolution included.
     static bool tcpConnect(const std::string& host, int port, std::chrono::milliseconds timeout);
 
     // Splits "host", "host:port" or "[v6]:port"; false when the port is not 1..65535 or the host is empty.

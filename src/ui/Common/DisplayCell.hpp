@@ -1,5 +1,4 @@
-// Shared table cells: a name with a control at the right (`DisplayCell`), a flag with a country or
-// currency name (`CountryTableCell`), and a period-history row (`CustomCell`).
+// A shared table cell: a name with a control at the right (settings rows, the tips options).
 #pragma once
 
 #include "TableView.hpp"
@@ -26,47 +25,6 @@ protected:
 
 private:
     QLabel* m_nameLabel;
-};
-
-// A 14 x 14 picture (`imageView`, a flag) at the left and a bold 19-point label shrinking to 8 points.
-class CountryTableCell : public TableViewCell {
-    Q_OBJECT
-
-public:
-    explicit CountryTableCell(QWidget* parent = nullptr);
-    QLabel* imageView() const { return m_imageView; }
-    QLabel* label() const { return m_label; }
-    void setHighlighted(bool highlighted) override;
-
-protected:
-    void paintContent(QPainter& painter, const QRectF& content) override;
-    void layoutSubviews() override;
-
-private:
-    QLabel* m_imageView;
-    QLabel* m_label;
-};
-
-// A 19 x 19 picture, a bold 18-point date label (shrinking to 8) and a right-aligned bold 12-point
-// cycle label in blue-grey.
-class CustomCell : public TableViewCell {
-    Q_OBJECT
-
-public:
-    explicit CustomCell(QWidget* parent = nullptr);
-    QLabel* imageView() const { return m_imageView; }
-    QLabel* dateString() const { return m_dateString; }
-    QLabel* cycle() const { return m_cycle; }
-    void setHighlighted(bool highlighted) override;
-
-protected:
-    void paintContent(QPainter& painter, const QRectF& content) override;
-    void layoutSubviews() override;
-
-private:
-    QLabel* m_imageView;
-    QLabel* m_dateString;
-    QLabel* m_cycle;
 };
 
 // A label whose font shrinks, down to `minimum` points, until its text fits its width.

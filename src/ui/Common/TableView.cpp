@@ -8,8 +8,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QScroller>
-#include <QScrollerProperties>
 #include <algorithm>
 
 namespace vantro::ui {
@@ -325,7 +323,7 @@ void TableViewCell::paintEvent(QPaintEvent*) {
 void TableViewCell::mousePressEvent(QMouseEvent* event) {
     const QPointF pos = event->position();
     m_pressed = true;
-    if (m_editing && m_movable && pos.x() >= width() - kGripWidth - 6) {
+    if (m_editing && m_movable && !m_confirmingDelete && pos.x() >= width() - kGripWidth - 6) {
         m_dragging = true;
         m_dragOffset = static_cast<int>(pos.y());
         raise();
@@ -426,13 +424,11 @@ TableView::TableView(Style style, QWidget* parent)
     setPalette(pal);
     viewport()->setAutoFillBackground(true);
     viewport()->setPalette(pal);
-    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
-    QScrollerProperties properties = QScroller::scroller(viewport())->scrollerProperties();
-    properties.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0.05);
-    properties.setScrollMetric(QScrollerProperties::OvershootDragResistanceFactor, 0.4);
-    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
-                               QScrollerProperties::OvershootAlwaysOff);
-    QScroller::scroller(viewport())->setScrollerProperties(properties);
+    m_fling = new QVariantAnimation(this);
+    m_fling->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_fling, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { verticalScrollBar()->setValue(value.toInt()); });
+    watch(m_content);
     m_indexStrip->hide();
 }
 
@@ -440,12 +436,88 @@ TableView::~TableView() = default;
 
 void TableView::setScrollEnabled(bool enabled) {
     m_scrollEnabled = enabled;
-    if (enabled) {
-        QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
-    } else {
-        QScroller::ungrabGesture(viewport());
-    }
     verticalScrollBar()->setEnabled(enabled);
+}
+
+void TableView::watch(QWidget* widget) {
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+}
+
+bool TableView::eventFilter(QObject* watched, QEvent* event) {
+    if (!m_scrollEnabled || !watched->isWidgetType()) {
+        return QScrollArea::eventFilter(watched, event);
+    }
+    constexpr double kSlop = 8;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            m_fling->stop();
+            m_drag = {};
+            m_drag.pressed = true;
+            m_drag.startY = m_drag.lastY = mouse->globalPosition().y();
+            m_drag.startOffset = contentOffset();
+            m_drag.lastTime = mouse->timestamp();
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!m_drag.pressed) {
+            break;
+        }
+        const double y = mouse->globalPosition().y();
+        if (!m_drag.scrolling && std::abs(y - m_drag.startY) > kSlop) {
+            // A drag, not a touch: whatever was pressed lets go.
+            auto* cell = qobject_cast<TableViewCell*>(static_cast<QWidget*>(watched));
+            for (QWidget* w = static_cast<QWidget*>(watched); w && !cell; w = w->parentWidget()) {
+                cell = qobject_cast<TableViewCell*>(w);
+            }
+            if (cell && cell->m_dragging) {
+                break; // a row being reordered keeps the drag
+            }
+            if (cell) {
+                cell->m_pressed = false;
+                cell->setHighlighted(false);
+            }
+            m_drag.scrolling = true;
+        }
+        if (m_drag.scrolling) {
+            const qint64 dt = std::max<qint64>(1, static_cast<qint64>(mouse->timestamp()) - m_drag.lastTime);
+            m_drag.velocity = (m_drag.lastY - y) / static_cast<double>(dt);
+            m_drag.lastY = y;
+            m_drag.lastTime = mouse->timestamp();
+            verticalScrollBar()->setValue(m_drag.startOffset + static_cast<int>(m_drag.startY - y));
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const bool scrolled = m_drag.scrolling;
+        m_drag.pressed = false;
+        m_drag.scrolling = false;
+        if (scrolled) {
+            // Keep gliding for a moment at the speed the finger left with.
+            const double distance = std::clamp(m_drag.velocity * 300.0, -1500.0, 1500.0);
+            if (std::abs(distance) > 4) {
+                const int target = std::clamp(contentOffset() + static_cast<int>(distance),
+                                              verticalScrollBar()->minimum(), verticalScrollBar()->maximum());
+                m_fling->setStartValue(contentOffset());
+                m_fling->setEndValue(target);
+                m_fling->setDuration(650);
+                m_fling->start();
+            }
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void TableView::setTableHeaderView(QWidget* view) {
@@ -454,6 +526,7 @@ void TableView::setTableHeaderView(QWidget* view) {
     if (view) {
         view->setParent(m_content);
         view->show();
+        watch(view);
     }
     layoutRows();
 }
@@ -468,9 +541,12 @@ int TableView::rowWidth() const {
 }
 
 void TableView::reloadData() {
+    // Later, not now: a reload may come from inside one of these cells' own touch handling.
     for (auto& section : m_sections) {
         for (TableViewCell* cell : section.cells) {
-            delete cell;
+            cell->hide();
+            cell->m_table = nullptr;
+            cell->deleteLater();
         }
     }
     m_sections.clear();
@@ -502,6 +578,7 @@ void TableView::reloadData() {
             cell->m_movable = m_dataSource->canMoveRowAtIndexPath(*this, path);
             cell->m_editing = m_editing;
             cell->show();
+            watch(cell);
             section.cells.push_back(cell);
             section.heights.push_back(static_cast<int>(
                 m_delegate ? m_delegate->heightForRowAtIndexPath(*this, path) : m_rowHeight));

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QStringList>
+#include <QVariantAnimation>
 #include <QWidget>
 #include <vector>
 
@@ -186,6 +187,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Drag-to-scroll with a kinetic finish, over the rows and everything in them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class TableViewCell;
@@ -220,6 +223,17 @@ private:
     QWidget* m_indexStrip;
     QStringList m_indexTitles;
     std::vector<Section> m_sections;
+    void watch(QWidget* widget);
+    struct Drag {
+        bool pressed = false;
+        bool scrolling = false;
+        double startY = 0;
+        int startOffset = 0;
+        double lastY = 0;
+        qint64 lastTime = 0;
+        double velocity = 0; // points per millisecond
+    } m_drag;
+    QVariantAnimation* m_fling;
 };
 
 } // namespace vantro::ui

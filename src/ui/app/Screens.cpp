@@ -1,5 +1,7 @@
+#include "Common/MyNumPadView.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/ScreenRegistry.hpp"
+#include "Common/Theme.hpp"
 #include "HolidayCalendar/HolidayCountrySettingViewController.hpp"
 #include "HolidayCalendar/NationalHolidayViewController.hpp"
 #include "HomeScreen/AppSettingTableViewController.hpp"
@@ -8,6 +10,28 @@
 namespace vantro::ui {
 
 namespace {
+// The keypad over an empty screen, for reviewing its pictures: every key on, the function key as clear-all.
+class KeypadPreview : public ViewController {
+public:
+    KeypadPreview() { setTitle(QStringLiteral("Keypad")); }
+    void viewDidLoad() override {
+        resize(theme::kScreenWidth, theme::kContentHeight);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, theme::groupedBackground());
+        setPalette(pal);
+        m_label = new QLabel(QStringLiteral("1234.5"), this);
+        m_label->setGeometry(10, 40, 300, 60);
+        m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_label->setFont(theme::font(40, true));
+        auto* pad = new MyNumPadView({.useAllClear = true, .useDone = true, .autoDeleteDot = true}, this);
+        pad->setReceiver(m_label);
+        pad->slideIn();
+    }
+
+private:
+    QLabel* m_label = nullptr;
+};
+
 RootViewController* launcherOf(NavigationController& main) {
     main.popToRootViewControllerAnimated(false);
     return qobject_cast<RootViewController*>(main.rootViewController());
@@ -60,6 +84,11 @@ void registerAllScreens() {
     registry.add({QStringLiteral("holiday-add"),
                   QStringLiteral("the holiday country catalogue with check marks"),
                   [](NavigationController& main) { openHolidayScreens(main, 2); }});
+    registry.add({QStringLiteral("keypad"), QStringLiteral("the numeric keypad over an empty screen"),
+                  [](NavigationController& main) {
+                      main.popToRootViewControllerAnimated(false);
+                      main.pushViewController(new KeypadPreview(), false);
+                  }});
     registry.add(
         {QStringLiteral("info"), QStringLiteral("the information screen"), [](NavigationController& main) {
              if (auto* launcher = launcherOf(main)) {

@@ -1,0 +1,126 @@
+#include "Common/TableView.hpp"
+
+#include "Common/CountryTableCell.hpp"
+
+#include <QtTest>
+
+namespace vantro::ui::test {
+
+namespace {
+// Countries under their initials, filtered by a search text, editable and movable as the lists will be.
+class Countries : public TableViewDataSource, public TableViewDelegate {
+public:
+    std::vector<std::pair<QString, QStringList>> sections = {
+        {QStringLiteral("A"),
+         {QStringLiteral("Argentina"), QStringLiteral("Australia"), QStringLiteral("Austria")}},
+        {QStringLiteral("B"), {QStringLiteral("Belgium"), QStringLiteral("Brazil")}},
+        {QStringLiteral("C"), {QStringLiteral("Canada"), QStringLiteral("Chile"), QStringLiteral("China")}},
+    };
+    QString filter;
+    std::vector<IndexPath> selected;
+
+    QStringList rows(int section) const {
+        QStringList all = sections[static_cast<std::size_t>(section)].second;
+        return filter.isEmpty() ? all : all.filter(filter, Qt::CaseInsensitive);
+    }
+    int numberOfSections(TableView&) override { return static_cast<int>(sections.size()); }
+    int numberOfRowsInSection(TableView&, int section) override {
+        return static_cast<int>(rows(section).size());
+    }
+    TableViewCell* cellForRowAtIndexPath(TableView&, IndexPath path) override {
+        auto* cell = new CountryTableCell();
+        cell->label()->setText(rows(path.section)[path.row]);
+        return cell;
+    }
+    QString titleForHeaderInSection(TableView&, int section) override {
+        return sections[static_cast<std::size_t>(section)].first;
+    }
+    QStringList sectionIndexTitles(TableView&) override {
+        return {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    }
+    bool canEditRowAtIndexPath(TableView&, IndexPath path) override { return path.section != 1; }
+    void commitDeleteForRowAtIndexPath(TableView&, IndexPath path) override {
+        sections[static_cast<std::size_t>(path.section)].second.removeAt(path.row);
+    }
+    bool canMoveRowAtIndexPath(TableView&, IndexPath) override { return true; }
+    void moveRowAtIndexPath(TableView&, IndexPath from, IndexPath to) override {
+        sections[static_cast<std::size_t>(from.section)].second.move(from.row, to.row);
+    }
+    void didSelectRowAtIndexPath(TableView&, IndexPath path) override { selected.push_back(path); }
+};
+
+QString textAt(const TableView& table, IndexPath path) {
+    return static_cast<CountryTableCell*>(table.cellForRowAtIndexPath(path))->label()->text();
+}
+} // namespace
+
+class TableViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void indexLettersJumpToTheirSection() {
+        Countries data;
+        TableView table(TableView::Style::Plain);
+        table.resize(320, 120);
+        table.show();
+        table.setDataSource(&data);
+        table.setDelegate(&data);
+        table.reloadData();
+        QCOMPARE(table.sectionIndexTitles(), (QStringList{"A", "B", "C"}));
+        table.selectSectionIndex(2);
+        QVERIFY(table.contentOffset() > 0);
+        QVERIFY(table.rectForRowAtIndexPath({2, 0}).top() - table.contentOffset() < 120);
+        table.selectSectionIndex(0);
+        QCOMPARE(table.contentOffset(), 0);
+        // A touch on a row reports it.
+        QTest::mouseClick(table.cellForRowAtIndexPath({1, 1}), Qt::LeftButton);
+        QCOMPARE(data.selected, (std::vector<IndexPath>{{1, 1}}));
+    }
+
+    void searchFieldFiltersThroughTheDataSource() {
+        Countries data;
+        TableView table(TableView::Style::Plain);
+        table.resize(320, 400);
+        table.show();
+        auto* search = new SearchField();
+        table.setTableHeaderView(search);
+        table.setDataSource(&data);
+        QObject::connect(search, &QLineEdit::textChanged, &table, [&](const QString& text) {
+            data.filter = text;
+            table.reloadData();
+        });
+        table.reloadData();
+        QCOMPARE(table.rectForRowAtIndexPath({0, 0}).top(), SearchField::kHeight + 23);
+        search->setText(QStringLiteral("ile"));
+        QCOMPARE(table.numberOfRowsInSection(0), 0);
+        QCOMPARE(table.numberOfRowsInSection(2), 1);
+        QCOMPARE(textAt(table, {2, 0}), QStringLiteral("Chile"));
+    }
+
+    void editModeDeletesAndReordersWithinASection() {
+        Countries data;
+        TableView table(TableView::Style::Grouped);
+        table.resize(320, 400);
+        table.show();
+        table.setDataSource(&data);
+        table.reloadData();
+        QVERIFY(!table.deleteRowAtIndexPath({0, 0})); // not editing
+        table.setEditing(true);
+        QVERIFY(!table.deleteRowAtIndexPath({1, 0})); // the data source says no
+        // Minus, then "Delete", as a finger would.
+        TableViewCell* austria = table.cellForRowAtIndexPath({0, 2});
+        QTest::mouseClick(austria, Qt::LeftButton, {}, QPoint(18, austria->height() / 2));
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(austria, Qt::LeftButton, {}, QPoint(austria->width() - 30, austria->height() / 2));
+        QCOMPARE(table.numberOfRowsInSection(0), 2);
+        QVERIFY(!table.moveRow({2, 0}, {1, 0})); // only within the section
+        QVERIFY(table.moveRow({2, 0}, {2, 2}));
+        QCOMPARE(data.sections[2].second, (QStringList{"Chile", "China", "Canada"}));
+        QCOMPARE(textAt(table, {2, 2}), QStringLiteral("Canada"));
+    }
+};
+
+} // namespace vantro::ui::test
+
+QTEST_MAIN(vantro::ui::test::TableViewTest)
+#include "TableViewTest.moc"
