@@ -1,7 +1,7 @@
 #include "HolidayCountrySettingViewController.hpp"
 
 #include "Common/AppServices.hpp"
-#include "Common/DisplayCell.hpp"
+#include "Common/CountryTableCell.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/Theme.hpp"
 #include "NationalHolidayViewController.hpp"
