@@ -126,6 +126,18 @@ TEST_F(HolidayScreens, FirstStartOfTheScreenUsesTheDeviceRegion) {
     EXPECT_EQ(storedNations(dataPath())->size(), 9U);
 }
 
+TEST_F(HolidayScreens, YearAndTodayAreTheDeviceTimeZones) {
+    // 2010-12-31 20:00 UTC is already New Year's Day 2011 in Seoul.
+    ScopedDeviceContext seoul(DeviceContext::forLocale("ko_KR", "Asia/Seoul"));
+    clock = instantFromUnix(1293825600);
+    store(dataPath(), {"64"});
+    auto model = makeModel("KR");
+    EXPECT_EQ(model->year(), 2011);
+    model->viewDidAppear();
+    EXPECT_EQ(model->cellForRow(0, 0).holiday, makeDay(2011, 1, 1));
+    EXPECT_EQ(model->cellForRow(0, 0).dayCount, "D +0");
+}
+
 TEST_F(HolidayScreens, UnreadableFileLeavesTheListEmptyAndIsNeverWrittenOver) {
     const std::string damaged[] = {
         "not a property list",
