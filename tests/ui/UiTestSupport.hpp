@@ -1,8 +1,9 @@
-// What every screen test needs: a preference store on a fresh file, recording URL opener and sound
-// player, a reachability answer the test sets, fixed system settings, and no animations.
+// What every screen test needs: a preference store on a fresh file, a fresh document folder, recording URL
+// opener and sound player, a reachability answer the test sets, fixed system settings, and no animations.
 #pragma once
 
 #include "Common/AppServices.hpp"
+#include "Common/Documents.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/PreferenceStore.hpp"
 #include "Common/Reachability.hpp"
@@ -40,8 +41,11 @@ public:
         AppServices::setUrlOpener(&urls);
         AppServices::setSoundPlayer(&sounds);
         NavigationController::setAnimationsEnabled(false);
+        // Screens that keep data files write them here, never in the user's own folder.
+        setDocumentsDirectory(std::filesystem::path(folder.path().toStdString()) / "Documents");
     }
     ~Services() {
+        setDocumentsDirectory({});
         AppServices::setPreferences(nullptr);
         AppServices::setSettings(nullptr);
         AppServices::setReachability(nullptr);

@@ -1,5 +1,6 @@
 // Paints the application's pictures: launcher icons, keypad keys and background, the store button and
-// the external-link mark. Flat colours, white glyphs, one rounded-square shape for every icon.
+// the external-link mark, the holiday list's year bar, slot, moon and check mark. Flat colours, white glyphs,
+// one rounded-square shape for every icon.
 //
 //   vantro-artwork OUTPUT_DIR
 #include <QDir>
@@ -342,6 +343,64 @@ void externalMark() {
     save(image, QStringLiteral("icon_external.png"));
 }
 
+// ---- holiday list: year bar, centre slot, moon and check mark ----
+
+void holidayArtwork() {
+    {
+        QImage image = canvas(640, 88);
+        QPainter p(&image);
+        QLinearGradient fill(0, 0, 0, 88);
+        fill.setColorAt(0, QColor(62, 68, 80));
+        fill.setColorAt(1, QColor(30, 33, 40));
+        p.fillRect(image.rect(), fill);
+        p.fillRect(QRect(0, 0, 640, 2), QColor(96, 102, 116));
+        p.fillRect(QRect(0, 86, 640, 2), QColor(12, 13, 16));
+        p.end();
+        save(image, QStringLiteral("bg_holiday_year.png"));
+    }
+    {
+        // 31 x 44 points; the 15-point caps stretch around the middle column.
+        QImage image = canvas(62, 88);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath slot;
+        slot.addRoundedRect(QRectF(3, 12, 56, 64), 14, 14);
+        QLinearGradient fill(0, 12, 0, 76);
+        fill.setColorAt(0, QColor(255, 164, 40));
+        fill.setColorAt(1, QColor(232, 120, 0));
+        p.fillPath(slot, fill);
+        p.setPen(QPen(QColor(255, 255, 255, 70), 2));
+        p.drawPath(slot);
+        p.end();
+        save(image, QStringLiteral("bg_seg_on.png"));
+    }
+    {
+        QImage image = canvas(28, 28);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath disc;
+        disc.addEllipse(QRectF(3, 3, 22, 22));
+        QPainterPath bite;
+        bite.addEllipse(QRectF(10, -1, 20, 20));
+        p.fillPath(disc.subtracted(bite), QColor(236, 176, 36));
+        p.end();
+        save(image, QStringLiteral("icon_moon.png"));
+    }
+    {
+        QImage image = canvas(28, 28);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0, 122, 255), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath tick;
+        tick.moveTo(5, 15);
+        tick.lineTo(11, 21);
+        tick.lineTo(23, 7);
+        p.drawPath(tick);
+        p.end();
+        save(image, QStringLiteral("icon_check.png"));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -357,5 +416,6 @@ int main(int argc, char** argv) {
     keypad();
     storeButton();
     externalMark();
+    holidayArtwork();
     return 0;
 }

@@ -1,5 +1,6 @@
 // The screen each launcher button opens. A tool's screen replaces its placeholder entry here.
 #include "Common/AppServices.hpp"
+#include "HolidayCalendar/NationalHolidayViewController.hpp"
 #include "PlaceholderViewController.hpp"
 #include "PriceGrab/PriceCompareViewController.hpp"
 #include "RootViewController.hpp"
@@ -19,7 +20,8 @@ const std::vector<ToolScreen>& toolScreens() {
         {QStringLiteral("pressCurrency"), "Currency", true, placeholder("Currency")},
         {QStringLiteral("pressDDay"), "Days Until", true, placeholder("Days Until")},
         {QStringLiteral("pressDateCalculator"), "Date Calculator", true, placeholder("Date Calculator")},
-        {QStringLiteral("pressHolidayCalendar"), "Holidays", true, placeholder("Holidays")},
+        {QStringLiteral("pressHolidayCalendar"), "Holidays", true,
+         [](RootViewController&) { return new NationalHolidayViewController(); }},
         {QStringLiteral("pressInclinometer"), "Inclinometer", false, placeholder("Inclinometer")},
         // The loan screen takes the launcher as its rootViewController (the report mail's delegate).
         {QStringLiteral("pressLoanCalculator"), "Loan Calculator", true, placeholder("Loan Calculator")},

@@ -4,6 +4,7 @@ namespace vantro::ui {
 
 // Each tool registers its own screens (in its folder); this list only calls them.
 void registerHomeScreens(ScreenRegistry& registry);
+void registerHolidayScreens(ScreenRegistry& registry);
 void registerTipsScreens(ScreenRegistry& registry);
 void registerPriceGrabScreens(ScreenRegistry& registry);
 void registerUnitConverterScreens(ScreenRegistry& registry);
@@ -11,6 +12,7 @@ void registerUnitConverterScreens(ScreenRegistry& registry);
 void registerAllScreens() {
     ScreenRegistry& registry = ScreenRegistry::instance();
     registerHomeScreens(registry);
+    registerHolidayScreens(registry);
     registerTipsScreens(registry);
     registerPriceGrabScreens(registry);
     registerUnitConverterScreens(registry);

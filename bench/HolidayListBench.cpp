@@ -1,0 +1,59 @@
+// Holiday list screen, without the window: opening the list with the default nine nations and lunar dates
+// on (read the nation list, build the engine, make the rows of the first screenful and of every row).
+#include "Common/DeviceContext.hpp"
+#include "Common/PreferenceStore.hpp"
+#include "Common/PropertyList.hpp"
+#include "HolidayCalendar/HolidayListModel.hpp"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace vantro;
+
+class NoTimers : public BounceScheduler {
+public:
+    TimerId schedule(double, std::function<void()>) override { return 1; }
+    void cancel(TimerId) override {}
+};
+
+struct Folder {
+    Folder() {
+        std::string pattern = "/tmp/vantro-bench-XXXXXX";
+        path = ::mkdtemp(pattern.data());
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+// Arg: 1 = every row, 0 = the first screenful (about seven rows under the year bar).
+void OpenHolidayList(benchmark::State& state) {
+    ScopedDeviceContext device(DeviceContext::forLocale("ko_KR", "Asia/Seoul"));
+    Folder folder;
+    PreferenceStore prefs(folder.path / "preferences.plist");
+    prefs.setBool("HolidayShowLunarDate", true);
+    NoTimers timers;
+    const std::filesystem::path data = folder.path / "holidayNations.db";
+    PropertyList::writeFile(data, PlistArray{"73", "81", "79", "22", "33", "64", "36", "37", "68"});
+    const bool everyRow = state.range(0) != 0;
+    for (auto _ : state) {
+        HolidayListModel model(data, {prefs, timers});
+        model.viewDidAppear();
+        std::size_t drawn = 0;
+        for (std::size_t s = 0; s < model.numberOfSections() && (everyRow || drawn < 7); ++s) {
+            for (std::size_t r = 0; r < model.numberOfRowsInSection(s) && (everyRow || drawn < 7); ++r) {
+                benchmark::DoNotOptimize(model.cellForRow(s, r));
+                ++drawn;
+            }
+        }
+    }
+}
+BENCHMARK(OpenHolidayList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
