@@ -42,22 +42,4 @@ bool useLocale(std::string_view id) {
     return true;
 }
 
-bool isKeypadNumber(std::string_view text, bool negative) {
-    if (negative && text.starts_with('-')) {
-        text.remove_prefix(1);
-    }
-    bool digit = false;
-    bool point = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
-}
-
 } // namespace vantro::cli

@@ -19,7 +19,4 @@ std::optional<std::string_view> optionValue(const Arguments& arguments, std::siz
 // Pins the device's locale for the rest of the run ("de_DE"); false for an id ICU does not know.
 bool useLocale(std::string_view id);
 
-// Digits with at most one "." (and a leading "-" when `negative` is allowed): what the keypad can type.
-bool isKeypadNumber(std::string_view text, bool negative);
-
 } // namespace vantro::cli

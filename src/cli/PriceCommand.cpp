@@ -1,6 +1,7 @@
 // vantro-cli price: Price Grab's unit prices and verdict for two offers.
 #include "Command.hpp"
 #include "CommandOptions.hpp"
+#include "Common/NumberText.hpp"
 #include "PriceGrab/PriceComparison.hpp"
 
 #include <iostream>
@@ -68,7 +69,7 @@ int run(const Arguments& arguments) {
         return usageError("price", "needs PRICE_A SIZE_A PRICE_B SIZE_B; run 'vantro-cli price --help'");
     }
     for (const std::string_view number : numbers) {
-        if (!isKeypadNumber(number, false)) {
+        if (!isPlainNumberText(number, false)) {
             return usageError("price", "bad number " + quoted(number) + " (digits and one '.')");
         }
     }

@@ -1,6 +1,7 @@
 // vantro-cli tip: the tip calculator's screen for one bill.
 #include "Command.hpp"
 #include "CommandOptions.hpp"
+#include "Common/NumberText.hpp"
 #include "Common/StringTable.hpp"
 #include "Tips/TipsCalculator.hpp"
 
@@ -109,7 +110,7 @@ int run(const Arguments& arguments) {
     }
     for (const auto& [what, text] : {std::pair{"AMOUNT", amount}, std::pair{"--tax-rate", taxRate},
                                      std::pair{"--tip", tip}, std::pair{"--split", split}}) {
-        if (text && !isKeypadNumber(*text, false)) {
+        if (text && !isPlainNumberText(*text, false)) {
             return usageError("tip",
                               std::string("bad ") + what + " " + quoted(*text) + " (digits and one '.')");
         }

@@ -2,6 +2,7 @@
 #include "Command.hpp"
 #include "CommandOptions.hpp"
 #include "Common/DeviceContext.hpp"
+#include "Common/NumberText.hpp"
 #include "UnitConverter/UnitConverter.hpp"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ int run(const Arguments& arguments) {
                                            " (" + joined(symbols, " ") + ")");
         }
     }
-    if (!isKeypadNumber(*number, true)) {
+    if (!isPlainNumberText(*number, true)) {
         return usageError("units", "bad NUMBER " + quoted(*number) + " (digits, one '.', a leading '-')");
     }
     UnitConverter converter(std::nullopt, nullptr);

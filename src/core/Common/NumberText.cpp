@@ -78,4 +78,22 @@ std::string formatSignificant16(double value) {
     return std::string(buffer.data(), result.ptr);
 }
 
+bool isPlainNumberText(std::string_view text, bool allowMinus) {
+    if (allowMinus && text.starts_with('-')) {
+        text.remove_prefix(1);
+    }
+    bool digit = false;
+    bool point = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
 } // namespace vantro

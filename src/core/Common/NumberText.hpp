@@ -16,6 +16,10 @@ namespace vantro {
 // subnormal, as strtod does.
 double leadingNumber(std::string_view text);
 
+// Whether a text is a number as the keypad types it: digits with at most one ".", at least one digit, and a
+// leading "-" only when `allowMinus`.
+bool isPlainNumberText(std::string_view text, bool allowMinus);
+
 // printf "%.16g" in the "C" locale.
 std::string formatSignificant16(double value);
 

@@ -1,5 +1,6 @@
 #include "UnitConverterData.hpp"
 
+#include "Common/NumberText.hpp"
 #include "Common/PropertyList.hpp"
 #include "UnitConverter.hpp"
 
@@ -16,25 +17,6 @@ std::optional<long> wholeNumber(std::string_view text) {
         return std::nullopt;
     }
     return value;
-}
-
-// Digits with at most one ".", an optional leading "-"; at least one digit.
-bool isNumberText(std::string_view text) {
-    if (text.starts_with('-')) {
-        text.remove_prefix(1);
-    }
-    bool digit = false;
-    bool point = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
 }
 
 } // namespace
@@ -64,7 +46,7 @@ std::optional<UnitConverterList> UnitConverterData::validated(const UnitConverte
     }
     const auto category = wholeNumber(std::string_view(last).substr(0, comma));
     if (!category || *category < 0 || *category >= static_cast<long>(kUnitCategoryCount) ||
-        !isNumberText(std::string_view(last).substr(comma + 1))) {
+        !isPlainNumberText(std::string_view(last).substr(comma + 1), true)) {
         return std::nullopt;
     }
     return list;

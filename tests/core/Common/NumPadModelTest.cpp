@@ -311,3 +311,17 @@ TEST(NumPadModel, NumbersIgnoreTheProcessLocale) {
     std::setlocale(LC_NUMERIC, saved.c_str());
     EXPECT_EQ(field.text(), "-2.25");
 }
+
+TEST(NumberText, PlainNumberTextIsWhatTheKeypadTypes) {
+    struct Case {
+        const char* text;
+        bool allowMinus;
+        bool plain;
+    };
+    for (const Case c : {Case{"12.5", false, true}, Case{"0.", false, true}, Case{".5", false, true},
+                         Case{"-3", true, true}, Case{"-3", false, false}, Case{"-", true, false},
+                         Case{"1.2.3", false, false}, Case{"1e5", false, false}, Case{"", false, false},
+                         Case{"1,5", false, false}}) {
+        EXPECT_EQ(isPlainNumberText(c.text, c.allowMinus), c.plain) << c.text;
+    }
+}
