@@ -70,6 +70,11 @@ void ToolScreenEffects::stopTimer(ScreenTimer timer) {
     }
 }
 
+bool ToolScreenEffects::isTimerActive(ScreenTimer timer) const {
+    const auto found = m_timers.find(timer);
+    return found != m_timers.end() && found->second->isActive();
+}
+
 void drawKeypad(QPainter& painter, const NumPadModel& numPad, QPointF origin) {
     painter.save();
     painter.translate(origin);

@@ -25,7 +25,7 @@ namespace vantro::ui {
 
 class ToolScreenEffects final : public QObject,
                                 public AlertPresenter,
-                                public SoundPlayer,
+                                public vantro::SoundPlayer, // not the shared player of AppServices
                                 public TimerScheduler {
 public:
     explicit ToolScreenEffects(QWidget* screen);
@@ -40,6 +40,8 @@ public:
     void playSound(const std::string& name, const std::string& type) override;
     void startTimer(ScreenTimer timer, double seconds, bool repeats) override;
     void stopTimer(ScreenTimer timer) override;
+    // Whether the timer is running (waiting for its next firing).
+    bool isTimerActive(ScreenTimer timer) const;
 
 private:
     QWidget* m_screen;

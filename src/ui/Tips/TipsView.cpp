@@ -45,10 +45,6 @@ TipsView::TipsView(TipsViewController* viewController)
     setGeometry(0, 0, theme::kScreenWidth, theme::kContentHeight);
 }
 
-QPointF TipsView::keypadOrigin() const {
-    return {0, theme::kContentHeight - TipsCalculator::kNumPadCover};
-}
-
 void TipsView::paintEvent(QPaintEvent* /*event*/) {
     TipsCalculator& tips = m_viewController->calculator();
     const TipsLayout& layout = tips.layout();
@@ -96,34 +92,24 @@ void TipsView::paintEvent(QPaintEvent* /*event*/) {
         painter.drawText(toQRect(layout.outputs[i]), Qt::AlignVCenter | Qt::AlignRight,
                          QString::fromStdString(outputs[i]));
     }
-    if (tips.numPadShown()) {
-        drawKeypad(painter, tips.numPad(), keypadOrigin());
-    }
 }
 
 void TipsView::mousePressEvent(QMouseEvent* event) {
-    TipsCalculator& tips = m_viewController->calculator();
     const QPointF p = event->position();
-    if (tips.numPadShown() && p.y() >= keypadOrigin().y()) {
-        if (const auto key = keypadKeyAt(tips.numPad(), p - keypadOrigin())) {
-            tips.numPad().buttonPressed(*key);
-        }
-    } else {
-        tips.touchesBegan({static_cast<float>(p.x()), static_cast<float>(p.y())});
-    }
-    update();
+    m_viewController->calculator().touchesBegan({static_cast<float>(p.x()), static_cast<float>(p.y())});
+    m_viewController->refresh();
 }
 
 void TipsView::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = event->position();
     m_viewController->calculator().touchesMoved({static_cast<float>(p.x()), static_cast<float>(p.y())});
-    update();
+    m_viewController->refresh();
 }
 
 void TipsView::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF p = event->position();
     m_viewController->calculator().touchesEnded(Point{static_cast<float>(p.x()), static_cast<float>(p.y())});
-    update();
+    m_viewController->refresh();
 }
 
 } // namespace vantro::ui
