@@ -53,27 +53,52 @@ void drawShadowedText(QPainter& painter, const QRectF& box, int flags, const QSt
     painter.drawText(box, flags, text);
 }
 
-// A category caption in its button: one line in the largest font from 11 down to 8 points that fits,
-// else two lines at 8 points, broken at a space or hyphen when there is one, else in the middle.
-void drawCaption(QPainter& painter, const QRectF& box, const QString& caption) {
-    const QFont single = fittingFont(caption, box.width(), 11, 8, true);
-    if (QFontMetricsF(single).horizontalAdvance(caption) <= box.width()) {
-        painter.setFont(single);
+// The category captions share one size: the largest from 11 down to 7 points at which every caption fits
+// its button on one line, a long one narrowed to no less than 80 % of its width. A caption that still does
+// not fit at 7 points goes on two lines, broken at a space or hyphen when it has one, else in the middle.
+constexpr double kNarrowest = 0.8;
+
+double captionSize(const std::array<std::string, kUnitCategoryCount>& captions, double width) {
+    double size = 11;
+    for (const std::string& caption : captions) {
+        const QString text = QString::fromStdString(caption);
+        while (size > 7 &&
+               QFontMetricsF(theme::font(size, true)).horizontalAdvance(text) * kNarrowest > width) {
+            size -= 0.5;
+        }
+    }
+    return size;
+}
+
+void drawCaption(QPainter& painter, const QRectF& box, const QString& caption, double size) {
+    const QFont font = theme::font(size, true);
+    painter.setFont(font);
+    const double textWidth = QFontMetricsF(font).horizontalAdvance(caption);
+    if (textWidth <= box.width()) {
         painter.drawText(box, Qt::AlignCenter, caption);
         return;
     }
-    QString first = caption;
-    QString second;
-    const int space = static_cast<int>(caption.lastIndexOf(QRegularExpression(QStringLiteral("[ \\-/]"))));
-    if (space > 0) {
-        first = caption.left(space + (caption[space] == u' ' ? 0 : 1));
-        second = caption.mid(space + 1);
-    } else {
-        first = caption.left((caption.size() + 1) / 2) + QStringLiteral("-");
-        second = caption.mid((caption.size() + 1) / 2);
+    if (textWidth * kNarrowest <= box.width()) {
+        const double narrow = box.width() / textWidth;
+        painter.save();
+        painter.translate(box.center());
+        painter.scale(narrow, 1);
+        painter.drawText(QRectF(-textWidth / 2, -box.height() / 2, textWidth, box.height()), Qt::AlignCenter,
+                         caption);
+        painter.restore();
+        return;
     }
-    const QFont font = fittingFont(first.size() > second.size() ? first : second, box.width(), 8, 6, true);
-    painter.setFont(font);
+    QString first;
+    QString second;
+    const auto brk = caption.lastIndexOf(QRegularExpression(QStringLiteral("[ \\-/]")));
+    if (brk > 0) {
+        first = caption.left(caption[brk] == u' ' ? brk : brk + 1);
+        second = caption.mid(brk + 1);
+    } else {
+        const auto half = (caption.size() + 1) / 2;
+        first = caption.left(half) + QChar(u'-');
+        second = caption.mid(half);
+    }
     painter.drawText(box, Qt::AlignCenter, first + QChar(u'\n') + second);
 }
 
@@ -211,8 +236,9 @@ void UnitConverterViewController::paintEvent(QPaintEvent* /*event*/) {
     bar.setColorAt(0, QColor(64, 68, 78));
     bar.setColorAt(1, QColor(22, 24, 28));
     painter.fillRect(QRectF(0, kButtonsTop, theme::kScreenWidth, theme::kContentHeight - kButtonsTop), bar);
+    const double size = captionSize(units.arrayOfTitles(), categoryButtonRect(0).width() - 4);
     for (std::size_t category = 0; category < kUnitCategoryCount; ++category) {
-        const QRectF r = categoryButtonRect(category).adjusted(2, 5, -2, -5);
+        const QRectF r = categoryButtonRect(category).adjusted(1, 5, -1, -5);
         const bool current = !units.categoryButtonEnabled(category);
         QPainterPath button;
         button.addRoundedRect(r, 6, 6);
@@ -223,8 +249,8 @@ void UnitConverterViewController::paintEvent(QPaintEvent* /*event*/) {
         painter.setPen(QPen(current ? QColor(255, 210, 140) : QColor(120, 126, 140), 1));
         painter.drawPath(button);
         painter.setPen(current ? QColor(40, 26, 0) : Qt::white);
-        drawCaption(painter, r.adjusted(2, 1, -2, -1),
-                    QString::fromStdString(units.arrayOfTitles()[category]));
+        drawCaption(painter, r.adjusted(1, 1, -1, -1),
+                    QString::fromStdString(units.arrayOfTitles()[category]), size);
     }
 }
 
