@@ -24,6 +24,18 @@ QRectF toQRect(const Rect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
+// One of the current-field arrows, 13 x 14 points, centred in `slot`; the glyph when the picture is missing.
+void drawFieldArrow(QPainter& painter, const QRectF& slot, bool left) {
+    const QPixmap picture =
+        imageNamed(left ? QStringLiteral("icon_left_arrow.png") : QStringLiteral("icon_right_arrow.png"));
+    if (picture.isNull()) {
+        painter.drawText(slot, Qt::AlignCenter, left ? QStringLiteral("▶") : QStringLiteral("◀"));
+        return;
+    }
+    painter.drawPixmap(QRectF(slot.center().x() - 6.5, slot.center().y() - 7, 13, 14), picture,
+                       QRectF(picture.rect()));
+}
+
 } // namespace
 
 PriceCompareViewController::PriceCompareViewController(QWidget* parent, ShakeDetector::Clock shakeClock)
@@ -120,10 +132,8 @@ void PriceCompareViewController::paintEvent(QPaintEvent* /*event*/) {
         const double y = box.top() - 10;
         painter.setPen(kHighlight);
         painter.setFont(theme::font(11));
-        painter.drawText(QRectF(centre - textWidth / 2 - 15, y, 13, box.height()), Qt::AlignCenter,
-                         QStringLiteral("▶"));
-        painter.drawText(QRectF(centre + textWidth / 2 + 2, y, 13, box.height()), Qt::AlignCenter,
-                         QStringLiteral("◀"));
+        drawFieldArrow(painter, QRectF(centre - textWidth / 2 - 15, y, 13, box.height()), true);
+        drawFieldArrow(painter, QRectF(centre + textWidth / 2 + 2, y, 13, box.height()), false);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "TipsView.hpp"
 
+#include "Common/AppServices.hpp"
 #include "Common/Theme.hpp"
 #include "Common/ToolScreenEffects.hpp"
 #include "Tips/TipsCalculator.hpp"
@@ -36,6 +37,18 @@ void drawStrip(QPainter& painter, const Rect& frame, const QStringList& labels, 
         painter.drawText(QRectF(strip.x() + width * i, strip.y(), width, strip.height()), Qt::AlignCenter,
                          labels[i]);
     }
+}
+
+// One of the current-field arrows, 13 x 14 points, centred in `slot`; the glyph when the picture is missing.
+void drawFieldArrow(QPainter& painter, const QRectF& slot, bool left) {
+    const QPixmap picture =
+        imageNamed(left ? QStringLiteral("icon_left_arrow.png") : QStringLiteral("icon_right_arrow.png"));
+    if (picture.isNull()) {
+        painter.drawText(slot, Qt::AlignCenter, left ? QStringLiteral("▶") : QStringLiteral("◀"));
+        return;
+    }
+    painter.drawPixmap(QRectF(slot.center().x() - 6.5, slot.center().y() - 7, 13, 14), picture,
+                       QRectF(picture.rect()));
 }
 
 } // namespace
@@ -76,10 +89,8 @@ void TipsView::paintEvent(QPaintEvent* /*event*/) {
             QString::fromStdString(tips.inputText(*tips.currentInput())));
         painter.setPen(kHighlight);
         painter.setFont(theme::font(12));
-        painter.drawText(QRectF(box.right() - textWidth - 16, box.y(), 14, box.height()), Qt::AlignCenter,
-                         QStringLiteral("▶"));
-        painter.drawText(QRectF(box.right() + 2, box.y(), 14, box.height()), Qt::AlignCenter,
-                         QStringLiteral("◀"));
+        drawFieldArrow(painter, QRectF(box.right() - textWidth - 16, box.y(), 14, box.height()), true);
+        drawFieldArrow(painter, QRectF(box.right() + 2, box.y(), 14, box.height()), false);
     }
     drawStrip(painter, layout.tipPercentStrip, {"10%", "15%", "20%", "Other"}, tips.tipMarkerCentreX(),
               TipsCalculator::kTipMarkerWidth);
