@@ -199,6 +199,18 @@ private slots:
             QPoint(static_cast<int>(wheel.center().x()), picker->height() / 2 + picker->rowHeight()));
         QCOMPARE(picker->selectedRowInComponent(1), rowOf("cm"));
         QCOMPARE(converter.to(), static_cast<std::size_t>(rowOf("cm")));
+        // A drag of two rows upwards turns the left wheel on by two rows and it settles there.
+        const QRectF left = picker->componentRect(0);
+        const QPoint start(static_cast<int>(left.center().x()), picker->height() / 2);
+        const int before = picker->selectedRowInComponent(0);
+        QTest::mousePress(picker, Qt::LeftButton, {}, start);
+        QTest::mouseMove(picker, start - QPoint(0, picker->rowHeight()));
+        QTest::mouseMove(picker, start - QPoint(0, 2 * picker->rowHeight() + 3));
+        QTest::mouseRelease(picker, Qt::LeftButton, {}, start - QPoint(0, 2 * picker->rowHeight() + 3));
+        QCOMPARE(picker->selectedRowInComponent(0), before + 2);
+        QCOMPARE(converter.from(), static_cast<std::size_t>(before + 2));
+        picker->selectRow(rowOf("m"), 0, false);
+        units->didSelectRow(*picker, rowOf("m"), 0);
 
         type(pad, QStringLiteral("25P"));
         QCOMPARE(converter.numberField(), std::string("-25"));
