@@ -54,7 +54,8 @@ void TipsViewController::viewDidLoad() {
     m_view->show();
     m_numPad = new MyNumPadView({.useAllClear = true, .useDone = true, .autoDeleteDot = true}, m_view);
     m_numPad->model().setDelegate(m_relay.get());
-    setRightBarButton(BarButton{localized("Settings"), BarButton::Style::Bordered, [this] { settingAction(); }});
+    setRightBarButton(
+        BarButton{localized("Settings"), BarButton::Style::Bordered, [this] { settingAction(); }});
     refresh();
 }
 
