@@ -1,6 +1,6 @@
 // Paints the application's pictures: launcher icons, keypad keys and background, the store button and
-// the external-link mark, the holiday list's year bar, slot, moon and check mark. Flat colours, white glyphs,
-// one rounded-square shape for every icon.
+// the external-link mark, the holiday list's year bar, slot, moon and check mark, and the current-field
+// arrows. Flat colours, white glyphs, one rounded-square shape for every icon.
 //
 //   vantro-artwork OUTPUT_DIR
 #include <QDir>
@@ -401,6 +401,33 @@ void holidayArtwork() {
     }
 }
 
+// ---- current-field arrows (13 x 14 points at twice the density) ----
+
+// Rounded orange triangles pointing at the text between them: the left one points right, the right one
+// (its mirror image) points left.
+void fieldArrows() {
+    for (const bool mirrored : {false, true}) {
+        QImage image = canvas(26, 28);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (mirrored) {
+            p.translate(26, 0);
+            p.scale(-1, 1);
+        }
+        QPainterPath arrow;
+        arrow.moveTo(5, 4);
+        arrow.lineTo(22, 14);
+        arrow.lineTo(5, 24);
+        arrow.closeSubpath();
+        p.setPen(QPen(QColor(196, 120, 20), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(253, 188, 90));
+        p.drawPath(arrow);
+        p.end();
+        save(image,
+             mirrored ? QStringLiteral("icon_right_arrow.png") : QStringLiteral("icon_left_arrow.png"));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -417,5 +444,6 @@ int main(int argc, char** argv) {
     storeButton();
     externalMark();
     holidayArtwork();
+    fieldArrows();
     return 0;
 }

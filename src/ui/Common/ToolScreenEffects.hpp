@@ -1,5 +1,4 @@
-// The Qt side of a tool's effects (alerts, the erase sound, timers) and a plain keypad drawing for the
-// tool screens, until the shared `MyNumPadView` takes its place.
+// The Qt side of a tool's effects: alerts, the erase sound and the screen's timers.
 //
 //     ToolScreenEffects effects(this);
 //     effects.onTimer = [this](ScreenTimer t) { ... calculator.showHelpMessage() ... };
@@ -7,11 +6,9 @@
 //     TipsCalculator calculator(&store, effects.effects());
 #pragma once
 
-#include "Common/NumPadModel.hpp"
 #include "Common/ScreenEffects.hpp"
 
 #include <QObject>
-#include <QPointF>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,7 +22,7 @@ namespace vantro::ui {
 
 class ToolScreenEffects final : public QObject,
                                 public AlertPresenter,
-                                public SoundPlayer,
+                                public vantro::SoundPlayer, // not the shared player of AppServices
                                 public TimerScheduler {
 public:
     explicit ToolScreenEffects(QWidget* screen);
@@ -40,18 +37,12 @@ public:
     void playSound(const std::string& name, const std::string& type) override;
     void startTimer(ScreenTimer timer, double seconds, bool repeats) override;
     void stopTimer(ScreenTimer timer) override;
+    // Whether the timer is running (waiting for its next firing).
+    bool isTimerActive(ScreenTimer timer) const;
 
 private:
     QWidget* m_screen;
     std::map<ScreenTimer, QTimer*> m_timers;
 };
-
-// Draws the keypad's keys with their top-left corner at `origin` (320 × 161 points).
-void drawKeypad(QPainter& painter, const NumPadModel& numPad, QPointF origin);
-// The index of the key under a point given relative to the keypad's origin.
-std::optional<std::size_t> keypadKeyAt(const NumPadModel& numPad, QPointF point);
-// The keypad key for a physical key: digits, ".", "," (the decimal key), Backspace ("B"), Enter ("Done"),
-// Delete ("C").
-std::optional<std::string> keypadKeyFor(int key, const QString& text);
 
 } // namespace vantro::ui

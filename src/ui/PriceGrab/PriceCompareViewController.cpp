@@ -1,6 +1,10 @@
 #include "PriceCompareViewController.hpp"
 
+#include "Common/AppServices.hpp"
+#include "Common/MyNumPadView.hpp"
+#include "Common/NumPadRelay.hpp"
 #include "Common/PreferenceStore.hpp"
+#include "Common/ShakeToClear.hpp"
 #include "Common/StringTable.hpp"
 #include "Common/Theme.hpp"
 #include "Common/ToolScreenEffects.hpp"
@@ -15,17 +19,35 @@ namespace {
 
 const QColor kHighlight = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
 const QColor kOutput = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
-constexpr double kKeypadTop = theme::kContentHeight - kNumPadHeight;
 
 QRectF toQRect(const Rect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
+// One of the current-field arrows, 13 x 14 points, centred in `slot`; the glyph when the picture is missing.
+void drawFieldArrow(QPainter& painter, const QRectF& slot, bool left) {
+    const QPixmap picture =
+        imageNamed(left ? QStringLiteral("icon_left_arrow.png") : QStringLiteral("icon_right_arrow.png"));
+    if (picture.isNull()) {
+        painter.drawText(slot, Qt::AlignCenter, left ? QStringLiteral("▶") : QStringLiteral("◀"));
+        return;
+    }
+    painter.drawPixmap(QRectF(slot.center().x() - 6.5, slot.center().y() - 7, 13, 14), picture,
+                       QRectF(picture.rect()));
+}
+
 } // namespace
 
-PriceCompareViewController::PriceCompareViewController(QWidget* parent)
+PriceCompareViewController::PriceCompareViewController(QWidget* parent, ShakeDetector::Clock shakeClock)
     : ViewController(parent), m_effects(new ToolScreenEffects(this)),
-      m_comparison(std::make_unique<PriceComparison>(&PreferenceStore::standard(), m_effects->effects())) {
+      m_comparison(std::make_unique<PriceComparison>(&AppServices::preferences(), m_effects->effects())),
+      m_relay(std::make_unique<NumPadRelay>(m_comparison->numPad(), [this] { refresh(); })),
+      m_shake(new ShakeToClear(
+          [this] {
+              m_comparison->commitAllClear();
+              refresh();
+          },
+          this, std::move(shakeClock))) {
     setTitle(QString::fromStdString(m_comparison->title()));
     m_effects->onTimer = [this](ScreenTimer timer) {
         if (timer == ScreenTimer::Help) {
@@ -35,25 +57,35 @@ PriceCompareViewController::PriceCompareViewController(QWidget* parent)
         }
         update();
     };
-    m_effects->onAlertButton = [this](int index) { m_comparison->alertViewClickedButtonAtIndex(index); };
+    m_effects->onAlertButton = [this](int index) {
+        m_comparison->alertViewClickedButtonAtIndex(index);
+        refresh();
+    };
 }
 
 PriceCompareViewController::~PriceCompareViewController() = default;
 
 void PriceCompareViewController::viewDidLoad() {
+    resize(theme::kScreenWidth, theme::kContentHeight);
     m_chart = new PriceCheckerBarChartView(this);
     m_comparison->loadView();
     m_chart->show();
+    m_numPad = new MyNumPadView({.useAllClear = true, .autoDeleteDot = true}, this);
+    m_numPad->model().setDelegate(m_relay.get());
+    m_numPad->slideIn();
+    m_shake->startListening();
     refresh();
 }
 
 void PriceCompareViewController::viewWillAppear(bool /*animated*/) {
     m_comparison->viewWillAppear();
+    m_shake->startListening();
     refresh();
 }
 
 void PriceCompareViewController::viewWillDisappear(bool /*animated*/) {
     m_comparison->viewWillDisappear();
+    m_shake->stopListening();
 }
 
 void PriceCompareViewController::refresh() {
@@ -61,16 +93,6 @@ void PriceCompareViewController::refresh() {
         m_chart->setChart(m_comparison->chart());
     }
     update();
-}
-
-bool PriceCompareViewController::handleKey(int key, const QString& text) {
-    const auto pad = keypadKeyFor(key, text);
-    if (!pad) {
-        return false;
-    }
-    m_comparison->pressKey(*pad);
-    refresh();
-    return true;
 }
 
 void PriceCompareViewController::paintEvent(QPaintEvent* /*event*/) {
@@ -110,23 +132,14 @@ void PriceCompareViewController::paintEvent(QPaintEvent* /*event*/) {
         const double y = box.top() - 10;
         painter.setPen(kHighlight);
         painter.setFont(theme::font(11));
-        painter.drawText(QRectF(centre - textWidth / 2 - 15, y, 13, box.height()), Qt::AlignCenter,
-                         QStringLiteral("▶"));
-        painter.drawText(QRectF(centre + textWidth / 2 + 2, y, 13, box.height()), Qt::AlignCenter,
-                         QStringLiteral("◀"));
+        drawFieldArrow(painter, QRectF(centre - textWidth / 2 - 15, y, 13, box.height()), true);
+        drawFieldArrow(painter, QRectF(centre + textWidth / 2 + 2, y, 13, box.height()), false);
     }
-    drawKeypad(painter, price.numPad(), QPointF(0, kKeypadTop));
 }
 
 void PriceCompareViewController::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    if (p.y() >= kKeypadTop) {
-        if (const auto key = keypadKeyAt(m_comparison->numPad(), p - QPointF(0, kKeypadTop))) {
-            m_comparison->numPad().buttonPressed(*key);
-        }
-    } else {
-        m_comparison->touchesBegan({static_cast<float>(p.x()), static_cast<float>(p.y())});
-    }
+    m_comparison->touchesBegan({static_cast<float>(p.x()), static_cast<float>(p.y())});
     refresh();
 }
 

@@ -1,7 +1,8 @@
-// Price Grab's screen: owns a `PriceComparison`, paints its fields over the chart view and the keypad,
-// and forwards touches, keys and timer firings to it.
+// Price Grab's screen: owns a `PriceComparison`, paints its fields over the chart view, keeps the keypad
+// on screen and forwards touches, keypad presses, shakes and timer firings to it.
 #pragma once
 
+#include "Common/ShakeDetector.hpp"
 #include "Common/ViewController.hpp"
 
 #include <memory>
@@ -12,22 +13,29 @@ class PriceComparison;
 
 namespace vantro::ui {
 
+class MyNumPadView;
+class NumPadRelay;
 class PriceCheckerBarChartView;
+class ShakeToClear;
 class ToolScreenEffects;
 
 class PriceCompareViewController : public ViewController {
     Q_OBJECT
 
 public:
-    explicit PriceCompareViewController(QWidget* parent = nullptr);
+    // `shakeClock` times the shakes (the system clock when empty).
+    explicit PriceCompareViewController(QWidget* parent = nullptr, ShakeDetector::Clock shakeClock = {});
     ~PriceCompareViewController() override;
 
     PriceComparison& comparison() { return *m_comparison; }
+    ToolScreenEffects& screenEffects() { return *m_effects; }
+    // Null until the view is built.
+    MyNumPadView* numPadView() const { return m_numPad; }
+    ShakeToClear& shakeToClear() { return *m_shake; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    bool handleKey(int key, const QString& text) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,7 +45,10 @@ private:
     void refresh();
     ToolScreenEffects* m_effects;
     std::unique_ptr<PriceComparison> m_comparison;
+    std::unique_ptr<NumPadRelay> m_relay;
+    ShakeToClear* m_shake;
     PriceCheckerBarChartView* m_chart = nullptr;
+    MyNumPadView* m_numPad = nullptr;
 };
 
 } // namespace vantro::ui

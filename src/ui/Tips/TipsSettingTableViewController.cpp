@@ -1,14 +1,12 @@
 #include "TipsSettingTableViewController.hpp"
 
+#include "Common/AppServices.hpp"
+#include "Common/DisplayCell.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/Theme.hpp"
 #include "Tips/TipsCalculator.hpp"
 #include "Tips/TipsSettings.hpp"
 #include "TipsViewController.hpp"
-
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace vantro::ui {
 
@@ -17,13 +15,13 @@ TipsSettingTableViewController::TipsSettingTableViewController(TipsViewControlle
     : ViewController(parent), m_settings(std::make_unique<TipsSettings>(viewController->calculator())) {
     setTitle(QString::fromStdString(m_settings->title()));
     setHidesBackButton(true);
-    setLeftBarButton(BarButton{tr("Cancel"), BarButton::Style::Bordered, [this] {
+    setLeftBarButton(BarButton{localized("Cancel"), BarButton::Style::Bordered, [this] {
                                    m_settings->cancel();
                                    if (navigationController() != nullptr) {
                                        navigationController()->popViewControllerAnimated(true);
                                    }
                                }});
-    setRightBarButton(BarButton{tr("Save"), BarButton::Style::Done, [this] {
+    setRightBarButton(BarButton{localized("Save"), BarButton::Style::Done, [this] {
                                     m_settings->save();
                                     if (navigationController() != nullptr) {
                                         navigationController()->popViewControllerAnimated(true);
@@ -33,49 +31,50 @@ TipsSettingTableViewController::TipsSettingTableViewController(TipsViewControlle
 
 TipsSettingTableViewController::~TipsSettingTableViewController() = default;
 
-QRectF TipsSettingTableViewController::rowRect(int row) {
-    return {10, 44.0 + row * TipsSettings::kRowHeight, 300, TipsSettings::kRowHeight};
+void TipsSettingTableViewController::viewDidLoad() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, theme::groupedBackground());
+    setPalette(pal);
+    setAutoFillBackground(true);
+    m_table = new TableView(TableView::Style::Grouped, this);
+    m_table->setGeometry(0, 0, theme::kScreenWidth, theme::kContentHeight);
+    m_table->setRowHeight(TipsSettings::kRowHeight);
+    m_table->setDataSource(this);
+    m_table->setDelegate(this);
+    m_taxSwitch = new Switch();
+    m_splitSwitch = new Switch();
+    m_taxSwitch->setOn(m_settings->useTaxSwitch());
+    m_splitSwitch->setOn(m_settings->useSplitSwitch());
+    connect(m_taxSwitch, &Switch::valueChanged, this, [this](bool on) { m_settings->setUseTaxSwitch(on); });
+    connect(m_splitSwitch, &Switch::valueChanged, this,
+            [this](bool on) { m_settings->setUseSplitSwitch(on); });
+    m_table->reloadData();
+    m_table->show();
 }
 
-void TipsSettingTableViewController::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), theme::groupedBackground());
-    painter.setPen(theme::secondaryText());
-    painter.setFont(theme::font(15, true));
-    painter.drawText(QRectF(20, 14, 280, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(m_settings->sectionHeader()));
-    QPainterPath group;
-    group.addRoundedRect(QRectF(10, 44, 300, 2 * TipsSettings::kRowHeight), 10, 10);
-    painter.fillPath(group, theme::cellBackground());
-    for (int row = 0; row < TipsSettings::numberOfRows(); ++row) {
-        const QRectF r = rowRect(row);
-        painter.setPen(theme::primaryText());
-        painter.setFont(theme::font(17, true));
-        painter.drawText(r.adjusted(12, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromStdString(m_settings->rowTitle(row)));
-        const bool on = row == 0 ? m_settings->useTaxSwitch() : m_settings->useSplitSwitch();
-        const QRectF track(r.right() - 64, r.center().y() - 14, 52, 28);
-        QPainterPath path;
-        path.addRoundedRect(track, 14, 14);
-        painter.fillPath(path, on ? QColor(76, 217, 100) : theme::separator());
-        painter.setBrush(Qt::white);
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QRectF(on ? track.right() - 26 : track.left() + 2, track.top() + 2, 24, 24));
-        if (row == 0) {
-            painter.setPen(theme::separator());
-            painter.drawLine(QPointF(r.left() + 12, r.bottom()), QPointF(r.right(), r.bottom()));
-        }
-    }
+int TipsSettingTableViewController::numberOfRowsInSection(TableView& /*table*/, int /*section*/) {
+    return TipsSettings::numberOfRows();
 }
 
-void TipsSettingTableViewController::mouseReleaseEvent(QMouseEvent* event) {
-    if (rowRect(0).contains(event->position())) {
-        m_settings->setUseTaxSwitch(!m_settings->useTaxSwitch());
-    } else if (rowRect(1).contains(event->position())) {
-        m_settings->setUseSplitSwitch(!m_settings->useSplitSwitch());
-    }
-    update();
+TableViewCell* TipsSettingTableViewController::cellForRowAtIndexPath(TableView& /*table*/,
+                                                                     IndexPath indexPath) {
+    auto* cell = new DisplayCell();
+    cell->nameLabel()->setText(QString::fromStdString(m_settings->rowTitle(indexPath.row)));
+    cell->setView(indexPath.row == 0 ? m_taxSwitch.data() : m_splitSwitch.data());
+    return cell;
+}
+
+QString TipsSettingTableViewController::titleForHeaderInSection(TableView& /*table*/, int /*section*/) {
+    return QString::fromStdString(m_settings->sectionHeader());
+}
+
+double TipsSettingTableViewController::heightForRowAtIndexPath(TableView& /*table*/,
+                                                               IndexPath /*indexPath*/) {
+    return TipsSettings::kRowHeight;
+}
+
+bool TipsSettingTableViewController::willSelectRowAtIndexPath(TableView& /*table*/, IndexPath /*indexPath*/) {
+    return false;
 }
 
 } // namespace vantro::ui

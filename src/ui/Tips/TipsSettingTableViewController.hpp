@@ -1,8 +1,12 @@
-// The tip calculator's options: "Tax" and "Split" switches; Cancel leaves them, Save hands them over.
+// The tip calculator's options: a grouped table with the "Tax" and "Split" switches; Cancel leaves them,
+// Save hands them over.
 #pragma once
 
+#include "Common/Switch.hpp"
+#include "Common/TableView.hpp"
 #include "Common/ViewController.hpp"
 
+#include <QPointer>
 #include <memory>
 
 namespace vantro {
@@ -13,7 +17,9 @@ namespace vantro::ui {
 
 class TipsViewController;
 
-class TipsSettingTableViewController : public ViewController {
+class TipsSettingTableViewController : public ViewController,
+                                       public TableViewDataSource,
+                                       public TableViewDelegate {
     Q_OBJECT
 
 public:
@@ -22,14 +28,23 @@ public:
     ~TipsSettingTableViewController() override;
 
     TipsSettings& settings() { return *m_settings; }
+    // Null until the view is built.
+    Switch* taxSwitch() const { return m_taxSwitch; }
+    Switch* splitSwitch() const { return m_splitSwitch; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void viewDidLoad() override;
+
+    int numberOfRowsInSection(TableView& table, int section) override;
+    TableViewCell* cellForRowAtIndexPath(TableView& table, IndexPath indexPath) override;
+    QString titleForHeaderInSection(TableView& table, int section) override;
+    double heightForRowAtIndexPath(TableView& table, IndexPath indexPath) override;
+    bool willSelectRowAtIndexPath(TableView& table, IndexPath indexPath) override;
 
 private:
-    static QRectF rowRect(int row);
     std::unique_ptr<TipsSettings> m_settings;
+    TableView* m_table = nullptr;
+    QPointer<Switch> m_taxSwitch;
+    QPointer<Switch> m_splitSwitch;
 };
 
 } // namespace vantro::ui

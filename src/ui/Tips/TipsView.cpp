@@ -1,5 +1,6 @@
 #include "TipsView.hpp"
 
+#include "Common/AppServices.hpp"
 #include "Common/Theme.hpp"
 #include "Common/ToolScreenEffects.hpp"
 #include "Tips/TipsCalculator.hpp"
@@ -38,15 +39,23 @@ void drawStrip(QPainter& painter, const Rect& frame, const QStringList& labels, 
     }
 }
 
+// One of the current-field arrows, 13 x 14 points, centred in `slot`; the glyph when the picture is missing.
+void drawFieldArrow(QPainter& painter, const QRectF& slot, bool left) {
+    const QPixmap picture =
+        imageNamed(left ? QStringLiteral("icon_left_arrow.png") : QStringLiteral("icon_right_arrow.png"));
+    if (picture.isNull()) {
+        painter.drawText(slot, Qt::AlignCenter, left ? QStringLiteral("▶") : QStringLiteral("◀"));
+        return;
+    }
+    painter.drawPixmap(QRectF(slot.center().x() - 6.5, slot.center().y() - 7, 13, 14), picture,
+                       QRectF(picture.rect()));
+}
+
 } // namespace
 
 TipsView::TipsView(TipsViewController* viewController)
     : QWidget(viewController), m_viewController(viewController) {
     setGeometry(0, 0, theme::kScreenWidth, theme::kContentHeight);
-}
-
-QPointF TipsView::keypadOrigin() const {
-    return {0, theme::kContentHeight - TipsCalculator::kNumPadCover};
 }
 
 void TipsView::paintEvent(QPaintEvent* /*event*/) {
@@ -80,10 +89,8 @@ void TipsView::paintEvent(QPaintEvent* /*event*/) {
             QString::fromStdString(tips.inputText(*tips.currentInput())));
         painter.setPen(kHighlight);
         painter.setFont(theme::font(12));
-        painter.drawText(QRectF(box.right() - textWidth - 16, box.y(), 14, box.height()), Qt::AlignCenter,
-                         QStringLiteral("▶"));
-        painter.drawText(QRectF(box.right() + 2, box.y(), 14, box.height()), Qt::AlignCenter,
-                         QStringLiteral("◀"));
+        drawFieldArrow(painter, QRectF(box.right() - textWidth - 16, box.y(), 14, box.height()), true);
+        drawFieldArrow(painter, QRectF(box.right() + 2, box.y(), 14, box.height()), false);
     }
     drawStrip(painter, layout.tipPercentStrip, {"10%", "15%", "20%", "Other"}, tips.tipMarkerCentreX(),
               TipsCalculator::kTipMarkerWidth);
@@ -96,34 +103,24 @@ void TipsView::paintEvent(QPaintEvent* /*event*/) {
         painter.drawText(toQRect(layout.outputs[i]), Qt::AlignVCenter | Qt::AlignRight,
                          QString::fromStdString(outputs[i]));
     }
-    if (tips.numPadShown()) {
-        drawKeypad(painter, tips.numPad(), keypadOrigin());
-    }
 }
 
 void TipsView::mousePressEvent(QMouseEvent* event) {
-    TipsCalculator& tips = m_viewController->calculator();
     const QPointF p = event->position();
-    if (tips.numPadShown() && p.y() >= keypadOrigin().y()) {
-        if (const auto key = keypadKeyAt(tips.numPad(), p - keypadOrigin())) {
-            tips.numPad().buttonPressed(*key);
-        }
-    } else {
-        tips.touchesBegan({static_cast<float>(p.x()), static_cast<float>(p.y())});
-    }
-    update();
+    m_viewController->calculator().touchesBegan({static_cast<float>(p.x()), static_cast<float>(p.y())});
+    m_viewController->refresh();
 }
 
 void TipsView::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = event->position();
     m_viewController->calculator().touchesMoved({static_cast<float>(p.x()), static_cast<float>(p.y())});
-    update();
+    m_viewController->refresh();
 }
 
 void TipsView::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF p = event->position();
     m_viewController->calculator().touchesEnded(Point{static_cast<float>(p.x()), static_cast<float>(p.y())});
-    update();
+    m_viewController->refresh();
 }
 
 } // namespace vantro::ui

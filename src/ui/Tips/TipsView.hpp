@@ -1,5 +1,5 @@
-// The tip screen's view: the captions, the five inputs, the two strips, the outputs, the focus arrows and
-// the keypad, painted from the controller's `TipsCalculator`; touches go to it in view coordinates.
+// The tip screen's view: the captions, the five inputs, the two strips, the outputs, the focus arrows,
+// painted from the controller's `TipsCalculator`; touches go to it in view coordinates.
 #pragma once
 
 #include <QWidget>
@@ -21,7 +21,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPointF keypadOrigin() const;
     TipsViewController* m_viewController;
 };
 

@@ -1,7 +1,11 @@
 #include "TipsViewController.hpp"
 
+#include "Common/AppServices.hpp"
+#include "Common/MyNumPadView.hpp"
 #include "Common/NavigationController.hpp"
+#include "Common/NumPadRelay.hpp"
 #include "Common/PreferenceStore.hpp"
+#include "Common/ShakeToClear.hpp"
 #include "Common/ToolScreenEffects.hpp"
 #include "Tips/TipsCalculator.hpp"
 #include "TipsSettingTableViewController.hpp"
@@ -9,9 +13,16 @@
 
 namespace vantro::ui {
 
-TipsViewController::TipsViewController(QWidget* parent)
+TipsViewController::TipsViewController(QWidget* parent, ShakeDetector::Clock shakeClock)
     : ViewController(parent), m_effects(new ToolScreenEffects(this)),
-      m_calculator(std::make_unique<TipsCalculator>(&PreferenceStore::standard(), m_effects->effects())) {
+      m_calculator(std::make_unique<TipsCalculator>(&AppServices::preferences(), m_effects->effects())),
+      m_relay(std::make_unique<NumPadRelay>(m_calculator->numPad(), [this] { refresh(); })),
+      m_shake(new ShakeToClear(
+          [this] {
+              m_calculator->commitAllClear();
+              refresh();
+          },
+          this, std::move(shakeClock))) {
     setTitle(QString::fromStdString(m_calculator->title()));
     m_effects->onTimer = [this](ScreenTimer timer) {
         if (timer == ScreenTimer::Help) {
@@ -19,11 +30,12 @@ TipsViewController::TipsViewController(QWidget* parent)
         } else {
             m_calculator->animateIndicator();
         }
-        if (m_view != nullptr) {
-            m_view->update();
-        }
+        refresh();
     };
-    m_effects->onAlertButton = [this](int index) { m_calculator->alertViewClickedButtonAtIndex(index); };
+    m_effects->onAlertButton = [this](int index) {
+        m_calculator->alertViewClickedButtonAtIndex(index);
+        refresh();
+    };
 }
 
 TipsViewController::~TipsViewController() = default;
@@ -40,34 +52,40 @@ void TipsViewController::viewDidLoad() {
     m_calculator->loadView();
     m_view = new TipsView(this);
     m_view->show();
-    setRightBarButton(BarButton{tr("Settings"), BarButton::Style::Bordered, [this] { settingAction(); }});
+    m_numPad = new MyNumPadView({.useAllClear = true, .useDone = true, .autoDeleteDot = true}, m_view);
+    m_numPad->model().setDelegate(m_relay.get());
+    setRightBarButton(
+        BarButton{localized("Settings"), BarButton::Style::Bordered, [this] { settingAction(); }});
+    refresh();
 }
 
 void TipsViewController::viewWillAppear(bool /*animated*/) {
     m_calculator->viewWillAppear();
-    if (m_view != nullptr) {
-        m_view->update();
-    }
+    m_shake->startListening();
+    refresh();
 }
 
 void TipsViewController::viewWillDisappear(bool /*animated*/) {
     m_calculator->viewWillDisappear();
+    m_shake->stopListening();
 }
 
-bool TipsViewController::handleKey(int key, const QString& text) {
-    const auto pad = keypadKeyFor(key, text);
-    if (!pad) {
-        return false;
+void TipsViewController::refresh() {
+    if (m_numPad != nullptr && m_numPad->isShown() != m_calculator->numPadShown()) {
+        if (m_calculator->numPadShown()) {
+            m_numPad->slideIn();
+        } else {
+            m_numPad->slideOut();
+        }
     }
-    m_calculator->pressKey(*pad);
     if (m_view != nullptr) {
         m_view->update();
     }
-    return true;
 }
 
 void TipsViewController::settingAction() {
     m_calculator->settingAction();
+    refresh();
     if (NavigationController* navigation = navigationController()) {
         navigation->pushViewController(new TipsSettingTableViewController(this), true);
     }

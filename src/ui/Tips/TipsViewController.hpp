@@ -1,7 +1,8 @@
-// The tip calculator's screen: owns a `TipsCalculator`, paints it through `TipsView` and forwards
-// touches, keys and timer firings to it.
+// The tip calculator's screen: owns a `TipsCalculator`, paints it through `TipsView`, slides the keypad
+// in and out as the calculator asks and forwards touches, keypad presses, shakes and timer firings to it.
 #pragma once
 
+#include "Common/ShakeDetector.hpp"
 #include "Common/ViewController.hpp"
 
 #include <memory>
@@ -12,6 +13,9 @@ class TipsCalculator;
 
 namespace vantro::ui {
 
+class MyNumPadView;
+class NumPadRelay;
+class ShakeToClear;
 class TipsView;
 class ToolScreenEffects;
 
@@ -19,25 +23,34 @@ class TipsViewController : public ViewController {
     Q_OBJECT
 
 public:
-    explicit TipsViewController(QWidget* parent = nullptr);
+    // `shakeClock` times the shakes (the system clock when empty).
+    explicit TipsViewController(QWidget* parent = nullptr, ShakeDetector::Clock shakeClock = {});
     ~TipsViewController() override;
 
     TipsCalculator& calculator() { return *m_calculator; }
+    ToolScreenEffects& screenEffects() { return *m_effects; }
+    // Null until the view is built.
+    MyNumPadView* numPadView() const { return m_numPad; }
+    ShakeToClear& shakeToClear() { return *m_shake; }
     bool useTax() const;
     bool useSplit() const;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    bool handleKey(int key, const QString& text) override;
 
     // Pushes the options screen.
     void settingAction();
+    // Redraws and brings the keypad to where the calculator wants it.
+    void refresh();
 
 private:
     ToolScreenEffects* m_effects;
     std::unique_ptr<TipsCalculator> m_calculator;
+    std::unique_ptr<NumPadRelay> m_relay;
+    ShakeToClear* m_shake;
     TipsView* m_view = nullptr;
+    MyNumPadView* m_numPad = nullptr;
 };
 
 } // namespace vantro::ui

@@ -1,7 +1,9 @@
-// The unit converter's screen: title line, the two-column unit picker, the number and result panel, the
-// keypad and the six category buttons, painted from its `UnitConverter`.
+// The unit converter's screen: title line, the two-wheel unit picker, the number and result panel, the
+// keypad (always on screen) and the six category buttons, all showing its `UnitConverter`.
 #pragma once
 
+#include "Common/PickerView.hpp"
+#include "Common/ShakeDetector.hpp"
 #include "Common/ViewController.hpp"
 
 #include <memory>
@@ -12,30 +14,52 @@ class UnitConverter;
 
 namespace vantro::ui {
 
+class MyNumPadView;
+class NumPadRelay;
+class ShakeToClear;
 class ToolScreenEffects;
 
-class UnitConverterViewController : public ViewController {
+class UnitConverterViewController : public ViewController, public PickerViewDelegate {
     Q_OBJECT
 
 public:
-    explicit UnitConverterViewController(QWidget* parent = nullptr);
+    // `shakeClock` times the shakes (the system clock when empty).
+    explicit UnitConverterViewController(QWidget* parent = nullptr, ShakeDetector::Clock shakeClock = {});
     ~UnitConverterViewController() override;
 
     UnitConverter& converter() { return *m_converter; }
+    ToolScreenEffects& screenEffects() { return *m_effects; }
+    // Null until the view is built.
+    MyNumPadView* numPadView() const { return m_numPad; }
+    PickerView* pickerView() const { return m_picker; }
+    ShakeToClear& shakeToClear() { return *m_shake; }
+    // The category button's frame in the screen's coordinates.
+    static QRectF categoryButtonRect(std::size_t category);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    bool handleKey(int key, const QString& text) override;
+
+    int numberOfComponentsInPickerView(PickerView& picker) override;
+    int numberOfRowsInComponent(PickerView& picker, int component) override;
+    QString titleForRow(PickerView& picker, int row, int component) override;
+    void didSelectRow(PickerView& picker, int row, int component) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Shows the converter's category, rows and texts.
+    void refresh(bool animated);
+
     ToolScreenEffects* m_effects;
     std::unique_ptr<UnitConverter> m_converter;
+    std::unique_ptr<NumPadRelay> m_relay;
+    ShakeToClear* m_shake;
+    PickerView* m_picker = nullptr;
+    MyNumPadView* m_numPad = nullptr;
+    std::size_t m_shownCategory = 0;
 };
 
 } // namespace vantro::ui
