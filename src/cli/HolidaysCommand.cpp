@@ -1,5 +1,6 @@
 // vantro-cli holidays: the holiday lists of chosen countries for a year, as TSV, JSON or iCalendar.
 #include "Command.hpp"
+#include "Common/AppPreferenceKeys.hpp"
 #include "Common/CalendarDay.hpp"
 #include "Common/PreferenceStore.hpp"
 #include "HolidayCalendar/HolidayExport.hpp"
@@ -70,8 +71,8 @@ struct Options {
 // The preference HolidaySortWithDate, registered as YES as the application registers it at launch.
 bool sortPreference() {
     PreferenceStore& store = PreferenceStore::standard();
-    store.registerDefault("HolidaySortWithDate", "YES");
-    return store.boolForKey("HolidaySortWithDate");
+    store.registerDefault(kHolidaySortWithDate, "YES");
+    return store.boolForKey(kHolidaySortWithDate);
 }
 
 std::optional<int> parseYear(std::string_view text) {

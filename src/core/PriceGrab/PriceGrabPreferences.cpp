@@ -1,5 +1,6 @@
 #include "PriceGrabPreferences.hpp"
 
+#include "Common/AppPreferenceKeys.hpp"
 #include "Common/CommonUI.hpp"
 #include "Common/PreferenceStore.hpp"
 
@@ -61,7 +62,7 @@ void PriceGrabPreferences::setShowHelpOnIdle(bool show) {
 }
 
 bool PriceGrabPreferences::useShakeToAllClear() const {
-    return m_store != nullptr && m_store->boolForKey("kDefaultUseShakeToAllClear");
+    return m_store != nullptr && m_store->boolForKey(kDefaultUseShakeToAllClear);
 }
 
 } // namespace vantro

@@ -5,6 +5,8 @@
 // the command line wants.
 #pragma once
 
+#include "Common/AppPreferenceKeys.hpp"
+
 #include <cstdint>
 #include <string>
 
@@ -22,7 +24,6 @@ inline constexpr const char* kUIDefaultTipsSplit = "kUIDefaultTipsSplit";
 inline constexpr const char* kUIDefaultTipCalcRoundMode = "kUIDefaultTipCalcRoundMode";
 inline constexpr const char* kUIShowHelpOnIdleForTips = "kUIShowHelpOnIdleForTips";
 inline constexpr const char* kTipCalcDefaultsLastCurrencySymbol = "kTipCalcDefaultsLastCurrencySymbol";
-inline constexpr const char* kDefaultUseShakeToAllClear = "kDefaultUseShakeToAllClear";
 
 // The stored texts of the five inputs and the options.
 struct TipsSavedValues {

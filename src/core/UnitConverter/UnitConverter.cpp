@@ -1,5 +1,6 @@
 #include "UnitConverter.hpp"
 
+#include "Common/AppPreferenceKeys.hpp"
 #include "Common/CommonUI.hpp"
 #include "Common/DeviceContext.hpp"
 #include "Common/PreferenceStore.hpp"
@@ -262,7 +263,7 @@ void UnitConverter::loadView() {
 }
 
 void UnitConverter::viewWillAppear() {
-    m_shake.startListening(m_store != nullptr && m_store->boolForKey("kDefaultUseShakeToAllClear"));
+    m_shake.startListening(m_store != nullptr && m_store->boolForKey(kDefaultUseShakeToAllClear));
 }
 
 void UnitConverter::viewWillDisappear() {
