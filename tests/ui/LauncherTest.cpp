@@ -10,6 +10,10 @@
 #include "UiTestSupport.hpp"
 
 #include <QtTest>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 namespace vantro::ui::test {
 
@@ -107,8 +111,8 @@ private slots:
         QVERIFY(!launcher->bannerView());
         QTest::ignoreMessage(QtInfoMsg, "Ad requested");
         app.navigationController()->popViewControllerAnimated(false);
+        QTRY_VERIFY(launcher->bannerView()); // the probe's answer comes back from its worker
         BannerView* banner = launcher->bannerView();
-        QVERIFY(banner);
         QCOMPARE(banner->geometry(), QRect(0, 366, 320, 50));
         QCOMPARE(banner->delegate()->applicationKey(), QStringLiteral("ad-key-123"));
         QCOMPARE(banner->backgroundColor().alpha(), 0);
@@ -117,6 +121,53 @@ private slots:
 
         launcher->settingAction(); // leaving drops the banner
         QVERIFY(!launcher->bannerView());
+    }
+
+    void reachabilityIsProbedOffTheMainThreadAndALateAnswerIsDropped() {
+        Services services;
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        RootViewController* launcher = app.launcher();
+        // A probe that answers "reachable" only when the test lets it.
+        struct Gate {
+            std::mutex mutex;
+            std::condition_variable opened;
+            bool open = false;
+            std::atomic<int> asked = 0;
+            std::atomic<bool> offMainThread = true;
+        };
+        auto gate = std::make_shared<Gate>();
+        const QThread* mainThread = QThread::currentThread();
+        services.reachability.setConnector(
+            [gate, mainThread](const std::string&, int, std::chrono::milliseconds) {
+                if (QThread::currentThread() == mainThread) {
+                    gate->offMainThread = false;
+                }
+                ++gate->asked;
+                std::unique_lock lock(gate->mutex);
+                return gate->opened.wait_for(lock, std::chrono::seconds(5), [&] { return gate->open; });
+            });
+        auto openGate = [gate] {
+            const std::lock_guard lock(gate->mutex);
+            gate->open = true;
+            gate->opened.notify_all();
+        };
+
+        // The launcher comes back while the answer is still out: no waiting, no banner yet.
+        launcher->settingAction();
+        app.navigationController()->popViewControllerAnimated(false);
+        QTRY_COMPARE(gate->asked.load(), 1);
+        QVERIFY(!launcher->bannerView());
+        // It leaves before the answer: the answer of that appearance requests nothing.
+        launcher->settingAction();
+        openGate();
+        QTest::qWait(100);
+        QVERIFY(!launcher->bannerView());
+        // Back on screen with the network up: a banner.
+        QTest::ignoreMessage(QtInfoMsg, "Ad requested");
+        app.navigationController()->popViewControllerAnimated(false);
+        QTRY_VERIFY(launcher->bannerView());
+        QVERIFY(gate->offMainThread);
     }
 
     void informationScreenIsOneInstanceThatKeepsItsState() {

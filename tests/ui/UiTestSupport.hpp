@@ -11,7 +11,9 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QUrl>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -45,6 +47,8 @@ public:
         setDocumentsDirectory(std::filesystem::path(folder.path().toStdString()) / "Documents");
     }
     ~Services() {
+        // Probes still out on workers read `online`.
+        QThreadPool::globalInstance()->waitForDone();
         setDocumentsDirectory({});
         AppServices::setPreferences(nullptr);
         AppServices::setSettings(nullptr);
@@ -68,8 +72,9 @@ public:
     QTemporaryDir folder;
     std::unique_ptr<PreferenceStore> preferences;
     SystemSettings settings;
-    bool online = false;
-    Reachability reachability{[this](const std::string&, int, std::chrono::milliseconds) { return online; }};
+    std::atomic<bool> online = false; // read by probes on worker threads
+    Reachability reachability{
+        [this](const std::string&, int, std::chrono::milliseconds) { return online.load(); }};
     RecordingUrlOpener urls;
     RecordingSoundPlayer sounds;
 };

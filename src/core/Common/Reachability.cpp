@@ -59,12 +59,19 @@ bool Reachability::splitHostPort(const std::string& text, std::string& host, int
 }
 
 bool Reachability::isReachable() const {
+    const auto attempt = probe();
+    return attempt && attempt();
+}
+
+std::function<bool()> Reachability::probe() const {
     std::string host;
     int port = kDefaultPort;
     if (m_host.empty() || !m_connector || !splitHostPort(m_host, host, port)) {
-        return false;
+        return {};
     }
-    return m_connector(host, port, m_timeout);
+    return [connector = m_connector, host = std::move(host), port, timeout = m_timeout] {
+        return connector(host, port, timeout);
+    };
 }
 
 namespace {

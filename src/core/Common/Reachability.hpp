@@ -7,6 +7,10 @@
 //     Reachability& net = Reachability::shared();
 //     net.setHostName(SystemSettings::standard().probeHost);
 //     if (net.isReachable()) { ... }
+//
+// `isReachable` blocks for up to the time-out. A screen that must not wait takes `probe()` on its own
+// thread and runs it on a worker; the probe holds copies of the host, the connect and the time-out, so
+// it never touches the monitor again.
 #pragma once
 
 #include <chrono>
@@ -36,6 +40,10 @@ public:
 
     // Probes now; false when no host is set or the host part is malformed.
     bool isReachable() const;
+
+    // The probe as the monitor stands now, safe to run on any thread (later changes of the monitor do
+    // not reach it); empty when there is nothing to probe, which means not reachable.
+    std::function<bool()> probe() const;
 
     // A TCP connect that gives up after the time-out, name resolution included.
     static bool tcpConnect(const std::string& host, int port, std::chrono::milliseconds timeout);

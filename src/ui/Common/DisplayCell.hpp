@@ -9,6 +9,8 @@ namespace vantro::ui {
 
 // A bold 16-point name at the left and one accessory view (`view`, typically a switch) at the right,
 // both vertically centred. Setting `view` replaces the previous one. Never highlighted on selection.
+// A name too long for the room beside the control (some translations) shrinks, down to 12 points,
+// rather than being cut.
 class DisplayCell : public TableViewCell {
     Q_OBJECT
 

@@ -13,13 +13,16 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFuture>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPromise>
 #include <QPropertyAnimation>
+#include <QThreadPool>
 #include <QTimer>
 #include <map>
 
@@ -249,15 +252,39 @@ void RootViewController::viewDidLoad() {
 }
 
 void RootViewController::viewWillAppear(bool) {
-    if (!m_banner && AppServices::reachability().isReachable()) {
-        m_banner = BannerView::requestBanner(this, this);
-        m_banner->setGeometry(bannerStripRect());
-        m_banner->show();
-        qInfo().noquote() << QStringLiteral("Ad requested");
+    m_onScreen = true;
+    const unsigned appearance = ++m_appearance;
+    if (m_banner) {
+        return;
     }
+    auto probe = AppServices::reachability().probe();
+    if (!probe) {
+        return; // no probe host: not reachable
+    }
+    // The connect can take up to its time-out: it runs on a worker, the answer comes back here. The
+    // continuation is dropped with the launcher.
+    auto promise = std::make_shared<QPromise<bool>>();
+    QFuture<bool> answer = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, probe = std::move(probe)] {
+        promise->addResult(probe());
+        promise->finish();
+    });
+    answer.then(this, [this, appearance](bool reachable) { reachabilityAnswered(appearance, reachable); });
+}
+
+void RootViewController::reachabilityAnswered(unsigned appearance, bool reachable) {
+    if (!reachable || !m_onScreen || appearance != m_appearance || m_banner) {
+        return;
+    }
+    m_banner = BannerView::requestBanner(this, this);
+    m_banner->setGeometry(bannerStripRect());
+    m_banner->show();
+    qInfo().noquote() << QStringLiteral("Ad requested");
 }
 
 void RootViewController::viewWillDisappear(bool) {
+    m_onScreen = false;
     if (m_banner) {
         delete m_banner.data();
     }

@@ -2,6 +2,11 @@
 // the bounce of a held button, the banner while on screen and reachable, and the outcome alerts of the
 // loan report mail.
 //
+// The banner: each time the launcher comes on screen it probes the network on a worker thread (the probe
+// may take up to its time-out) and requests a banner when the answer of that appearance, delivered back
+// on the main thread, says reachable and the launcher is still on screen. An answer that arrives after
+// the launcher left, or for an earlier appearance, is dropped.
+//
 // Each tool button is wired: touch-down → touchDown (the bounce starts), touch-up inside → its action,
 // touch-up outside → touchUpOutside. Every action that opens a tool calls `invalidateTimer` first.
 // Which screen a tool button opens is one table, `toolScreens()` (ToolScreens.cpp).
@@ -105,6 +110,8 @@ public:
     NavigationController* infoNavigationController() const { return m_infoNavigationController; }
 
 private:
+    void reachabilityAnswered(unsigned appearance, bool reachable);
+
     class Timers;
     class Frames;
     std::unique_ptr<Timers> m_timers;
@@ -113,6 +120,8 @@ private:
     std::vector<LauncherButton*> m_buttons;
     QPointer<BannerView> m_banner;
     QPointer<NavigationController> m_infoNavigationController;
+    bool m_onScreen = false;
+    unsigned m_appearance = 0; // counts viewWillAppear, to match a probe's answer to its appearance
 };
 
 } // namespace vantro::ui

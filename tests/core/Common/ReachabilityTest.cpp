@@ -34,10 +34,26 @@ TEST(ReachabilityTest, ProbesTheConfiguredHostAndPort) {
             return true;
         });
         net.setHostName(c.setting);
+        EXPECT_EQ(static_cast<bool>(net.probe()), c.asked); // nothing to probe: no probe at all
         EXPECT_EQ(net.isReachable(), c.asked);
         EXPECT_EQ(askedHost, c.host);
         EXPECT_EQ(askedPort, c.port);
     }
+}
+
+TEST(ReachabilityTest, AProbeKeepsTheHostItWasTakenWith) {
+    std::string askedHost;
+    Reachability net([&](const std::string& host, int, std::chrono::milliseconds) {
+        askedHost = host;
+        return true;
+    });
+    net.setHostName("first.example");
+    const auto probe = net.probe();
+    net.setHostName("");
+    ASSERT_TRUE(probe);
+    EXPECT_TRUE(probe());
+    EXPECT_EQ(askedHost, "first.example");
+    EXPECT_FALSE(net.isReachable());
 }
 
 TEST(ReachabilityTest, TcpConnectReachesAListeningPortOnly) {
