@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Accelerometer.hpp"
+#include "Common/AppPreferenceKeys.hpp"
 
 #include <QObject>
 #include <functional>
@@ -19,7 +20,7 @@ class ShakeToClear : public QObject, public AccelerometerDelegate {
     Q_OBJECT
 
 public:
-    static constexpr const char* kPreferenceKey = "kDefaultUseShakeToAllClear";
+    static constexpr const char* kPreferenceKey = kDefaultUseShakeToAllClear;
 
     ShakeToClear(std::function<void()> clear, QObject* parent, ShakeDetector::Clock clock = {});
     ~ShakeToClear() override;

@@ -1,5 +1,6 @@
 #include "AppSettingTableViewController.hpp"
 
+#include "Common/AppPreferenceKeys.hpp"
 #include "Common/AppServices.hpp"
 #include "Common/BannerView.hpp"
 #include "Common/DisplayCell.hpp"
@@ -10,10 +11,10 @@
 namespace vantro::ui {
 
 namespace {
-constexpr const char* kUseShake = "kDefaultUseShakeToAllClear";
-constexpr const char* kCurrencyAuto = "kDefaultCurrencyUpdateRatesAuto";
-constexpr const char* kShowLunar = "HolidayShowLunarDate";
-constexpr const char* kSortWithDate = "HolidaySortWithDate";
+constexpr const char* kUseShake = kDefaultUseShakeToAllClear;
+constexpr const char* kCurrencyAuto = kDefaultCurrencyUpdateRatesAuto;
+constexpr const char* kShowLunar = kHolidayShowLunarDate;
+constexpr const char* kSortWithDate = kHolidaySortWithDate;
 
 void fillGrouped(QWidget* view) {
     QPalette pal = view->palette();

@@ -2,6 +2,7 @@
 
 #include "AppSettingTableViewController.hpp"
 #include "Common/AlertView.hpp"
+#include "Common/AppPreferenceKeys.hpp"
 #include "Common/AppServices.hpp"
 #include "Common/PhoneScreen.hpp"
 #include "Common/PreferenceStore.hpp"
@@ -220,8 +221,8 @@ RootViewController::RootViewController()
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
     PreferenceStore& preferences = AppServices::preferences();
-    preferences.registerDefault("kDefaultUseShakeToAllClear", "YES");
-    preferences.registerDefault("kDefaultCurrencyUpdateRatesAuto", "YES");
+    preferences.registerDefault(kDefaultUseShakeToAllClear, "YES");
+    preferences.registerDefault(kDefaultCurrencyUpdateRatesAuto, "YES");
     preferences.synchronize();
     AppServices::reachability().setHostName(AppServices::settings().probeHost);
 }

@@ -1,5 +1,6 @@
 #include "VantroAppDelegate.hpp"
 
+#include "Common/AppPreferenceKeys.hpp"
 #include "Common/AppServices.hpp"
 #include "Common/PreferenceStore.hpp"
 #include "Common/Reachability.hpp"
@@ -25,8 +26,8 @@ void VantroAppDelegate::applicationDidFinishLaunching(bool show) {
     m_window = new PhoneScreen();
     AppServices::reachability().setHostName(AppServices::settings().probeHost);
     PreferenceStore& preferences = AppServices::preferences();
-    preferences.registerDefault("HolidayShowLunarDate", "NO");
-    preferences.registerDefault("HolidaySortWithDate", "YES");
+    preferences.registerDefault(kHolidayShowLunarDate, "NO");
+    preferences.registerDefault(kHolidaySortWithDate, "YES");
     auto* launcher = new RootViewController();
     m_navigationController = new NavigationController(launcher);
     m_window->setRootNavigationController(m_navigationController);
