@@ -1,5 +1,7 @@
+#include "Common/DeviceContext.hpp"
 #include "Common/Documents.hpp"
 #include "Common/PropertyList.hpp"
+#include "Common/StringTable.hpp"
 #include "HolidayCalendar/HolidayCellView.hpp"
 #include "HolidayCalendar/HolidayCountrySettingViewController.hpp"
 #include "HolidayCalendar/NationalHolidayViewController.hpp"
@@ -117,6 +119,25 @@ private slots:
         QCOMPARE(app.navigationController()->topViewController(), list);
         QCOMPARE(stored(), (std::vector<std::string>{"79", "81", "36"}));
         QCOMPARE(list->tableView()->numberOfSections(), 3);
+    }
+
+    // "Holidays" comes from the string table; the selection screens' "Holiday List" and "Cancel" never do.
+    void selectionTextsAreNotTranslated() {
+        Services services;
+        ScopedDeviceContext german(DeviceContext::forLocale("de_DE"));
+        StringTable::reload();
+        storeNations({"81"});
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        NationalHolidayViewController* list = openList(app);
+        QCOMPARE(list->title(), QStringLiteral("Feiertage"));
+        list->settingAction();
+        ViewController* setting = app.navigationController()->topViewController();
+        QCOMPARE(setting->title(), QStringLiteral("Holiday List"));
+        QCOMPARE(setting->backButtonTitle(), QStringLiteral("Cancel"));
+        static_cast<HolidayCountrySettingViewController*>(setting)->addCountry();
+        QCOMPARE(app.navigationController()->topViewController()->title(), QStringLiteral("Holiday List"));
+        StringTable::reload();
     }
 
     void rowsDrawTheLunarDateOnlyWhenItIsOn() {

@@ -66,8 +66,9 @@ protected:
 HolidayCountrySettingViewController::HolidayCountrySettingViewController(
     std::vector<std::string>& favoriteIDs)
     : m_model(favoriteIDs, holidayTextLookup()) {
-    setTitle(localized("Holiday List"));
-    setBackButtonTitle(localized("Cancel"));
+    // Both texts are shown as they are, in every language.
+    setTitle(QStringLiteral("Holiday List"));
+    setBackButtonTitle(QStringLiteral("Cancel"));
 }
 
 void HolidayCountrySettingViewController::viewDidLoad() {
@@ -150,7 +151,7 @@ bool HolidayCountrySettingViewController::willSelectRowAtIndexPath(TableView&, I
 
 HolidayCountryAddViewController::HolidayCountryAddViewController(std::vector<std::string>& favorites)
     : m_favorites(favorites) {
-    setTitle(localized("Holiday List"));
+    setTitle(QStringLiteral("Holiday List"));
 }
 
 void HolidayCountryAddViewController::viewDidLoad() {
