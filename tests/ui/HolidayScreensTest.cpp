@@ -60,6 +60,11 @@ private slots:
         QCOMPARE(stored(), (std::vector<std::string>{"81", "79", "22", "33", "64", "36", "37", "68"}));
         QCOMPARE(list->tableView()->numberOfSections(), 8);
         QVERIFY(list->tableView()->numberOfRowsInSection(0) > 5);
+        // Headers of 24 points, rows of 44.
+        const int rows = list->tableView()->numberOfRowsInSection(0);
+        QCOMPARE(list->tableView()->rectForRowAtIndexPath({0, 0}).top(), 24);
+        QCOMPARE(list->tableView()->rectForRowAtIndexPath({0, 0}).height(), 44);
+        QCOMPARE(list->tableView()->rectForRowAtIndexPath({1, 0}).top(), 24 + rows * 44 + 24);
     }
 
     void tappingTheYearStripShowsTheNextYearATenthOfASecondLater() {
