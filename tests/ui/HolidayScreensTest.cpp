@@ -3,6 +3,7 @@
 #include "Common/PropertyList.hpp"
 #include "Common/StringTable.hpp"
 #include "HolidayCalendar/HolidayCellView.hpp"
+#include "HolidayCalendar/HolidayCountryAddViewController.hpp"
 #include "HolidayCalendar/HolidayCountrySettingViewController.hpp"
 #include "HolidayCalendar/NationalHolidayViewController.hpp"
 #include "HomeScreen/RootViewController.hpp"

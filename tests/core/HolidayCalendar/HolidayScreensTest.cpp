@@ -3,6 +3,7 @@
 #include "Common/PreferenceStore.hpp"
 #include "Common/PropertyList.hpp"
 #include "Common/Resources.hpp"
+#include "HolidayCalendar/HolidayCountryAdd.hpp"
 #include "HolidayCalendar/HolidayCountrySetting.hpp"
 #include "HolidayCalendar/HolidayListModel.hpp"
 #include "HolidayCalendar/HolidayNationList.hpp"
