@@ -1,6 +1,9 @@
+#include "Common/DeviceContext.hpp"
 #include "Common/Documents.hpp"
 #include "Common/PropertyList.hpp"
+#include "Common/StringTable.hpp"
 #include "HolidayCalendar/HolidayCellView.hpp"
+#include "HolidayCalendar/HolidayCountryAddViewController.hpp"
 #include "HolidayCalendar/HolidayCountrySettingViewController.hpp"
 #include "HolidayCalendar/NationalHolidayViewController.hpp"
 #include "HomeScreen/RootViewController.hpp"
@@ -58,6 +61,11 @@ private slots:
         QCOMPARE(stored(), (std::vector<std::string>{"81", "79", "22", "33", "64", "36", "37", "68"}));
         QCOMPARE(list->tableView()->numberOfSections(), 8);
         QVERIFY(list->tableView()->numberOfRowsInSection(0) > 5);
+        // Headers of 24 points, rows of 44.
+        const int rows = list->tableView()->numberOfRowsInSection(0);
+        QCOMPARE(list->tableView()->rectForRowAtIndexPath({0, 0}).top(), 24);
+        QCOMPARE(list->tableView()->rectForRowAtIndexPath({0, 0}).height(), 44);
+        QCOMPARE(list->tableView()->rectForRowAtIndexPath({1, 0}).top(), 24 + rows * 44 + 24);
     }
 
     void tappingTheYearStripShowsTheNextYearATenthOfASecondLater() {
@@ -117,6 +125,25 @@ private slots:
         QCOMPARE(app.navigationController()->topViewController(), list);
         QCOMPARE(stored(), (std::vector<std::string>{"79", "81", "36"}));
         QCOMPARE(list->tableView()->numberOfSections(), 3);
+    }
+
+    // "Holidays" comes from the string table; the selection screens' "Holiday List" and "Cancel" never do.
+    void selectionTextsAreNotTranslated() {
+        Services services;
+        ScopedDeviceContext german(DeviceContext::forLocale("de_DE"));
+        StringTable::reload();
+        storeNations({"81"});
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        NationalHolidayViewController* list = openList(app);
+        QCOMPARE(list->title(), QStringLiteral("Feiertage"));
+        list->settingAction();
+        ViewController* setting = app.navigationController()->topViewController();
+        QCOMPARE(setting->title(), QStringLiteral("Holiday List"));
+        QCOMPARE(setting->backButtonTitle(), QStringLiteral("Cancel"));
+        static_cast<HolidayCountrySettingViewController*>(setting)->addCountry();
+        QCOMPARE(app.navigationController()->topViewController()->title(), QStringLiteral("Holiday List"));
+        StringTable::reload();
     }
 
     void rowsDrawTheLunarDateOnlyWhenItIsOn() {

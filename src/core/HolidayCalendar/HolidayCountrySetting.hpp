@@ -1,10 +1,9 @@
-// The country selection screens' state: the chosen list for reordering and deleting (`HolidayCountrySetting`)
-// and the whole catalogue by initial letter, with search and check marks (`HolidayCountryAdd`).
+// The country setting screen's state: the chosen countries' names for reordering and deleting.
 //
-// Both edit the holiday list's nation list in place: the setting screen holds a reference to it and, when
-// the user taps Done, replaces it with the catalogue indexes of its names in their new order; the add
-// screen holds a reference to the setting screen's names and changes them only on Save. Nothing here
-// writes a file: the holiday list writes `holidayNations.db` when it comes back on screen.
+// It edits the holiday list's nation list in place: it holds a reference to it and, when the user taps
+// Done, replaces it with the catalogue indexes of its names in their new order. The add screen
+// (`HolidayCountryAdd`) edits the names list in place on Save. Nothing here writes a file: the holiday
+// list writes `holidayNations.db` when it comes back on screen.
 //
 //     std::vector<std::string> nations{"81", "79"};
 //     HolidayCountrySetting setting(nations);          // favorites: "USA", "United Kingdom"
@@ -15,10 +14,7 @@
 #include "HolidayCalendar/NationNamesForHoliday.hpp"
 
 #include <cstddef>
-#include <filesystem>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace vantro {
@@ -49,71 +45,6 @@ private:
     holidays::TextLookup m_lookup;
     std::vector<std::string> m_favorites;
     bool m_editing = true;
-};
-
-// One section of the "HolidayDisplayList" resource.
-struct HolidayDisplaySection {
-    std::string letter;
-    std::vector<std::string> countries;
-    friend bool operator==(const HolidayDisplaySection&, const HolidayDisplaySection&) = default;
-};
-
-// The resources: empty when the file is missing or not a list of that shape (sections and rows that are
-// not dictionaries with texts are left out).
-std::vector<HolidayDisplaySection> readHolidayDisplayList(const std::filesystem::path& path);
-std::vector<std::string> readHolidayIndexLetters(const std::filesystem::path& path);
-
-struct HolidayCountryRow {
-    std::string name;
-    bool checked = false;     // the check mark is shown
-    bool wasFavorite = false; // chosen when the screen opened: drawn in blue
-};
-
-class HolidayCountryAdd {
-public:
-    static constexpr const char* kCellIdentifier = "HolidayTableCountryCell";
-
-    // `favorites` is the setting screen's names list; it must outlive this object.
-    HolidayCountryAdd(std::vector<std::string>& favorites, std::vector<HolidayDisplaySection> displayList,
-                      std::vector<std::string> indexLetters, holidays::TextLookup lookup = {});
-    // Reads "HolidayDisplayList" and "HolidayIndexLetters" from the application's resources.
-    static HolidayCountryAdd setUpDisplayList(std::vector<std::string>& favorites,
-                                              holidays::TextLookup lookup = {});
-
-    bool inSearchMode() const { return m_inSearch && !m_searchText.empty(); }
-    const std::string& searchText() const { return m_searchText; }
-    void searchBarTextDidBeginEditing() { m_inSearch = true; }
-    void searchBarTextDidChange(std::string text);
-    void searchBarCancelButtonClicked();
-    const std::vector<std::string>& filteredListContent() const { return m_filtered; }
-
-    std::size_t numberOfSections() const;
-    std::size_t numberOfRowsInSection(std::size_t section) const;
-    std::string titleForHeaderInSection(std::size_t section) const;
-    std::vector<std::string> sectionIndexTitles() const;
-    std::size_t sectionForSectionIndexTitle(std::string_view title, std::size_t index) const;
-    HolidayCountryRow rowAt(std::size_t section, std::size_t row) const;
-    // Flips the tick of the row's country.
-    void didSelectRow(std::size_t section, std::size_t row);
-
-    // "YES" / "NO" per catalogue index.
-    const std::vector<std::string>& checked() const { return m_checked; }
-    // Applies the ticks to the names list: unticked names leave it, newly ticked ones are appended in
-    // catalogue order.
-    void save();
-
-private:
-    std::optional<std::string> nameAt(std::size_t section, std::size_t row) const;
-
-    std::vector<std::string>& m_favorites;
-    NationNamesForHoliday m_countryArray;
-    std::vector<HolidayDisplaySection> m_displayList;
-    std::vector<std::string> m_indexLetters;
-    std::vector<std::string> m_openingFavorites;
-    std::vector<std::string> m_checked;
-    std::vector<std::string> m_filtered;
-    std::string m_searchText;
-    bool m_inSearch = false;
 };
 
 } // namespace vantro

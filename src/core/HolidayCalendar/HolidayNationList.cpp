@@ -80,7 +80,7 @@ HolidayNationList::LoadResult HolidayNationList::readDataFromFile(const NationNa
         const std::optional<std::string> text = item.asString();
         const std::optional<int> index = text ? catalogueIndex(*text) : std::nullopt;
         if (index) {
-            m_nations.push_back(std::to_string(*index));
+            m_nations.push_back(*text);
         }
     }
     return LoadResult::Read;

@@ -8,7 +8,8 @@
 // A file that exists but cannot be read as an array leaves the list empty and is never written over:
 // `writeDataToFile` refuses for the rest of this list's life, so the file stays as it is. Entries that
 // are not texts, or whose value lies outside 0-83, are skipped when reading, so every entry of the list
-// names one catalogue country and the sections of the holiday list stay aligned with the engine's lists.
+// names one catalogue country and the sections of the holiday list stay aligned with the engine's lists;
+// the others are kept as they are written (" 64" stays " 64", read as 64).
 //
 //     HolidayNationList list(*HolidayNationList::getDataPath());
 //     list.readDataFromFile(names, "ES");        // first run: "73", "81", "79", "22", ...

@@ -603,8 +603,10 @@ void TableView::layoutRows() {
     }
     for (auto& section : m_sections) {
         section.headerTop = y;
-        section.headerHeight =
-            section.header.isEmpty() ? 0 : (grouped ? kGroupedHeaderHeight : kPlainHeaderHeight);
+        const int headerHeight = m_sectionHeaderHeight > 0 ? m_sectionHeaderHeight
+                                 : grouped                 ? kGroupedHeaderHeight
+                                                           : kPlainHeaderHeight;
+        section.headerHeight = section.header.isEmpty() ? 0 : headerHeight;
         y += section.headerHeight;
         section.tops.clear();
         for (std::size_t r = 0; r < section.cells.size(); ++r) {

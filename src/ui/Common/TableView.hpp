@@ -156,6 +156,8 @@ public:
     void setDelegate(TableViewDelegate* delegate) { m_delegate = delegate; }
     double rowHeight() const { return m_rowHeight; }
     void setRowHeight(double height) { m_rowHeight = height; }
+    // The height of a section header that has a title; 0 restores the style's own height.
+    void setSectionHeaderHeight(int height) { m_sectionHeaderHeight = height; }
     void setScrollEnabled(bool enabled);
     bool isScrollEnabled() const { return m_scrollEnabled; }
     // Scrolls with the rows, above the first section; owned.
@@ -216,6 +218,7 @@ private:
     TableViewDataSource* m_dataSource = nullptr;
     TableViewDelegate* m_delegate = nullptr;
     double m_rowHeight = 44;
+    int m_sectionHeaderHeight = 0;
     bool m_scrollEnabled = true;
     bool m_editing = false;
     QWidget* m_content;

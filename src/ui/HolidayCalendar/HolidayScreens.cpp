@@ -1,5 +1,6 @@
 #include "Common/NavigationController.hpp"
 #include "Common/ScreenRegistry.hpp"
+#include "HolidayCalendar/HolidayCountryAddViewController.hpp"
 #include "HolidayCalendar/HolidayCountrySettingViewController.hpp"
 #include "HolidayCalendar/NationalHolidayViewController.hpp"
 

@@ -160,6 +160,7 @@ void NationalHolidayViewController::viewDidLoad() {
     tablePalette.setColor(QPalette::Base, Qt::white);
     m_myTableView->setPalette(tablePalette);
     m_myTableView->setRowHeight(44);
+    m_myTableView->setSectionHeaderHeight(24);
     m_myTableView->setDataSource(this);
     m_myTableView->setDelegate(this);
     m_myTableView->reloadData();

@@ -3,6 +3,7 @@
 #include "Common/PreferenceStore.hpp"
 #include "Common/PropertyList.hpp"
 #include "Common/Resources.hpp"
+#include "HolidayCalendar/HolidayCountryAdd.hpp"
 #include "HolidayCalendar/HolidayCountrySetting.hpp"
 #include "HolidayCalendar/HolidayListModel.hpp"
 #include "HolidayCalendar/HolidayNationList.hpp"
@@ -166,14 +167,14 @@ TEST_F(HolidayScreens, EntriesOutsideTheCatalogueAreSkippedSoSectionsStayAligned
     PlistArray array{"81", "99", "-1", "abc", PlistValue(5), "", "84", " 64", "37"};
     ASSERT_TRUE(PropertyList::writeFile(dataPath(), PlistValue(array)));
     auto model = makeModel();
-    EXPECT_THAT(model->nationsArray(), ElementsAre("81", "64", "37"));
+    EXPECT_THAT(model->nationsArray(), ElementsAre("81", " 64", "37"));
     model->viewDidAppear();
     ASSERT_EQ(model->numberOfSections(), 3U);
     EXPECT_EQ(model->titleForHeaderInSection(0), "USA");
     EXPECT_EQ(model->titleForHeaderInSection(1), "Republic of Korea");
     EXPECT_EQ(model->titleForHeaderInSection(2), "Jewish");
     EXPECT_EQ(model->cellForRow(0, 0).title, "New Year's day");
-    EXPECT_EQ(storedNations(dataPath()), (Nations{"81", "64", "37"}));
+    EXPECT_EQ(storedNations(dataPath()), (Nations{"81", " 64", "37"}));
 }
 
 TEST_F(HolidayScreens, AnEmptyListIsKept) {
