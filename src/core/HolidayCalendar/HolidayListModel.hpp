@@ -14,6 +14,7 @@
 //     model.cellForRow(0, 0).dayCount;         // "D -5": five days ahead
 #pragma once
 
+#include "Common/AppPreferenceKeys.hpp"
 #include "Common/CalendarDay.hpp"
 #include "Common/CommonUI.hpp"
 #include "Common/Formatters.hpp"
@@ -47,8 +48,8 @@ struct HolidayRowContent {
 
 class HolidayListModel {
 public:
-    static constexpr const char* kShowLunarDateKey = "HolidayShowLunarDate";
-    static constexpr const char* kSortWithDateKey = "HolidaySortWithDate";
+    static constexpr const char* kShowLunarDateKey = kHolidayShowLunarDate;
+    static constexpr const char* kSortWithDateKey = kHolidaySortWithDate;
 
     static constexpr int kYearLabelCount = 15;
     static constexpr float kSlotWidth = 64;
