@@ -15,7 +15,7 @@ namespace {
 
 using namespace vantro;
 
-class NoTimers : public BounceScheduler {
+class NoTimers : public OneShotScheduler {
 public:
     TimerId schedule(double, std::function<void()>) override { return 1; }
     void cancel(TimerId) override {}

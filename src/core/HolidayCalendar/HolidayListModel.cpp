@@ -35,7 +35,7 @@ HolidayListModel::HolidayListModel(std::filesystem::path dataPath, Environment e
 }
 
 HolidayListModel::~HolidayListModel() {
-    for (BounceScheduler::TimerId id : m_pendingReloads) {
+    for (OneShotScheduler::TimerId id : m_pendingReloads) {
         m_env.scheduler.cancel(id);
     }
 }
@@ -113,7 +113,7 @@ void HolidayListModel::touchesEnded(Point point) {
     m_plateCentreX = kScreenWidth / 2;
     m_slideTouchOn = false;
     // Each year change schedules its own reload, as each touch's timer fires on its own.
-    auto id = std::make_shared<BounceScheduler::TimerId>(0);
+    auto id = std::make_shared<OneShotScheduler::TimerId>(0);
     *id = m_env.scheduler.schedule(kReloadDelay, [this, id] {
         std::erase(m_pendingReloads, *id);
         updateTableWithTimer();

@@ -60,7 +60,7 @@ public:
 
     struct Environment {
         PreferenceStore& preferences;
-        BounceScheduler& scheduler; // the one-shot timers of the main loop
+        OneShotScheduler& scheduler; // the one-shot timers of the main loop
         std::function<Instant()> clock = [] { return now(); };
         holidays::TextLookup lookup = {}; // the "holidays" string table; empty: English keys
         std::string region = {};          // the device's country code; empty: the current context's
@@ -120,7 +120,7 @@ private:
     NationalHolidays m_nationalHolidays;
     std::vector<int> m_sectionNations;
     std::function<void()> m_reload;
-    std::vector<BounceScheduler::TimerId> m_pendingReloads;
+    std::vector<OneShotScheduler::TimerId> m_pendingReloads;
     int m_year = 2001;
     bool m_slideTouchOn = false;
     float m_startX = 0;

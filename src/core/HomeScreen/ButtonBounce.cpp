@@ -2,7 +2,7 @@
 
 namespace vantro {
 
-ButtonBounce::ButtonBounce(BounceScheduler& scheduler, BounceButtons& buttons)
+ButtonBounce::ButtonBounce(OneShotScheduler& scheduler, BounceButtons& buttons)
     : m_scheduler(scheduler), m_buttons(buttons) {}
 
 ButtonBounce::~ButtonBounce() {

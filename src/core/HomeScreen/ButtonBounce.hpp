@@ -15,6 +15,8 @@
 //     bounce.invalidateTimer();   // button 3 back in place; nothing pending
 #pragma once
 
+#include "Common/OneShotScheduler.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -31,17 +33,6 @@ struct BounceRect {
 
 // The animation curves, numbered as the platform numbers them.
 enum class BounceCurve { EaseInOut = 0, EaseIn = 1, EaseOut = 2, Linear = 3 };
-
-// One-shot timers.
-class BounceScheduler {
-public:
-    using TimerId = std::uint64_t;
-    virtual ~BounceScheduler() = default;
-    // Calls `fire` once, `seconds` from now; the id is never 0.
-    virtual TimerId schedule(double seconds, std::function<void()> fire) = 0;
-    // A cancelled timer never fires; cancelling a fired or unknown timer does nothing.
-    virtual void cancel(TimerId id) = 0;
-};
 
 // The buttons' frames, by the button's index.
 class BounceButtons {
@@ -60,7 +51,7 @@ public:
     static constexpr double kRiseSeconds = 0.2; // odd steps
     static constexpr unsigned kSteps = 5;
 
-    ButtonBounce(BounceScheduler& scheduler, BounceButtons& buttons);
+    ButtonBounce(OneShotScheduler& scheduler, BounceButtons& buttons);
     ~ButtonBounce();
     ButtonBounce(const ButtonBounce&) = delete;
     ButtonBounce& operator=(const ButtonBounce&) = delete;
@@ -81,9 +72,9 @@ public:
 private:
     void scheduleStep(double seconds, int button);
 
-    BounceScheduler& m_scheduler;
+    OneShotScheduler& m_scheduler;
     BounceButtons& m_buttons;
-    BounceScheduler::TimerId m_animationTimer = 0;
+    OneShotScheduler::TimerId m_animationTimer = 0;
     unsigned m_repeatCount = 0;
     BounceRect m_rectSaved;
     std::optional<int> m_animationButton;

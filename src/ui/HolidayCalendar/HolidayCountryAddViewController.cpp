@@ -69,7 +69,7 @@ HolidayCountryAddViewController::HolidayCountryAddViewController(std::vector<std
 void HolidayCountryAddViewController::viewDidLoad() {
     whiteBackground(this);
     setRightBarButton(BarButton{localized("Save"), BarButton::Style::Done, [this] { save(); }});
-    m_model.emplace(HolidayCountryAdd::setUpDisplayList(m_favorites, holidayTextLookup()));
+    m_model.emplace(HolidayCountryAdd::setUpDisplayList(m_favorites, holidays::holidayTableLookup()));
 
     auto* bar = new QWidget(this);
     bar->setGeometry(0, 0, theme::kScreenWidth, kSearchBarHeight);

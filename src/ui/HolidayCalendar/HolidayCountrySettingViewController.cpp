@@ -22,7 +22,7 @@ void whiteBackground(QWidget* view) {
 
 HolidayCountrySettingViewController::HolidayCountrySettingViewController(
     std::vector<std::string>& favoriteIDs)
-    : m_model(favoriteIDs, holidayTextLookup()) {
+    : m_model(favoriteIDs, holidays::holidayTableLookup()) {
     // Both texts are shown as they are, in every language.
     setTitle(QStringLiteral("Holiday List"));
     setBackButtonTitle(QStringLiteral("Cancel"));

@@ -16,43 +16,6 @@
 
 namespace vantro::ui {
 
-holidays::TextLookup holidayTextLookup() {
-    return [](std::string_view key) { return StringTable::lookup(key, "holidays"); };
-}
-
-// One-shot timers on the main loop; those still pending die with the screen.
-class NationalHolidayViewController::Timers final : public BounceScheduler {
-public:
-    explicit Timers(QObject* owner) : m_owner(owner) {}
-    TimerId schedule(double seconds, std::function<void()> fire) override {
-        const TimerId id = ++m_next;
-        auto* timer = new QTimer(m_owner);
-        timer->setSingleShot(true);
-        QObject::connect(timer, &QTimer::timeout, timer, [this, id, fire = std::move(fire)] {
-            if (auto found = m_timers.find(id); found != m_timers.end()) {
-                found->second->deleteLater();
-                m_timers.erase(found);
-                fire();
-            }
-        });
-        m_timers[id] = timer;
-        timer->start(static_cast<int>(seconds * 1000 + 0.5));
-        return id;
-    }
-    void cancel(TimerId id) override {
-        if (auto found = m_timers.find(id); found != m_timers.end()) {
-            found->second->stop();
-            found->second->deleteLater();
-            m_timers.erase(found);
-        }
-    }
-
-private:
-    QObject* m_owner;
-    TimerId m_next = 0;
-    std::map<TimerId, QTimer*> m_timers;
-};
-
 // ---- year bar ---------------------------------------------------------------------------------------
 
 HolidayYearBar::HolidayYearBar(HolidayListModel& model, QWidget* parent) : QWidget(parent), m_model(model) {}
@@ -121,13 +84,14 @@ void HolidayYearBar::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- the screen -------------------------------------------------------------------------------------
 
-NationalHolidayViewController::NationalHolidayViewController() : m_timers(std::make_unique<Timers>(this)) {
+NationalHolidayViewController::NationalHolidayViewController()
+    : m_timers(std::make_unique<QtOneShotScheduler>(this)) {
     setTitle(localized("Holidays"));
     const std::optional<std::filesystem::path> path = HolidayNationList::getDataPath();
     m_model = std::make_unique<HolidayListModel>(
         path.value_or(documentsDirectory() / HolidayNationList::kFileName),
         HolidayListModel::Environment{
-            AppServices::preferences(), *m_timers, [] { return now(); }, holidayTextLookup(), {}});
+            AppServices::preferences(), *m_timers, [] { return now(); }, holidays::holidayTableLookup(), {}});
     m_model->setReloadHandler([this] {
         if (m_myTableView != nullptr) {
             m_myTableView->reloadData();

@@ -5,6 +5,7 @@
 // touches and timer firings.
 #pragma once
 
+#include "Common/QtOneShotScheduler.hpp"
 #include "Common/TableView.hpp"
 #include "Common/ViewController.hpp"
 #include "HolidayCalendar/HolidayListModel.hpp"
@@ -60,14 +61,10 @@ public:
     bool willSelectRowAtIndexPath(TableView& table, IndexPath indexPath) override;
 
 private:
-    class Timers;
-    std::unique_ptr<Timers> m_timers;
+    std::unique_ptr<QtOneShotScheduler> m_timers;
     std::unique_ptr<HolidayListModel> m_model;
     HolidayYearBar* m_yearBar = nullptr;
     TableView* m_myTableView = nullptr;
 };
-
-// The "holidays" string table as the engine and the catalogue take it.
-holidays::TextLookup holidayTextLookup();
 
 } // namespace vantro::ui

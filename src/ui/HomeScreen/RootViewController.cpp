@@ -118,46 +118,6 @@ std::vector<RootViewButton> loadRootView() {
 
 // ---- bounce adapters --------------------------------------------------------------------------------
 
-class RootViewController::Timers final : public BounceScheduler {
-public:
-    explicit Timers(QObject* owner) : m_owner(owner) {}
-    ~Timers() override {
-        for (auto& [id, timer] : m_timers) {
-            delete timer;
-        }
-    }
-    TimerId schedule(double seconds, std::function<void()> fire) override {
-        const TimerId id = ++m_next;
-        auto* timer = new QTimer(m_owner);
-        timer->setSingleShot(true);
-        timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer, &QTimer::timeout, timer, [this, id, fire = std::move(fire)] {
-            auto found = m_timers.find(id);
-            if (found == m_timers.end()) {
-                return;
-            }
-            found->second->deleteLater();
-            m_timers.erase(found);
-            fire();
-        });
-        m_timers[id] = timer;
-        timer->start(static_cast<int>(seconds * 1000 + 0.5));
-        return id;
-    }
-    void cancel(TimerId id) override {
-        if (auto found = m_timers.find(id); found != m_timers.end()) {
-            found->second->stop();
-            found->second->deleteLater();
-            m_timers.erase(found);
-        }
-    }
-
-private:
-    QObject* m_owner;
-    TimerId m_next = 0;
-    std::map<TimerId, QTimer*> m_timers;
-};
-
 class RootViewController::Frames final : public BounceButtons {
 public:
     explicit Frames(RootViewController& launcher) : m_launcher(launcher) {}
@@ -213,7 +173,7 @@ private:
 // ---- launcher ---------------------------------------------------------------------------------------
 
 RootViewController::RootViewController()
-    : m_timers(std::make_unique<Timers>(this)), m_frames(std::make_unique<Frames>(*this)),
+    : m_timers(std::make_unique<QtOneShotScheduler>(this)), m_frames(std::make_unique<Frames>(*this)),
       m_bounce(std::make_unique<ButtonBounce>(*m_timers, *m_frames)) {
     setTitle(QStringLiteral("Vantro Lite"));
     setBackButtonTitle(localized("Vantro Lite"));

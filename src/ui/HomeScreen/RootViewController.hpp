@@ -14,6 +14,7 @@
 
 #include "Common/BannerView.hpp"
 #include "Common/NavigationController.hpp"
+#include "Common/QtOneShotScheduler.hpp"
 #include "HomeScreen/ButtonBounce.hpp"
 
 #include <QAbstractButton>
@@ -112,9 +113,8 @@ public:
 private:
     void reachabilityAnswered(unsigned appearance, bool reachable);
 
-    class Timers;
     class Frames;
-    std::unique_ptr<Timers> m_timers;
+    std::unique_ptr<QtOneShotScheduler> m_timers;
     std::unique_ptr<Frames> m_frames;
     std::unique_ptr<ButtonBounce> m_bounce;
     std::vector<LauncherButton*> m_buttons;

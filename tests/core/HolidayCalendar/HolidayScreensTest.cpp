@@ -52,7 +52,7 @@ void store(const std::filesystem::path& path, const Nations& nations) {
     ASSERT_TRUE(PropertyList::writeFile(path, PlistValue(array)));
 }
 
-class RecordingScheduler : public BounceScheduler {
+class RecordingScheduler : public OneShotScheduler {
 public:
     TimerId schedule(double seconds, std::function<void()> fire) override {
         delays.push_back(seconds);

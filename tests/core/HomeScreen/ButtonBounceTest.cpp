@@ -8,7 +8,7 @@ namespace vantro {
 namespace {
 
 // Timers on a fake clock: `advance` fires what is due, in order.
-class FakeScheduler : public BounceScheduler {
+class FakeScheduler : public OneShotScheduler {
 public:
     TimerId schedule(double seconds, std::function<void()> fire) override {
         const TimerId id = ++m_next;
