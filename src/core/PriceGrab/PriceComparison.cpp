@@ -69,9 +69,15 @@ PriceCheckerBarChart priceCheckerBarChart(const std::array<double, 3>& valuesA,
 }
 
 PriceComparison::PriceComparison(PreferenceStore* store, ScreenEffects effects, ShakeDetector::Clock clock)
-    : m_preferences(store), m_effects(effects), m_shake(std::move(clock)),
-      m_numPad({.useAllClear = true, .autoDeleteDot = true},
-               CommonUI::getCurrencyFormatterWithCode().decimalSeparator()) {
+    : m_preferences(store), m_effects(effects),
+      m_help(
+          effects,
+          {"Price Grab Help",
+           "Enter two prices for products with their quantities for a unit price comparison."},
+          [this] { return m_preferences.showHelpOnIdle(); },
+          [this](bool on) { m_preferences.setShowHelpOnIdle(on); }),
+      m_shake(std::move(clock)), m_numPad({.useAllClear = true, .autoDeleteDot = true},
+                                          CommonUI::getCurrencyFormatterWithCode().decimalSeparator()) {
     m_numPad.setDelegate(this);
     const std::string zero = getZeroString();
     for (NumPadText& input : m_inputs) {
@@ -291,33 +297,19 @@ void PriceComparison::animateIndicator() {
 }
 
 void PriceComparison::startHelpTimer() {
-    if (m_effects.timers != nullptr && m_preferences.showHelpOnIdle()) {
-        m_effects.timers->startTimer(ScreenTimer::Help, kHelpDelay, false);
-    }
+    m_help.start();
 }
 
 void PriceComparison::stopHelpTimer() {
-    if (m_effects.timers != nullptr) {
-        m_effects.timers->stopTimer(ScreenTimer::Help);
-    }
+    m_help.stop();
 }
 
 void PriceComparison::showHelpMessage() {
-    if (m_effects.alerts == nullptr) {
-        return;
-    }
-    m_effects.alerts->showAlert(
-        {StringTable::lookup("Price Grab Help"),
-         StringTable::lookup(
-             "Enter two prices for products with their quantities for a unit price comparison."),
-         StringTable::lookup("OK"),
-         {StringTable::lookup("Dismiss")}});
+    m_help.show();
 }
 
 void PriceComparison::alertViewClickedButtonAtIndex(int index) {
-    if (index == 1) {
-        m_preferences.setShowHelpOnIdle(false);
-    }
+    m_help.buttonPressed(index);
 }
 
 bool PriceComparison::accelerometerDidAccelerate(const Acceleration& sample) {

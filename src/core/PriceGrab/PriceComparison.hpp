@@ -22,6 +22,7 @@
 #pragma once
 
 #include "Common/CommonUI.hpp"
+#include "Common/IdleHelp.hpp"
 #include "Common/NumPadModel.hpp"
 #include "Common/ScreenEffects.hpp"
 #include "Common/ShakeDetector.hpp"
@@ -74,7 +75,7 @@ public:
     static constexpr std::size_t kSizeB = 3;
     static constexpr std::size_t kInputCount = 4;
 
-    static constexpr double kHelpDelay = 10.0;
+    static constexpr double kHelpDelay = IdleHelp::kDelay;
     static constexpr double kBlinkInterval = 0.6;
     static constexpr double kSlideDuration = 0.3;
 
@@ -141,6 +142,7 @@ private:
 
     PriceGrabPreferences m_preferences;
     ScreenEffects m_effects;
+    IdleHelp m_help;
     ShakeDetector m_shake;
     std::array<NumPadText, kInputCount> m_inputs;
     NumPadModel m_numPad;

@@ -89,9 +89,15 @@ double roundByMode(double value, int mode, double step) {
 } // namespace
 
 TipsCalculator::TipsCalculator(PreferenceStore* store, ScreenEffects effects, ShakeDetector::Clock clock)
-    : m_preferences(store), m_effects(effects), m_shake(std::move(clock)),
-      m_numPad({.useAllClear = true, .useDone = true, .autoDeleteDot = true},
-               CommonUI::getCurrencyFormatterWithCode().decimalSeparator()) {
+    : m_preferences(store), m_effects(effects),
+      m_help(
+          effects,
+          {"Tip Calc Help", "Touch amount to change the values. All rounding "
+                            "methods will be applied to person total."},
+          [this] { return m_preferences.showHelpOnIdle(); },
+          [this](bool on) { m_preferences.setShowHelpOnIdle(on); }),
+      m_shake(std::move(clock)), m_numPad({.useAllClear = true, .useDone = true, .autoDeleteDot = true},
+                                          CommonUI::getCurrencyFormatterWithCode().decimalSeparator()) {
     m_preferences.registerDefaultValue();
     m_numPad.setDelegate(this);
     const TipsSavedValues defaults;
@@ -550,32 +556,19 @@ void TipsCalculator::touchInput(std::size_t input) {
 // --- timers, alert, shake ---
 
 void TipsCalculator::startHelpTimer() {
-    if (m_effects.timers != nullptr && m_preferences.showHelpOnIdle()) {
-        m_effects.timers->startTimer(ScreenTimer::Help, kHelpDelay, false);
-    }
+    m_help.start();
 }
 
 void TipsCalculator::stopHelpTimer() {
-    if (m_effects.timers != nullptr) {
-        m_effects.timers->stopTimer(ScreenTimer::Help);
-    }
+    m_help.stop();
 }
 
 void TipsCalculator::showHelpMessage() {
-    if (m_effects.alerts == nullptr) {
-        return;
-    }
-    m_effects.alerts->showAlert({StringTable::lookup("Tip Calc Help"),
-                                 StringTable::lookup("Touch amount to change the values. All rounding "
-                                                     "methods will be applied to person total."),
-                                 StringTable::lookup("OK"),
-                                 {StringTable::lookup("Dismiss")}});
+    m_help.show();
 }
 
 void TipsCalculator::alertViewClickedButtonAtIndex(int index) {
-    if (index == 1) {
-        m_preferences.setShowHelpOnIdle(false);
-    }
+    m_help.buttonPressed(index);
 }
 
 void TipsCalculator::startTimer() {

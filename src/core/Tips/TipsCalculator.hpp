@@ -27,6 +27,7 @@
 #pragma once
 
 #include "Common/CommonUI.hpp"
+#include "Common/IdleHelp.hpp"
 #include "Common/NumPadModel.hpp"
 #include "Common/ScreenEffects.hpp"
 #include "Common/ShakeDetector.hpp"
@@ -78,7 +79,7 @@ public:
     static constexpr float kTipSegmentWidth = 70;
     static constexpr float kTipMarkerWidth = 83;
     static constexpr float kRoundMarkerWidth = kStripWidth / 3;
-    static constexpr double kHelpDelay = 10.0;    // seconds of idleness before the help alert
+    static constexpr double kHelpDelay = IdleHelp::kDelay;
     static constexpr double kBlinkInterval = 0.6; // the focus indicator's blinking
     static constexpr double kSlideDuration = 0.3; // keypad, indicator and strip markers
     static constexpr float kNumPadCover = 159;    // points of the view's bottom the shown keypad covers
@@ -182,6 +183,7 @@ private:
 
     TipsPreferences m_preferences;
     ScreenEffects m_effects;
+    IdleHelp m_help;
     ShakeDetector m_shake;
     std::array<NumPadText, kInputCount> m_inputs;
     NumPadModel m_numPad;
