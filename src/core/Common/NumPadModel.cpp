@@ -194,4 +194,13 @@ void NumPadModel::input(std::string_view key) {
     }
 }
 
+bool NumPadModel::pressKey(std::string_view text) {
+    const auto index = indexOfKey(text);
+    if (!index || !m_buttons[*index].enabled) {
+        return false;
+    }
+    buttonPressed(*index);
+    return true;
+}
+
 } // namespace vantro

@@ -138,6 +138,8 @@ public:
 
     // A touch on the key at `index` of `buttons()`. Disabled keys and indexes out of range are ignored.
     void buttonPressed(std::size_t index);
+    // A touch on the key with this text; false when there is no such key or it is disabled.
+    bool pressKey(std::string_view text);
     // Applies one key's text to the receiver's text (no delegate calls).
     void input(std::string_view key);
 

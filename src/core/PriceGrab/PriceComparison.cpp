@@ -198,9 +198,7 @@ void PriceComparison::updateResultForPriceChecker() {
 // --- keypad ---
 
 void PriceComparison::pressKey(std::string_view key) {
-    if (const auto index = m_numPad.indexOfKey(key)) {
-        m_numPad.buttonPressed(*index);
-    }
+    m_numPad.pressKey(key);
 }
 
 void PriceComparison::willCareInput(NumPadModel& numPad) {

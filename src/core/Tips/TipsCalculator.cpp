@@ -390,9 +390,7 @@ std::optional<Rect> TipsCalculator::indicatorFrame() const {
 // --- keypad ---
 
 void TipsCalculator::pressKey(std::string_view key) {
-    if (const auto index = m_numPad.indexOfKey(key)) {
-        m_numPad.buttonPressed(*index);
-    }
+    m_numPad.pressKey(key);
 }
 
 void TipsCalculator::willCareInput(NumPadModel& numPad) {

@@ -355,9 +355,7 @@ void UnitConverter::pickerDidSelectRow(std::size_t row, int component) {
 // --- keypad ---
 
 void UnitConverter::pressKey(std::string_view key) {
-    if (const auto index = m_numPad.indexOfKey(key)) {
-        m_numPad.buttonPressed(*index);
-    }
+    m_numPad.pressKey(key);
 }
 
 void UnitConverter::willCareInput(NumPadModel& /*numPad*/) {

@@ -31,11 +31,9 @@ void MyNumPadView::setReceiver(QLabel* label) {
 }
 
 bool MyNumPadView::pressKey(const QString& key) {
-    const auto index = m_model.indexOfKey(key.toStdString());
-    if (!index || !m_model.buttons()[*index].enabled) {
+    if (!m_model.pressKey(key.toStdString())) {
         return false;
     }
-    m_model.buttonPressed(*index);
     update();
     return true;
 }
