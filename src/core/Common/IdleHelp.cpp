@@ -10,15 +10,13 @@ IdleHelp::IdleHelp(ScreenEffects effects, Texts texts, std::function<bool()> wan
       m_setWanted(std::move(setWanted)) {}
 
 void IdleHelp::start() {
-    if (m_effects.timers != nullptr && m_wanted()) {
-        m_effects.timers->startTimer(ScreenTimer::Help, kDelay, false);
+    if (m_wanted()) {
+        m_effects.startTimer(ScreenTimer::Help, kDelay, false);
     }
 }
 
 void IdleHelp::stop() {
-    if (m_effects.timers != nullptr) {
-        m_effects.timers->stopTimer(ScreenTimer::Help);
-    }
+    m_effects.stopTimer(ScreenTimer::Help);
 }
 
 void IdleHelp::show() {

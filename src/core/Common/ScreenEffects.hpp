@@ -58,6 +58,18 @@ struct ScreenEffects {
     AlertPresenter* alerts = nullptr;
     SoundPlayer* sound = nullptr;
     TimerScheduler* timers = nullptr;
+
+    // Start and stop a screen timer; nothing happens without a scheduler.
+    void startTimer(ScreenTimer timer, double seconds, bool repeats) const {
+        if (timers != nullptr) {
+            timers->startTimer(timer, seconds, repeats);
+        }
+    }
+    void stopTimer(ScreenTimer timer) const {
+        if (timers != nullptr) {
+            timers->stopTimer(timer);
+        }
+    }
 };
 
 } // namespace vantro

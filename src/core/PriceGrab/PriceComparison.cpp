@@ -279,15 +279,11 @@ void PriceComparison::moveIndicatorToControl(std::size_t input) {
 }
 
 void PriceComparison::startTimer() {
-    if (m_effects.timers != nullptr) {
-        m_effects.timers->startTimer(ScreenTimer::Blink, kBlinkInterval, true);
-    }
+    m_effects.startTimer(ScreenTimer::Blink, kBlinkInterval, true);
 }
 
 void PriceComparison::stopTimer() {
-    if (m_effects.timers != nullptr) {
-        m_effects.timers->stopTimer(ScreenTimer::Blink);
-    }
+    m_effects.stopTimer(ScreenTimer::Blink);
 }
 
 void PriceComparison::animateIndicator() {

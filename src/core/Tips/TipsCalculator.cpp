@@ -570,15 +570,11 @@ void TipsCalculator::alertViewClickedButtonAtIndex(int index) {
 }
 
 void TipsCalculator::startTimer() {
-    if (m_effects.timers != nullptr) {
-        m_effects.timers->startTimer(ScreenTimer::Blink, kBlinkInterval, true);
-    }
+    m_effects.startTimer(ScreenTimer::Blink, kBlinkInterval, true);
 }
 
 void TipsCalculator::stopTimer() {
-    if (m_effects.timers != nullptr) {
-        m_effects.timers->stopTimer(ScreenTimer::Blink);
-    }
+    m_effects.stopTimer(ScreenTimer::Blink);
 }
 
 void TipsCalculator::animateIndicator() {
