@@ -3,6 +3,8 @@
 // arrows. Flat colours, white glyphs, one rounded-square shape for every icon.
 //
 //   vantro-artwork OUTPUT_DIR
+#include "Artwork.hpp"
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -15,27 +17,9 @@
 
 namespace {
 
-QString g_out;
-
-QFont font(double pixels, bool bold = true) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(static_cast<int>(pixels));
-    f.setBold(bold);
-    return f;
-}
-
-void save(const QImage& image, const QString& name) {
-    const QString path = g_out + QLatin1Char('/') + name;
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    }
-}
-
-QImage canvas(int w, int h) {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
+using artwork::canvas;
+using artwork::font;
+using artwork::save;
 
 // ---- launcher icons (120 x 120: 60 points at twice the density) ----
 
@@ -437,13 +421,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: vantro-artwork OUTPUT_DIR\n");
         return 2;
     }
-    g_out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(g_out);
+    artwork::outputFolder() = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(artwork::outputFolder());
     icons();
     keypad();
     storeButton();
     externalMark();
     holidayArtwork();
     fieldArrows();
+    for (const artwork::NamedPainter& group : artwork::painters()) {
+        group.paint();
+    }
     return 0;
 }
