@@ -1,5 +1,6 @@
 #include "UnitConverterData.hpp"
 
+#include "Common/DamagedFile.hpp"
 #include "Common/NumberText.hpp"
 #include "Common/PropertyList.hpp"
 #include "UnitConverter.hpp"
@@ -89,11 +90,7 @@ bool UnitConverterData::writeDataToFile(const UnitConverterList& list) {
         return true;
     }
     if (m_damaged) {
-        std::filesystem::path aside = *m_path;
-        aside += ".damaged";
-        std::error_code ec;
-        std::filesystem::rename(*m_path, aside, ec);
-        if (ec) {
+        if (!keepAside(*m_path) && std::filesystem::exists(*m_path)) {
             return false;
         }
         m_damaged = false;

@@ -229,12 +229,17 @@ TEST_F(UnitsTest, DamagedFilesGiveTheDefaultsAndAreKeptAside) {
         with(6, "1,1.2.3"),
         with(6, "17"),
     };
+    int copies = 0;
     for (const std::string& text : damaged) {
         test::writeText(path(), text);
         auto units = open();
         EXPECT_EQ(units->currentUnit(), kUnitArea) << text;
         EXPECT_EQ(units->resultField(), "0") << text;
-        EXPECT_EQ(test::readText(folder / "unitConverterData.db.damaged"), text);
+        // Every damaged file keeps its own copy: a later one never overwrites an earlier one.
+        ++copies;
+        const std::string aside = copies == 1 ? "unitConverterData.db.damaged"
+                                              : "unitConverterData.db.damaged-" + std::to_string(copies);
+        EXPECT_EQ(test::readText(folder / aside), text);
         EXPECT_EQ(stored()->at(6), "0,0");
     }
     test::writeText(path(), strings(good));
