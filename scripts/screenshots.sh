@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=offscreen
 
 rm -rf "$out"
-mapfile -t screens < <("$app" --list-screens)
+mapfile -t screens < <("$app" --list-screens | awk '{print $1}')
 for locale in "${locales[@]}"; do
   mkdir -p "$out/$locale"
   for screen in "${screens[@]}"; do
