@@ -50,6 +50,10 @@ std::vector<HijriDay> HijriCalendar::daysOf(int month, int day, int gregorianYea
 }
 
 std::vector<HijriDay> HijriCalendar::compute(int month, int day, int gregorianYear) {
+    // Every Hijri month has 29 or 30 days; day 30 would roll over in the short ones.
+    if (month < 1 || month > 12 || day < 1 || day > 29) {
+        return {};
+    }
     const Day first = makeDay(gregorianYear, 1, 1);
     if (fieldsOf(first).year != gregorianYear) {
         return {}; // beyond the years calendar days carry
@@ -76,7 +80,7 @@ std::vector<HijriDay> HijriCalendar::compute(int month, int day, int gregorianYe
     if (U_FAILURE(status)) {
         return {};
     }
-    // A Gregorian year spans parts of at most three Hijri years.
+    // The Hijri year of 1 January and the next two: a Gregorian year spans parts of at most three.
     std::vector<HijriDay> days;
     for (long long year = std::max(firstHijriYear, 1LL); year <= firstHijriYear + 2 && year <= INT32_MAX;
          ++year) {
@@ -85,21 +89,13 @@ std::vector<HijriDay> HijriCalendar::compute(int month, int day, int gregorianYe
         calendar.set(UCAL_EXTENDED_YEAR, hijriYear);
         calendar.set(UCAL_MONTH, month - 1);
         calendar.set(UCAL_DATE, day);
-        const double millis = calendar.getTime(status);
-        const std::optional<Day> found = dayOfMillis(millis);
-        if (U_FAILURE(status) || !found || *found < first || *found >= next) {
-            status = U_ZERO_ERROR;
-            continue;
+        const std::optional<Day> found = dayOfMillis(calendar.getTime(status));
+        if (U_FAILURE(status) || !found || *found >= next) {
+            break;
         }
-        // Read the day back: a date ICU clamped or rolled over is not that Hijri day.
-        calendar.setTime(millis, status);
-        const bool same = calendar.get(UCAL_EXTENDED_YEAR, status) == hijriYear &&
-                          calendar.get(UCAL_MONTH, status) == month - 1 &&
-                          calendar.get(UCAL_DATE, status) == day;
-        if (U_SUCCESS(status) && same) {
+        if (*found >= first) {
             days.push_back(HijriDay{*found, hijriYear});
         }
-        status = U_ZERO_ERROR;
     }
     return days;
 }

@@ -35,9 +35,9 @@ public:
     HijriCalendar(HijriCalendar&&) noexcept;
     HijriCalendar& operator=(HijriCalendar&&) noexcept;
 
-    // Every day of the Gregorian year that is the given day of the given Hijri month (1 = Muharram ...
-    // 12 = Dhu al-Hijjah), earliest first. Empty where the calendar cannot carry the year: before the
-    // Hijra, beyond ICU's range, or when ICU fails.
+    // Every day of the Gregorian year that is the given day (1-29) of the given Hijri month (1 = Muharram
+    // ... 12 = Dhu al-Hijjah), earliest first. Empty where the calendar cannot carry the year (before the
+    // Hijra, beyond the years calendar days carry) or when ICU fails.
     std::vector<HijriDay> daysOf(int month, int day, int gregorianYear);
 
 private:
