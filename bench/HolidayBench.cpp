@@ -18,17 +18,24 @@ std::vector<int> allNations() {
     return all;
 }
 
-// Arg: 1 = sorted by date, 0 = by title.
+// Args: 1 = sorted by date, 0 = by title; the year (2010 inside the stored Orthodox and Islamic
+// tables, 2026 past them, where the Hijri calendar computes the feasts).
 void AllNationsOneYear(benchmark::State& state) {
     const std::vector<int> all = allNations();
     HolidayContext context;
     context.sortWithDate = state.range(0) != 0;
+    const int year = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        auto engine = NationalHolidays::initWithNations(all, 2010, context);
+        auto engine = NationalHolidays::initWithNations(all, year, context);
         benchmark::DoNotOptimize(engine);
     }
 }
-BENCHMARK(AllNationsOneYear)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AllNationsOneYear)
+    ->Args({1, 2010})
+    ->Args({0, 2010})
+    ->Args({1, 2026})
+    ->Args({0, 2026})
+    ->Unit(benchmark::kMicrosecond);
 
 // Arg: catalogue index (81 USA, 64 Republic of Korea with lunar rows, 23 Germany).
 void OneNation1900To2100(benchmark::State& state) {

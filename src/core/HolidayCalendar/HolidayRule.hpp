@@ -14,7 +14,8 @@
 //     };
 //
 // Rule kinds map one to one onto the engine's primitives (fixed dates with an observance option, n-th
-// and last weekday, the Easter family, the stored Orthodox and Islamic tables, lunar dates). `plus(n)`
+// and last weekday, the Easter family, Orthodox Easter and the Islamic feasts, lunar dates). An Islamic
+// feast that falls twice in a Gregorian year gives its row twice. `plus(n)`
 // shifts any rule by calendar days and yields nothing when the base yields nothing. `byYear` covers rows
 // whose date is listed per year; `custom` is the hook for a row no kind expresses.
 #pragma once
@@ -37,13 +38,13 @@ enum class Anchor {
     NthWeekday,     // ordinal-th weekday of month
     LastWeekday,    // last weekday of month
     Easter,         // western Easter Sunday
-    OrthodoxEaster, // stored table, 1982-2021
-    ShamElNessim,   // Orthodox Easter row's day + 1, same month (rolls over)
-    IslamicNewYear, // stored table, 1989-2012
-    EidAlFitr,      // stored table, 2008-2015, with an observance option
+    OrthodoxEaster, // stored table 1982-2021, else the Julian computus (from 1583)
+    ShamElNessim,   // Orthodox Easter + 1 day
+    IslamicNewYear, // 1 Muharram: stored table 1989-2012, else the Hijri calendar
+    EidAlFitr,      // 1 Shawwal: stored table 2008-2015, else the Hijri calendar; observance option
     LaylatAlQadr,   // Eid al-Fitr (option 0) - 3 days
-    EidAlAdha,      // stored table, 1980-2021
-    Mawlid,         // stored table, 2008-2013
+    EidAlAdha,      // 10 Dhu al-Hijjah: stored table 1980-2021, else the Hijri calendar
+    Mawlid,         // 12 Rabi al-awwal: stored table 2008-2013, else the Hijri calendar
     Lunar,          // lunar month/day of lunar year Y (not a leap month)
     ByYear,         // a listed date for each listed year, nothing otherwise
     Custom,         // a hook
@@ -205,7 +206,8 @@ constexpr Condition yearsBetween(int first, int last) {
 // Text appended to the looked-up title.
 enum class TitleSuffix {
     None,
-    Hijri,  // "(%d)": the Hijri year that begins on the date (Y - 578 from 2008 on, Y - 579 before)
+    Hijri,  // "(%d)": the Hijri year that begins on the date (stored years: Y - 578 from 2008 on, Y - 579
+            // before; the Hijri calendar's own year past them)
     Hebrew, // "(%d)": Y + 3761
 };
 

@@ -91,12 +91,69 @@ std::optional<Day> storedDate(const StoredTable& table, int year, int option) {
     return NationalHolidays::dateWithDay(row[1], row[0], year, option);
 }
 
+// Hijri months of the feasts.
+constexpr int kMuharram = 1;
+constexpr int kRabiAlAwwal = 3;
+constexpr int kShawwal = 10;
+constexpr int kDhuAlHijjah = 12;
+
+// An Islamic feast: the stored row inside the table's years, else the Hijri calendar's days; the
+// observance option applies to each day as it does to a stored row.
+RuleDates islamicFeast(const StoredTable& table, int hijriMonth, int hijriDay, int year, int option,
+                       HijriCalendar& hijri) {
+    if (table.row(year) != nullptr) {
+        return RuleDates{RuleDate{*storedDate(table, year, option), std::nullopt}};
+    }
+    RuleDates dates;
+    for (const HijriDay& found : hijri.daysOf(hijriMonth, hijriDay, year)) {
+        const DayFields f = fieldsOf(found.day);
+        dates.push_back(RuleDate{NationalHolidays::dateWithDay(f.day, f.month, f.year, option), found.year});
+    }
+    return dates;
+}
+
 std::optional<Day> shifted(std::optional<Day> day, long long days) {
     if (!day) {
         return std::nullopt;
     }
     return addDays(*day, days);
 }
+
+RuleDates shifted(RuleDates dates, long long days) {
+    for (RuleDate& date : dates) {
+        date.day = addDays(date.day, days);
+    }
+    return dates;
+}
+
+RuleDates single(std::optional<Day> day) {
+    if (!day) {
+        return {};
+    }
+    return RuleDates{RuleDate{*day, std::nullopt}};
+}
+
+// Orthodox Easter by Meeus' Julian algorithm: the Julian-calendar date, as a Julian day number, then as
+// a Gregorian day. Julian years are 365.25 days, so this holds for every year, not only 1900-2099.
+Day julianComputusEaster(int year) {
+    const long long y = year;
+    const long long a = y % 4, b = y % 7, c = y % 19;
+    const long long d = (19 * c + 15) % 30;
+    const long long e = (2 * a + 4 * b - d + 34) % 7;
+    const long long month = (d + e + 114) / 31;
+    const long long day = (d + e + 114) % 31 + 1;
+    // Julian day number of a Julian-calendar date (March-based year).
+    const long long shift = (14 - month) / 12;
+    const long long marchYear = y + 4800 - shift;
+    const long long marchMonth = month + 12 * shift - 3;
+    const long long julianDayNumber =
+        day + (153 * marchMonth + 2) / 5 + 365 * marchYear + marchYear / 4 - 32083;
+    constexpr long long kJulianDayOf1970 = 2440588;
+    return Day{std::chrono::days{julianDayNumber - kJulianDayOf1970}};
+}
+
+// The first year of the Gregorian calendar; earlier there is no Gregorian date to carry Easter to.
+constexpr int kFirstGregorianYear = 1583;
 
 // Days added per option and weekday (index 0 = Sunday ... 6 = Saturday); 0 = not moved.
 // clang-format off
@@ -112,13 +169,13 @@ constexpr int kObservance[7][7] = {
 };
 // clang-format on
 
-std::string titleOf(const HolidayRow& row, int year, const TextLookup& lookup) {
+std::string titleOf(const HolidayRow& row, int year, std::optional<int> hijriYear, const TextLookup& lookup) {
     std::string title = lookup ? lookup(row.title) : std::string(row.title);
     switch (row.suffix) {
     case TitleSuffix::None:
         break;
     case TitleSuffix::Hijri:
-        title += '(' + std::to_string(NationalHolidays::hijriYear(year)) + ')';
+        title += '(' + std::to_string(hijriYear ? *hijriYear : NationalHolidays::hijriYear(year)) + ')';
         break;
     case TitleSuffix::Hebrew:
         title += '(' + std::to_string(NationalHolidays::hebrewYear(year)) + ')';
@@ -144,7 +201,8 @@ public:
         if (nation.covers != nullptr && !nation.covers(m_year)) {
             return jewishNotice();
         }
-        HolidayList list = NationalHolidays::holidaysForRows(nation.rows(), m_year, m_context.lookup);
+        HolidayList list =
+            NationalHolidays::holidaysForRows(nation.rows(), m_year, m_context.lookup, m_hijri);
         if (!m_context.sortWithDate && !m_collatorMade) {
             m_collator = NationalHolidays::titleCollator();
             m_collatorMade = true;
@@ -156,6 +214,7 @@ public:
 private:
     int m_year;
     const HolidayContext& m_context;
+    HijriCalendar m_hijri; // one per engine: made on the first Islamic row past the stored tables
     std::unique_ptr<icu::Collator> m_collator;
     bool m_collatorMade = false;
 };
@@ -217,31 +276,63 @@ std::optional<HolidayList> NationalHolidays::holidaysForNation(int index, int ye
 
 HolidayList NationalHolidays::holidaysForRows(std::span<const HolidayRow> rows, int year,
                                               const TextLookup& lookup) {
+    HijriCalendar hijri;
+    return holidaysForRows(rows, year, lookup, hijri);
+}
+
+HolidayList NationalHolidays::holidaysForRows(std::span<const HolidayRow> rows, int year,
+                                              const TextLookup& lookup, HijriCalendar& hijri) {
     HolidayList list;
     list.reserve(rows.size());
     for (const HolidayRow& row : rows) {
-        appendRow(row, year, lookup, list);
+        appendRow(row, year, lookup, hijri, list);
     }
     return list;
 }
 
 void NationalHolidays::appendRow(const HolidayRow& row, int year, const TextLookup& lookup,
-                                 HolidayList& out) {
+                                 HijriCalendar& hijri, HolidayList& out) {
     if (!row.when.holds(year)) {
         return;
     }
-    const std::optional<Day> observed = dateOfRule(row.rule, year, row.rule.option);
-    if (!observed) {
-        return;
-    }
-    std::optional<Day> actual;
-    if (row.rule.pair) {
-        actual = dateOfRule(row.rule, year, 0);
-        if (actual == observed) {
-            actual.reset();
+    const RuleDates observed = datesOfRule(row.rule, year, row.rule.option, hijri);
+    const RuleDates actual = row.rule.pair ? datesOfRule(row.rule, year, 0, hijri) : RuleDates{};
+    for (std::size_t i = 0; i < observed.size(); ++i) {
+        std::optional<Day> unshifted;
+        if (i < actual.size() && actual[i].day != observed[i].day) {
+            unshifted = actual[i].day;
         }
+        out.push_back(
+            HolidayEntry{titleOf(row, year, observed[i].hijriYear, lookup), observed[i].day, unshifted});
     }
-    out.push_back(HolidayEntry{titleOf(row, year, lookup), observed, actual});
+}
+
+RuleDates NationalHolidays::datesOfRule(const Rule& rule, int year, int option, HijriCalendar& hijri) {
+    RuleDates dates;
+    switch (rule.anchor) {
+    case Anchor::IslamicNewYear:
+        dates = getIslamicNewYear(year, hijri);
+        break;
+    case Anchor::EidAlFitr:
+        dates = getRamadanFeast(year, option, hijri);
+        break;
+    case Anchor::LaylatAlQadr:
+        dates = getLaylat_al_Qadr(year, hijri);
+        break;
+    case Anchor::EidAlAdha:
+        dates = getSacrificeFeast(year, hijri);
+        break;
+    case Anchor::Mawlid:
+        dates = getMohamedBirthday(year, hijri);
+        break;
+    default:
+        dates = single(dateOfRule(rule, year, option));
+        break;
+    }
+    if (rule.offset != 0) {
+        dates = shifted(std::move(dates), rule.offset);
+    }
+    return dates;
 }
 
 std::optional<Day> NationalHolidays::dateOfRule(const Rule& rule, int year, int option) {
@@ -266,20 +357,11 @@ std::optional<Day> NationalHolidays::dateOfRule(const Rule& rule, int year, int 
         base = getShamElNessim(year);
         break;
     case Anchor::IslamicNewYear:
-        base = getIslamicNewYear(year);
-        break;
     case Anchor::EidAlFitr:
-        base = getRamadanFeast(year, option);
-        break;
     case Anchor::LaylatAlQadr:
-        base = getLaylat_al_Qadr(year);
-        break;
     case Anchor::EidAlAdha:
-        base = getSacrificeFeast(year);
-        break;
     case Anchor::Mawlid:
-        base = getMohamedBirthday(year);
-        break;
+        break; // datesOfRule
     case Anchor::Lunar:
         base = lunarDateWithSolarDay(rule.day, rule.month, year);
         break;
@@ -297,7 +379,7 @@ std::optional<Day> NationalHolidays::dateOfRule(const Rule& rule, int year, int 
         }
         break;
     }
-    return rule.offset == 0 ? base : shifted(base, rule.offset);
+    return base;
 }
 
 // --- Sorting -----------------------------------------------------------------------------------------
@@ -425,35 +507,37 @@ Day NationalHolidays::getSacredHeart(int year) {
 }
 
 std::optional<Day> NationalHolidays::getOrthodoxEaster(int year) {
-    return storedDate(kOrthodoxEaster, year, 0);
+    if (kOrthodoxEaster.row(year) != nullptr) {
+        return storedDate(kOrthodoxEaster, year, 0);
+    }
+    if (year < kFirstGregorianYear) {
+        return std::nullopt;
+    }
+    return julianComputusEaster(year);
 }
 
 std::optional<Day> NationalHolidays::getShamElNessim(int year) {
-    const std::int32_t* row = kOrthodoxEaster.row(year);
-    if (row == nullptr) {
-        return std::nullopt;
-    }
-    return dateWithDay(row[1] + 1, row[0], year, 0);
+    return shifted(getOrthodoxEaster(year), 1);
 }
 
-std::optional<Day> NationalHolidays::getIslamicNewYear(int year) {
-    return storedDate(kIslamicNewYear, year, 0);
+RuleDates NationalHolidays::getIslamicNewYear(int year, HijriCalendar& hijri) {
+    return islamicFeast(kIslamicNewYear, kMuharram, 1, year, 0, hijri);
 }
 
-std::optional<Day> NationalHolidays::getRamadanFeast(int year, int option) {
-    return storedDate(kEidulFitr, year, option);
+RuleDates NationalHolidays::getRamadanFeast(int year, int option, HijriCalendar& hijri) {
+    return islamicFeast(kEidulFitr, kShawwal, 1, year, option, hijri);
 }
 
-std::optional<Day> NationalHolidays::getLaylat_al_Qadr(int year) {
-    return shifted(getRamadanFeast(year, 0), -3);
+RuleDates NationalHolidays::getLaylat_al_Qadr(int year, HijriCalendar& hijri) {
+    return shifted(getRamadanFeast(year, 0, hijri), -3);
 }
 
-std::optional<Day> NationalHolidays::getSacrificeFeast(int year) {
-    return storedDate(kEidAlAdha, year, 0);
+RuleDates NationalHolidays::getSacrificeFeast(int year, HijriCalendar& hijri) {
+    return islamicFeast(kEidAlAdha, kDhuAlHijjah, 10, year, 0, hijri);
 }
 
-std::optional<Day> NationalHolidays::getMohamedBirthday(int year) {
-    return storedDate(kMawlid, year, 0);
+RuleDates NationalHolidays::getMohamedBirthday(int year, HijriCalendar& hijri) {
+    return islamicFeast(kMawlid, kRabiAlAwwal, 12, year, 0, hijri);
 }
 
 std::optional<Day> NationalHolidays::lunarDateWithSolarDay(int day, int month, int year) {

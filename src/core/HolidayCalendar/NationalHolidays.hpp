@@ -4,8 +4,13 @@
 // evaluates that country's rows (countries/<Country>.cpp): every row's rule gives a date or nothing, a
 // row without a date or whose year condition fails is dropped, and the list is sorted by date or by
 // title. The rule primitives (fixed dates with observance options, n-th weekdays, the Easter family,
-// the stored Orthodox and Islamic tables, lunar dates) are public so that tables and tests use them
-// directly. Everything is day arithmetic on `Day`; nothing is cached.
+// Orthodox Easter and the Islamic feasts, lunar dates) are public so that tables and tests use them
+// directly. Everything is day arithmetic on `Day`; nothing is cached between engines.
+//
+// Orthodox Easter and the Islamic feasts come from stored tables inside the tables' years, and are
+// computed outside them: Orthodox Easter by the Julian computus, the feasts by the Hijri calendar
+// (`HijriCalendar`, one per engine). An Islamic feast that falls twice in a Gregorian year gives its
+// rows twice.
 //
 //     HolidayContext context;                       // titles unchanged, sorted by date
 //     auto engine = NationalHolidays::initWithNations({"81", "79"}, 2010, context);
@@ -15,6 +20,7 @@
 #pragma once
 
 #include "Common/CalendarDay.hpp"
+#include "HolidayCalendar/HijriCalendar.hpp"
 #include "HolidayCalendar/HolidayRule.hpp"
 #include "HolidayCalendar/NationCatalogue.hpp"
 
@@ -42,6 +48,18 @@ struct HolidayEntry {
 };
 
 using HolidayList = std::vector<HolidayEntry>;
+
+// A date a rule gives. `hijriYear` is set where the Hijri calendar gave the date (the Hijri year of
+// that day); stored rows and other rules leave it empty.
+struct RuleDate {
+    Day day;
+    std::optional<int> hijriYear;
+
+    friend bool operator==(const RuleDate&, const RuleDate&) = default;
+};
+
+// Earliest first; empty when the rule gives no date that year.
+using RuleDates = std::vector<RuleDate>;
 
 // What the engine reads from outside: the "holidays" string table and the preference
 // `HolidaySortWithDate`.
@@ -79,12 +97,15 @@ public:
     // Evaluates a row table for a year (unsorted, in row order).
     static HolidayList holidaysForRows(std::span<const holidays::HolidayRow> rows, int year,
                                        const holidays::TextLookup& lookup = {});
-    // Appends the entry of one row, if it has a date that year.
+    static HolidayList holidaysForRows(std::span<const holidays::HolidayRow> rows, int year,
+                                       const holidays::TextLookup& lookup, HijriCalendar& hijri);
+    // Appends the entries of one row: one per date it has that year (none, one, or two for an Islamic
+    // feast that falls twice).
     static void appendRow(const holidays::HolidayRow& row, int year, const holidays::TextLookup& lookup,
-                          HolidayList& out);
-    // The date a rule gives in a year with an observance option (the rule's own option for the
+                          HijriCalendar& hijri, HolidayList& out);
+    // The dates a rule gives in a year with an observance option (the rule's own option for the
     // observed date, 0 for an observed pair's actual date).
-    static std::optional<Day> dateOfRule(const holidays::Rule& rule, int year, int option);
+    static RuleDates datesOfRule(const holidays::Rule& rule, int year, int option, HijriCalendar& hijri);
 
     // --- Sorting -----------------------------------------------------------------------------------
 
@@ -129,20 +150,25 @@ public:
     static Day getCorpusChristi(int year);                             // Easter + 60
     static Day getSacredHeart(int year);                               // Easter + 68
 
-    // Stored tables; none outside their years.
-    static std::optional<Day> getOrthodoxEaster(int year);           // 1982-2021
-    static std::optional<Day> getShamElNessim(int year);             // Orthodox Easter's day + 1, 1982-2021
-    static std::optional<Day> getIslamicNewYear(int year);           // 1989-2012
-    static std::optional<Day> getRamadanFeast(int year, int option); // Eid al-Fitr, 2008-2015
-    static std::optional<Day> getLaylat_al_Qadr(int year);           // Eid al-Fitr - 3, 2008-2015
-    static std::optional<Day> getSacrificeFeast(int year);           // Eid al-Adha, 1980-2021
-    static std::optional<Day> getMohamedBirthday(int year);          // Mawlid, 2008-2013
+    // Orthodox Easter Sunday: the stored row for 1982-2021; other years from 1583 on, Meeus' Julian
+    // computus carried into the Gregorian calendar through the Julian day number; none before 1583.
+    static std::optional<Day> getOrthodoxEaster(int year);
+    static std::optional<Day> getShamElNessim(int year); // Orthodox Easter + 1
+
+    // The Islamic feasts: the stored row inside the table's years, else every day of the Gregorian
+    // year that is that Hijri day (none where the Hijri calendar cannot carry the year).
+    static RuleDates getIslamicNewYear(int year, HijriCalendar& hijri);           // 1 Muharram; 1989-2012
+    static RuleDates getRamadanFeast(int year, int option, HijriCalendar& hijri); // 1 Shawwal; 2008-2015
+    static RuleDates getLaylat_al_Qadr(int year, HijriCalendar& hijri);           // Eid al-Fitr - 3
+    static RuleDates getSacrificeFeast(int year, HijriCalendar& hijri);  // 10 Dhu al-Hijjah; 1980-2021
+    static RuleDates getMohamedBirthday(int year, HijriCalendar& hijri); // 12 Rabi al-awwal; 2008-2013
 
     // Day/month of the Chinese lunar calendar in lunar year `year` (not a leap month); none outside
     // the lunar years 1900-2043.
     static std::optional<Day> lunarDateWithSolarDay(int day, int month, int year);
 
-    // "(1431)": the Hijri year beginning in a Gregorian year (Y - 578 from 2008 on, Y - 579 before).
+    // "(1431)": the Hijri year beginning in a Gregorian year of the stored table (Y - 578 from 2008 on,
+    // Y - 579 before). A new year from the Hijri calendar carries its own year instead.
     static long long hijriYear(int year);
     // The Hebrew year beginning in a Gregorian year's autumn (Y + 3761).
     static long long hebrewYear(int year);
@@ -152,6 +178,10 @@ public:
     static int intValue(std::string_view text);
 
 private:
+    // The date of a rule that gives at most one a year (every kind but the Islamic feasts), before its
+    // offset.
+    static std::optional<Day> dateOfRule(const holidays::Rule& rule, int year, int option);
+
     std::vector<HolidayList> m_nationalHolidays;
 };
 

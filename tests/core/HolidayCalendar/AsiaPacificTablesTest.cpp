@@ -387,9 +387,11 @@ TEST(AsiaPacificTables, RowsOfSingleYears) {
         {kIndonesia, "Islamic New Year(1429)", 2008, {"2008-01-10"}},
         {kIndonesia, "Islamic New Year(1430)", 2008, {"2008-12-29"}},
         {kIndonesia, "Islamic New Year(1429)", 2009, {}},
-        {kIndonesia, "Hari Raya Idul Fitri (End of Ramadan)", 2016, {}},
-        {kIndonesia, "Idul Fitri Holiday", 2016, {}},
-        {kIndonesia, "Shared Holiday by Government Decree", 2016, {"2016-12-24"}},
+        // Past the stored tables, the Hijri calendar's dates.
+        {kIndonesia, "Hari Raya Idul Fitri (End of Ramadan)", 2016, {"2016-07-06"}},
+        {kIndonesia, "Idul Fitri Holiday", 2016, {"2016-07-07"}},
+        {kIndonesia, "Shared Holiday by Government Decree", 2016, {"2016-07-08", "2016-12-24"}},
+        {kIndonesia, "Islamic New Year(1435)", 2013, {"2013-11-04"}},
         // Year-listed rows.
         {kIndonesia, "Waisak (Buddha Day)", 2008, {"2008-05-19"}},
         {kIndonesia, "Waisak (Buddha Day)", 2011, {}},
@@ -399,10 +401,6 @@ TEST(AsiaPacificTables, RowsOfSingleYears) {
         {kSingapore, "Deepavali", 2011, {}},
         {kIndonesia, "Public Holiday(Legislative Elections)", 2014, {}},
     });
-    // The Islamic new year table ends with 2012.
-    for (const auto& [date, title] : listOf(kIndonesia, 2013)) {
-        EXPECT_EQ(title.find("Islamic New Year"), std::string::npos) << date;
-    }
 }
 
 // Rows whose dates were wrong for their holidays.

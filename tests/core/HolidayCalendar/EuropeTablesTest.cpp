@@ -652,9 +652,10 @@ const RowAcrossYears kRowsAcrossYears[] = {
     {"MaltaFreedomDay", 47, "Freedom Day (Jum il-Helsien)", {
         {2008, {"2008-03-31"}}, {2013, {"2013-03-31"}},
     }},
-    // Orthodox Easter + 8; none past the Orthodox table.
+    // Orthodox Easter + 8, past the Orthodox table too.
     {"MoldovaMemoryDay", 50, "Memory/Parents' Day(Pastele Blanjinilor)", {
-        {2010, {"2010-04-12"}}, {2011, {"2011-05-02"}}, {2013, {"2013-05-13"}}, {2022, {}},
+        {2010, {"2010-04-12"}}, {2011, {"2011-05-02"}}, {2013, {"2013-05-13"}}, {2022, {"2022-05-02"}},
+        {2026, {"2026-04-20"}},
     }},
     {"MoldovaChisinauDay", 50, "Chisinau Day (Hramul Chisinaului)", {
         {2010, {"2010-10-14"}}, {2022, {"2022-10-14"}},

@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vantro {
@@ -48,13 +49,9 @@ TEST(HolidayPrimitives, EasterFamily) {
         {"Sacred Heart 2011", [] { return H::getSacredHeart(2011); }, "2011-07-01"},
         {"Orthodox Easter 2011", [] { return H::getOrthodoxEaster(2011); }, "2011-04-24"},
         {"Orthodox Easter 2010", [] { return H::getOrthodoxEaster(2010); }, "2010-04-04"},
-        {"Orthodox Easter 2022", [] { return H::getOrthodoxEaster(2022); }, "none"},
-        {"Orthodox Easter 1981", [] { return H::getOrthodoxEaster(1981); }, "none"},
         {"Orthodox Good Friday 2009", [] { return H::getGoodFriday(2009, false); }, "2009-04-17"},
-        {"Orthodox Easter Monday 2022", [] { return H::getEasterMonday(2022, false); }, "none"},
         {"Orthodox Whit Monday 2010", [] { return H::getWhitMonday(2010, false); }, "2010-05-24"},
         {"Sham el-Nessim 1989", [] { return H::getShamElNessim(1989); }, "1989-05-01"},
-        {"Sham el-Nessim 2022", [] { return H::getShamElNessim(2022); }, "none"},
     });
 }
 
@@ -91,12 +88,38 @@ TEST(HolidayPrimitives, EasterBefore1700StaysAnAprilOrMarchSunday) {
     }
 }
 
-TEST(HolidayPrimitives, StoredOrthodoxEasterIsJulianEasterPlusThirteenDays) {
-    for (int year = 1982; year <= 2021; ++year) {
+TEST(HolidayPrimitives, OrthodoxEasterPastItsTable) {
+    expectDates({
+        {"Orthodox Easter 2022", [] { return H::getOrthodoxEaster(2022); }, "2022-04-24"},
+        {"Orthodox Easter 2026", [] { return H::getOrthodoxEaster(2026); }, "2026-04-12"},
+        {"Orthodox Easter 2030", [] { return H::getOrthodoxEaster(2030); }, "2030-04-28"},
+        {"Orthodox Easter 1981", [] { return H::getOrthodoxEaster(1981); }, "1981-04-26"},
+        // From 2100 the Julian calendar is 14 days behind, not 13.
+        {"Orthodox Easter 2100", [] { return H::getOrthodoxEaster(2100); }, "2100-05-02"},
+        {"Orthodox Easter 1583", [] { return H::getOrthodoxEaster(1583); }, "1583-04-10"},
+        {"Orthodox Easter 1582", [] { return H::getOrthodoxEaster(1582); }, "none"},
+        {"Orthodox Easter INT_MIN", [] { return H::getOrthodoxEaster(INT_MIN); }, "none"},
+        {"Orthodox Good Friday 2026", [] { return H::getGoodFriday(2026, false); }, "2026-04-10"},
+        {"Orthodox Easter Monday 2022", [] { return H::getEasterMonday(2022, false); }, "2022-04-25"},
+        {"Orthodox Ascension 2026", [] { return H::getAscensionDay(2026, false); }, "2026-05-21"},
+        {"Orthodox Pentecost 2026", [] { return H::getPentecost(2026, false); }, "2026-05-31"},
+        {"Orthodox Whit Monday 2026", [] { return H::getWhitMonday(2026, false); }, "2026-06-01"},
+        {"Sham el-Nessim 2026", [] { return H::getShamElNessim(2026); }, "2026-04-13"},
+        {"Sham el-Nessim 2022", [] { return H::getShamElNessim(2022); }, "2022-04-25"},
+        {"Sham el-Nessim 1582", [] { return H::getShamElNessim(1582); }, "none"},
+    });
+}
+
+// Meeus' Julian algorithm gives a Julian-calendar date; the Julian calendar runs Y div 100 - Y div 400 - 2
+// days behind the Gregorian one from March on (13 days in 1900-2099).
+TEST(HolidayPrimitives, OrthodoxEasterIsJulianEasterInTheGregorianCalendar) {
+    for (int year = 1583; year <= 4099; ++year) {
         const int a = year % 4, b = year % 7, c = year % 19;
         const int d = (19 * c + 15) % 30, e = (2 * a + 4 * b - d + 34) % 7;
         const Day julian = makeDay(year, (d + e + 114) / 31, (d + e + 114) % 31 + 1);
-        EXPECT_EQ(iso(H::getOrthodoxEaster(year)), iso(addDays(julian, 13))) << year;
+        const std::optional<Day> easter = H::getOrthodoxEaster(year);
+        ASSERT_EQ(iso(easter), iso(addDays(julian, year / 100 - year / 400 - 2))) << year;
+        ASSERT_EQ(weekdayOf(*easter), Sun) << year;
     }
 }
 
@@ -129,30 +152,110 @@ TEST(HolidayPrimitives, ObservanceOptions) {
     });
 }
 
-TEST(HolidayPrimitives, IslamicTablesCoverExactlyTheirYears) {
-    expectDates({
-        {"new year 1988", [] { return H::getIslamicNewYear(1988); }, "none"},
-        {"new year 1989", [] { return H::getIslamicNewYear(1989); }, "1989-08-02"},
-        {"new year 2012", [] { return H::getIslamicNewYear(2012); }, "2012-11-15"},
-        {"new year 2013", [] { return H::getIslamicNewYear(2013); }, "none"},
-        {"Eid al-Fitr 2007", [] { return H::getRamadanFeast(2007, 0); }, "none"},
-        {"Eid al-Fitr 2008", [] { return H::getRamadanFeast(2008, 0); }, "2008-10-01"},
-        {"Eid al-Fitr 2015", [] { return H::getRamadanFeast(2015, 0); }, "2015-07-19"},
-        {"Eid al-Fitr 2016", [] { return H::getRamadanFeast(2016, 0); }, "none"},
-        {"Eid al-Fitr 2009 (Sun), opt 1", [] { return H::getRamadanFeast(2009, 1); }, "2009-09-21"},
-        {"Laylat al-Qadr 2010", [] { return H::getLaylat_al_Qadr(2010); }, "2010-09-07"},
-        {"Laylat al-Qadr 2016", [] { return H::getLaylat_al_Qadr(2016); }, "none"},
-        {"Eid al-Adha 1979", [] { return H::getSacrificeFeast(1979); }, "none"},
-        {"Eid al-Adha 1980", [] { return H::getSacrificeFeast(1980); }, "1980-10-17"},
-        {"Eid al-Adha 2021", [] { return H::getSacrificeFeast(2021); }, "2021-07-23"},
-        {"Eid al-Adha 2022", [] { return H::getSacrificeFeast(2022); }, "none"},
-        {"Mawlid 2007", [] { return H::getMohamedBirthday(2007); }, "none"},
-        {"Mawlid 2008", [] { return H::getMohamedBirthday(2008); }, "2008-03-20"},
-        {"Mawlid 2013", [] { return H::getMohamedBirthday(2013); }, "2013-01-24"},
-        {"Mawlid 2014", [] { return H::getMohamedBirthday(2014); }, "none"},
-        {"far past", [] { return H::getSacrificeFeast(INT_MIN); }, "none"},
-        {"far future", [] { return H::getSacrificeFeast(INT_MAX); }, "none"},
-    });
+std::string isoAll(const RuleDates& dates) {
+    std::string out;
+    for (const RuleDate& date : dates) {
+        out += (out.empty() ? "" : " ") + isoDate(date.day);
+        if (date.hijriYear) {
+            out += "(" + std::to_string(*date.hijriYear) + ")";
+        }
+    }
+    return out.empty() ? "none" : out;
+}
+
+// Inside the stored tables their rows (which differ from the Umm al-Qura calendar by a day in some
+// years); outside them the Hijri calendar, with the Hijri year of each day.
+TEST(HolidayPrimitives, IslamicFeastsFromTheTablesAndTheHijriCalendar) {
+    HijriCalendar hijri;
+    const std::vector<std::tuple<const char*, std::function<RuleDates()>, const char*>> cases = {
+        {"new year 1988", [&] { return H::getIslamicNewYear(1988, hijri); }, "1988-08-14(1409)"},
+        {"new year 1989, stored", [&] { return H::getIslamicNewYear(1989, hijri); }, "1989-08-02"},
+        {"new year 2012, stored", [&] { return H::getIslamicNewYear(2012, hijri); }, "2012-11-15"},
+        {"new year 2013", [&] { return H::getIslamicNewYear(2013, hijri); }, "2013-11-04(1435)"},
+        {"new year 2026", [&] { return H::getIslamicNewYear(2026, hijri); }, "2026-06-16(1448)"},
+        {"new year 2041, twice", [&] { return H::getIslamicNewYear(2041, hijri); },
+         "2041-01-04(1463) 2041-12-25(1464)"},
+        {"Eid al-Fitr 2007", [&] { return H::getRamadanFeast(2007, 0, hijri); }, "2007-10-13(1428)"},
+        {"Eid al-Fitr 2008, stored", [&] { return H::getRamadanFeast(2008, 0, hijri); }, "2008-10-01"},
+        {"Eid al-Fitr 2015, stored", [&] { return H::getRamadanFeast(2015, 0, hijri); }, "2015-07-19"},
+        {"Eid al-Fitr 2026", [&] { return H::getRamadanFeast(2026, 0, hijri); }, "2026-03-20(1447)"},
+        {"Eid al-Fitr 2009 (Sun), opt 1, stored", [&] { return H::getRamadanFeast(2009, 1, hijri); },
+         "2009-09-21"},
+        {"Eid al-Fitr 2025 (Sun), opt 3", [&] { return H::getRamadanFeast(2025, 3, hijri); },
+         "2025-03-31(1446)"},
+        {"Eid al-Fitr 2000, twice", [&] { return H::getRamadanFeast(2000, 0, hijri); },
+         "2000-01-08(1420) 2000-12-27(1421)"},
+        {"Laylat al-Qadr 2010, stored", [&] { return H::getLaylat_al_Qadr(2010, hijri); }, "2010-09-07"},
+        {"Laylat al-Qadr 2026", [&] { return H::getLaylat_al_Qadr(2026, hijri); }, "2026-03-17(1447)"},
+        {"Laylat al-Qadr 2000, twice", [&] { return H::getLaylat_al_Qadr(2000, hijri); },
+         "2000-01-05(1420) 2000-12-24(1421)"},
+        {"Eid al-Adha 1980, stored", [&] { return H::getSacrificeFeast(1980, hijri); }, "1980-10-17"},
+        {"Eid al-Adha 2021, stored", [&] { return H::getSacrificeFeast(2021, hijri); }, "2021-07-23"},
+        {"Eid al-Adha 2022", [&] { return H::getSacrificeFeast(2022, hijri); }, "2022-07-09(1443)"},
+        {"Eid al-Adha 2026", [&] { return H::getSacrificeFeast(2026, hijri); }, "2026-05-27(1447)"},
+        {"Mawlid 2013, stored", [&] { return H::getMohamedBirthday(2013, hijri); }, "2013-01-24"},
+        {"Mawlid 2026", [&] { return H::getMohamedBirthday(2026, hijri); }, "2026-08-25(1448)"},
+        {"Mawlid 2015, twice", [&] { return H::getMohamedBirthday(2015, hijri); },
+         "2015-01-03(1436) 2015-12-23(1437)"},
+        // The first Hijri new year; nothing before the Hijra, nor where days or ICU give out.
+        {"new year 622", [&] { return H::getIslamicNewYear(622, hijri); }, "0622-07-19(1)"},
+        {"Eid al-Adha 621", [&] { return H::getSacrificeFeast(621, hijri); }, "none"},
+        {"new year 0", [&] { return H::getIslamicNewYear(0, hijri); }, "none"},
+        {"far past", [&] { return H::getSacrificeFeast(INT_MIN, hijri); }, "none"},
+        {"far future", [&] { return H::getSacrificeFeast(INT_MAX, hijri); }, "none"},
+    };
+    for (const auto& [what, rule, expected] : cases) {
+        EXPECT_EQ(isoAll(rule()), expected) << what;
+    }
+}
+
+TEST(HolidayPrimitives, EveryStoredRowIsKeptOverItsWholeRange) {
+    struct Table {
+        const char* name;
+        int first;
+        std::vector<const char*> dates;
+        std::function<RuleDates(int, HijriCalendar&)> rule;
+    };
+    const std::vector<Table> tables = {
+        {"orthodoxEasterSunday",
+         1982,
+         {"04-18", "05-08", "04-22", "04-14", "05-04", "04-19", "04-10", "04-30", "04-15", "04-07",
+          "04-26", "04-18", "05-01", "04-23", "04-14", "04-27", "04-19", "04-11", "04-30", "04-15",
+          "05-05", "04-27", "04-11", "05-01", "04-23", "04-08", "04-27", "04-19", "04-04", "04-24",
+          "04-15", "05-05", "04-20", "04-12", "05-01", "04-16", "04-08", "04-28", "04-19", "05-02"},
+         [](int year, HijriCalendar&) {
+             return RuleDates{RuleDate{*H::getOrthodoxEaster(year), std::nullopt}};
+         }},
+        {"islamicNewYear",
+         1989,
+         {"08-02", "07-23", "07-12", "07-01", "06-20", "06-10", "05-30", "05-19",
+          "05-08", "04-28", "04-17", "04-05", "03-26", "03-15", "03-04", "02-22",
+          "02-10", "01-31", "01-20", "12-29", "12-18", "12-07", "11-26", "11-15"},
+         [](int year, HijriCalendar& hijri) { return H::getIslamicNewYear(year, hijri); }},
+        {"Eidul_Fitr",
+         2008,
+         {"10-01", "09-20", "09-10", "08-31", "08-19", "08-08", "07-29", "07-19"},
+         [](int year, HijriCalendar& hijri) { return H::getRamadanFeast(year, 0, hijri); }},
+        {"Eid_al_adha",
+         1980,
+         {"10-17", "10-06", "09-26", "09-15", "09-04", "08-24", "08-14", "08-03", "07-23", "07-21", "07-02",
+          "06-21", "06-10", "05-30", "05-20", "05-09", "04-28", "04-17", "04-07", "03-27", "03-16", "03-05",
+          "02-22", "02-11", "02-01", "01-20", "12-30", "12-19", "12-08", "11-27", "11-16", "11-06", "10-26",
+          "10-15", "10-04", "09-23", "09-11", "09-01", "08-21", "08-11", "07-31", "07-23"},
+         [](int year, HijriCalendar& hijri) { return H::getSacrificeFeast(year, hijri); }},
+        {"Mawlid",
+         2008,
+         {"03-20", "03-09", "02-26", "02-15", "02-04", "01-24"},
+         [](int year, HijriCalendar& hijri) { return H::getMohamedBirthday(year, hijri); }},
+    };
+    HijriCalendar hijri;
+    for (const Table& table : tables) {
+        for (std::size_t i = 0; i < table.dates.size(); ++i) {
+            const int year = table.first + static_cast<int>(i);
+            EXPECT_EQ(isoAll(table.rule(year, hijri)), std::to_string(year) + "-" + table.dates[i])
+                << table.name << " " << year;
+        }
+    }
 }
 
 // --- Rows ----------------------------------------------------------------------------------------
@@ -211,13 +314,17 @@ TEST(HolidayRows, EvaluationByYear) {
     };
     EXPECT_EQ(describe(H::holidaysForRows(kRows, 2010)), y2010);
 
-    // Nothing from the stored tables, the listed years or the year conditions.
+    // Past the stored tables the computed dates, the new year with its own Hijri year; nothing from the
+    // listed years or the year conditions.
     const std::vector<std::string> y2022 = {
         "Christmas Day 2022-12-26 2022-12-25",
         "New Year's Day 2022-01-03 2022-01-01",
         "From 2010 2022-03-03",
+        "Orthodox Easter Monday 2022-04-25",
+        "Islamic New Year(1444) 2022-07-30",
         "Rosh HaShanah*(5783) 2022-09-19",
         "Hook 2022-06-11",
+        "Eid al-Fitr Holiday 2022-05-03",
     };
     EXPECT_EQ(describe(H::holidaysForRows(kRows, 2022)), y2022);
 }
@@ -231,7 +338,8 @@ TEST(HolidayRows, HijriSuffixFollowsTheLookedUpTitle) {
                                                                        {2008, "Nouvel An islamique(1430)"},
                                                                        {2012, "Nouvel An islamique(1434)"}}) {
         HolidayList out;
-        H::appendRow(row, year, french, out);
+        HijriCalendar hijri;
+        H::appendRow(row, year, french, hijri, out);
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0].title, title);
     }
