@@ -1,5 +1,6 @@
 // The screen each launcher button opens. A tool's screen replaces its placeholder entry here.
 #include "Common/AppServices.hpp"
+#include "DateCalculator/DateCalcMainViewController.hpp"
 #include "HolidayCalendar/NationalHolidayViewController.hpp"
 #include "PlaceholderViewController.hpp"
 #include "PriceGrab/PriceCompareViewController.hpp"
@@ -19,7 +20,8 @@ const std::vector<ToolScreen>& toolScreens() {
     static const std::vector<ToolScreen> tools = {
         {QStringLiteral("pressCurrency"), "Currency", true, placeholder("Currency")},
         {QStringLiteral("pressDDay"), "Days Until", true, placeholder("Days Until")},
-        {QStringLiteral("pressDateCalculator"), "Date Calculator", true, placeholder("Date Calculator")},
+        {QStringLiteral("pressDateCalculator"), "Date Calculator", true,
+         [](RootViewController&) -> ViewController* { return new DateCalcMainViewController; }},
         {QStringLiteral("pressHolidayCalendar"), "Holidays", true,
          [](RootViewController&) { return new NationalHolidayViewController(); }},
         {QStringLiteral("pressInclinometer"), "Inclinometer", false, placeholder("Inclinometer")},

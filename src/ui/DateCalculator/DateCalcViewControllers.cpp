@@ -1,0 +1,120 @@
+#include "DateCalcViewControllers.hpp"
+
+#include "Common/AppServices.hpp"
+#include "Common/DatePickerView.hpp"
+#include "Common/MyNumPadView.hpp"
+#include "Common/NavigationController.hpp"
+#include "Common/NumPadRelay.hpp"
+#include "Common/Switch.hpp"
+#include "Common/ToolScreenEffects.hpp"
+#include "DateCalculator/DateCalculator.hpp"
+#include "DateCustomView.hpp"
+
+#include <QGraphicsOpacityEffect>
+#include <QPointer>
+#include <QTimer>
+
+namespace vantro::ui {
+namespace {
+
+QRect toQRect(const Rect& r) {
+    return QRectF(r.x, r.y, r.width, r.height).toRect();
+}
+
+} // namespace
+
+DateCalcViewControllers::DateCalcViewControllers(int viewMode, QWidget* parent)
+    : QWidget(parent), m_effects(new ToolScreenEffects(this)),
+      m_calculator(
+          std::make_unique<DateCalculator>(viewMode, &AppServices::preferences(), m_effects->effects())) {
+    setGeometry(0, 0, static_cast<int>(DateCalculator::kPageWidth),
+                static_cast<int>(DateCalculator::kPageHeight));
+    m_effects->onTimer = [this](ScreenTimer timer) {
+        if (timer == ScreenTimer::Blink) {
+            m_calculator->animateIndicator();
+            m_view->update();
+        }
+    };
+    m_effects->onAlertButton = [this](int) { refresh(); };
+
+    // Built in the page's order: picker, background with heading and captions, controls.
+    m_picker = new DatePickerView(this);
+    m_picker->setGeometry(toQRect(DateCalculator::kPickerFrame));
+    m_picker->onDateChanged = [this](Day day) {
+        m_calculator->dateChanged(day);
+        refresh();
+    };
+    m_view = new DateCustomView(*m_calculator, this);
+    m_view->setGeometry(0, 0, width(), static_cast<int>(DateCalculator::kPickerFrame.y));
+    connect(m_view, &DateCustomView::touched, this, [this] { refresh(); });
+    if (viewMode == DateCalculator::kLunar) {
+        m_leapSwitch = new Switch(m_view);
+        m_leapSwitch->setGeometry(toQRect(DateCalculator::kLeapSwitchFrame));
+        m_leapOpacity = new QGraphicsOpacityEffect(m_leapSwitch);
+        m_leapSwitch->setGraphicsEffect(m_leapOpacity); // dimmed while disabled
+        connect(m_leapSwitch, &Switch::valueChanged, this, [this](bool on) {
+            m_calculator->leapMonthSwitchChanged(on);
+            refresh();
+        });
+    }
+    m_calculator->loadView();
+    refresh();
+}
+
+DateCalcViewControllers::~DateCalcViewControllers() {
+    m_calculator->viewDidUnload();
+}
+
+int DateCalcViewControllers::viewMode() const {
+    return m_calculator->viewMode();
+}
+
+void DateCalcViewControllers::setNumPad(MyNumPadView* numPad, QWidget* host) {
+    m_numPad = numPad;
+    m_numPadHost = host;
+    m_relay = std::make_unique<NumPadRelay>(m_calculator->numPad(), [this] { refresh(); });
+    m_numPad->model().setDelegate(m_relay.get());
+}
+
+void DateCalcViewControllers::refresh() {
+    if (m_picker->date() != m_calculator->pickerDay()) {
+        m_picker->setDate(m_calculator->pickerDay(), true);
+    }
+    if (m_leapSwitch != nullptr) {
+        m_leapSwitch->setEnabled(m_calculator->leapSwitchEnabled());
+        m_leapOpacity->setOpacity(m_calculator->leapSwitchEnabled() ? 1.0 : 0.45);
+        if (m_leapSwitch->isOn() != m_calculator->leapSwitchOn()) {
+            m_leapSwitch->setOn(m_calculator->leapSwitchOn(), true);
+        }
+    }
+    if (m_numPad != nullptr && m_numPad->isShown() != m_calculator->numPadShown()) {
+        if (m_calculator->numPadShown()) {
+            m_numPadHost->show();
+            m_numPadHost->raise();
+            m_numPad->slideIn();
+        } else {
+            m_numPad->slideOut();
+            // The host stays until the keypad is down, then gives the touches back to the picker.
+            const QPointer<QWidget> host = m_numPadHost;
+            const QPointer<MyNumPadView> pad = m_numPad;
+            const auto hideHost = [host, pad] {
+                if (host && pad && !pad->isShown()) {
+                    host->hide();
+                }
+            };
+            if (NavigationController::animationsEnabled()) {
+                QTimer::singleShot(NavigationController::kTransitionMilliseconds, m_numPadHost, hideHost);
+            } else {
+                hideHost();
+            }
+        }
+    }
+    m_view->update();
+}
+
+void DateCalcViewControllers::resetToToday() {
+    m_calculator->resetToToday();
+    refresh();
+}
+
+} // namespace vantro::ui

@@ -1,0 +1,210 @@
+#include "DateCustomView.hpp"
+
+#include "Common/AppServices.hpp"
+#include "Common/NavigationController.hpp"
+#include "Common/Theme.hpp"
+#include "DateCalculator/DateCalculator.hpp"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vantro::ui {
+namespace {
+
+const QColor kCurrentInput = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
+const QColor kResult = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
+
+QRectF toQRect(const Rect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+Point toPoint(const QPointF& p) {
+    return {static_cast<float>(p.x()), static_cast<float>(p.y())};
+}
+
+// The largest font from `size` down to `minimum` in which `text` fits `width`.
+QFont fitting(const QString& text, double width, double size, double minimum, bool bold) {
+    QFont font = theme::font(size, bold);
+    while (size > minimum && QFontMetricsF(font).horizontalAdvance(text) > width) {
+        size -= 0.5;
+        font = theme::font(size, bold);
+    }
+    return font;
+}
+
+void drawShadowed(QPainter& p, const QRectF& box, int flags, const QString& text, const QColor& colour) {
+    p.setPen(QColor(0, 0, 0, 200));
+    p.drawText(box.translated(0, 1), flags, text);
+    p.setPen(colour);
+    p.drawText(box, flags, text);
+}
+
+void drawPicture(QPainter& p, const QString& name, const QRectF& box) {
+    const QPixmap picture = imageNamed(name);
+    if (!picture.isNull()) {
+        p.drawPixmap(box, picture, QRectF(picture.rect()));
+    }
+}
+
+} // namespace
+
+DateCustomView::DateCustomView(DateCalculator& calculator, QWidget* parent)
+    : QWidget(parent), m_calculator(calculator) {
+    m_knob.setDuration(static_cast<int>(DateCalculator::kKnobDuration * 1000));
+    m_knob.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&m_knob, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    m_indicator.setDuration(static_cast<int>(DateCalculator::kSlideDuration * 1000));
+    m_indicator.setEasingCurve(QEasingCurve::InOutQuad);
+    connect(&m_indicator, &QVariantAnimation::valueChanged, this, [this] { update(); });
+}
+
+double DateCustomView::glide(QVariantAnimation& animation, double& shownTarget, double target,
+                             bool immediate) {
+    if (immediate || shownTarget < 0 || !NavigationController::animationsEnabled()) {
+        animation.stop();
+        shownTarget = target;
+        return target;
+    }
+    const bool running = animation.state() == QAbstractAnimation::Running;
+    if (target != shownTarget) {
+        const double from = running ? animation.currentValue().toDouble() : shownTarget;
+        shownTarget = target;
+        animation.stop();
+        animation.setStartValue(from);
+        animation.setEndValue(target);
+        animation.start();
+        return from;
+    }
+    return running ? animation.currentValue().toDouble() : target;
+}
+
+void DateCustomView::paintEvent(QPaintEvent* /*event*/) {
+    DateCalculator& calc = m_calculator;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    // Background: a dark slate panel.
+    QLinearGradient background(0, 0, 0, height());
+    background.setColorAt(0, QColor(44, 48, 58));
+    background.setColorAt(1, QColor(20, 22, 28));
+    p.fillRect(rect(), background);
+
+    // Heading strip.
+    const QRectF heading = toQRect(DateCalculator::kHeadingFrame);
+    QLinearGradient headingFill(0, heading.top(), 0, heading.bottom());
+    headingFill.setColorAt(0, QColor(246, 247, 250));
+    headingFill.setColorAt(1, QColor(196, 200, 210));
+    p.fillRect(heading, headingFill);
+    const QString headingText = QString::fromStdString(calc.heading());
+    p.setFont(fitting(headingText, heading.width() - 16, 15, 9, true));
+    p.setPen(QColor(30, 34, 44));
+    p.drawText(heading.adjusted(8, 0, -8, 0), Qt::AlignCenter, headingText);
+
+    // Captions, each behind its input mark.
+    for (const DateCalculator::Caption& caption : calc.captions()) {
+        const QRectF row = toQRect(caption.frame);
+        drawPicture(p, QStringLiteral("icon_input.png"), QRectF(row.left() - 8, row.center().y() - 5, 5, 10));
+        const QString text = QString::fromStdString(caption.text);
+        p.setFont(fitting(text, row.width() - 4, 14, 9, true));
+        drawShadowed(p, row, Qt::AlignVCenter | Qt::AlignLeft, text, Qt::white);
+    }
+
+    // Input labels, right-aligned; the current one orange.
+    p.setFont(theme::font(17, true));
+    for (int input = 0; input < calc.inputCount(); ++input) {
+        const QRectF frame = toQRect(calc.inputFrame(input));
+        QPainterPath well;
+        well.addRoundedRect(frame.adjusted(-4, 3, 18, -3), 6, 6);
+        p.fillPath(well, QColor(0, 0, 0, 70));
+        const QString text = QString::fromStdString(calc.inputText(input));
+        p.setFont(fitting(text, frame.width() - 18, 17, 9, true));
+        drawShadowed(p, frame, Qt::AlignVCenter | Qt::AlignRight, text,
+                     input == calc.currentInput() ? kCurrentInput : Qt::white);
+    }
+
+    // The current-input indicator: arrows left and right of the current text, blinking.
+    const QRectF current = toQRect(calc.inputFrame(calc.currentInput()));
+    const double indicatorTop = glide(m_indicator, m_indicatorTarget, current.top(), false);
+    if (calc.indicatorVisible()) {
+        const QString text = QString::fromStdString(calc.inputText(calc.currentInput()));
+        const double textWidth =
+            QFontMetricsF(fitting(text, current.width() - 18, 17, 9, true)).horizontalAdvance(text);
+        const double middle = indicatorTop + current.height() / 2;
+        drawPicture(p, QStringLiteral("icon_left_arrow.png"),
+                    QRectF(current.right() - textWidth - 17, middle - 7, 13, 14));
+        drawPicture(p, QStringLiteral("icon_right_arrow.png"),
+                    QRectF(current.right() + 2, middle - 7, 13, 14));
+    }
+
+    // Direction slider of the Lunar page.
+    if (calc.viewMode() == DateCalculator::kLunar) {
+        const QRectF strip = toQRect(DateCalculator::kStripFrame);
+        QPainterPath track;
+        track.addRoundedRect(strip, 9, 9);
+        QLinearGradient trackFill(0, strip.top(), 0, strip.bottom());
+        trackFill.setColorAt(0, QColor(16, 18, 22));
+        trackFill.setColorAt(1, QColor(58, 62, 72));
+        p.fillPath(track, trackFill);
+        p.setPen(QPen(QColor(96, 100, 112), 1));
+        p.drawPath(track);
+        const QRectF knob(strip.left() + glide(m_knob, m_knobTarget, calc.knobX(), calc.isSliding()),
+                          strip.top() + 3, DateCalculator::kKnobWidth, strip.height() - 6);
+        const QPixmap knobPicture = imageNamed(QStringLiteral("bg_seg_on.png"));
+        if (knobPicture.isNull()) {
+            QPainterPath knobPath;
+            knobPath.addRoundedRect(knob, 7, 7);
+            p.fillPath(knobPath, theme::accent());
+        } else {
+            p.drawPixmap(knob, knobPicture, QRectF(knobPicture.rect()));
+        }
+        const QPixmap labels = imageNamed(QStringLiteral("icon_S_M.png"));
+        if (!labels.isNull()) {
+            p.drawPixmap(strip, labels, QRectF(labels.rect()));
+        }
+    }
+
+    // Result plate.
+    const DateCalculator::Caption resultCaption = calc.resultCaption();
+    const QRectF result = toQRect(DateCalculator::kResultFrame);
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(6, result.top(), width() - 12, result.height()), 8, 8);
+    QLinearGradient glass(0, result.top(), 0, result.bottom());
+    glass.setColorAt(0, QColor(36, 40, 48));
+    glass.setColorAt(1, QColor(6, 7, 10));
+    p.fillPath(plate, glass);
+    p.setPen(QPen(QColor(90, 96, 110), 1));
+    p.drawPath(plate);
+    const QRectF captionRow = toQRect(resultCaption.frame);
+    drawPicture(p, QStringLiteral("icon_output.png"),
+                QRectF(captionRow.left() - 2, captionRow.center().y() - 5, 5, 10));
+    const QString captionText = QString::fromStdString(resultCaption.text);
+    p.setFont(fitting(captionText, captionRow.width() - 8, 14, 9, true));
+    drawShadowed(p, captionRow.adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, captionText, kResult);
+    const QString resultText = QString::fromStdString(calc.resultText());
+    p.setFont(fitting(resultText, result.width() + 8, 21, 10, true));
+    drawShadowed(p, result.adjusted(0, 0, 12, 0), Qt::AlignVCenter | Qt::AlignRight, resultText, kResult);
+}
+
+void DateCustomView::mousePressEvent(QMouseEvent* event) {
+    m_calculator.touchesBegan(toPoint(event->position()));
+    emit touched();
+}
+
+void DateCustomView::mouseMoveEvent(QMouseEvent* event) {
+    if (m_calculator.isSliding()) {
+        m_calculator.touchesMoved(toPoint(event->position()));
+        emit touched();
+    }
+}
+
+void DateCustomView::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_calculator.isSliding()) {
+        m_calculator.touchesEnded(toPoint(event->position()));
+        emit touched();
+    }
+}
+
+} // namespace vantro::ui
