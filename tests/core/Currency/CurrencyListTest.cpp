@@ -1,3 +1,4 @@
+#include "Common/Resources.hpp"
 #include "Currency/CurrencyCodesData.hpp"
 #include "Currency/CurrencyRates.hpp"
 #include "CurrencyFixture.hpp"
@@ -43,6 +44,7 @@ TEST(CurrencyCatalogueTest, ShippedResourcesAgree) {
     for (const auto& row : catalogue.rows()) {
         EXPECT_TRUE(currencyRate(row.rate)) << row.code;
         EXPECT_TRUE(row.updateDate.asDate()) << row.code;
+        EXPECT_TRUE(Resources::imagePath(row.flag + ".png")) << row.flag;
     }
     EXPECT_FALSE(catalogue.getIndexOfCurrencyCodeInAll("XXX"));
 }
