@@ -49,14 +49,20 @@ VANTRO_RATES_DB=$work/currency.db VANTRO_ROUTER=$root/server/rates/router.php \
     php -S "127.0.0.1:$port" "$work/faults.php" >"$work/php.log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do curl -s -o /dev/null "http://127.0.0.1:$port/" && break; sleep 0.1; done
+status() { # the HTTP status of a path on the local server, 0 when nothing answers
+    /usr/bin/python3 -c 'import sys, urllib.request, urllib.error
+try: print(urllib.request.urlopen(sys.argv[1], timeout=2).status)
+except urllib.error.HTTPError as e: print(e.code)
+except OSError: print(0)' "http://127.0.0.1:$port$1"
+}
+for _ in $(seq 50); do [ "$(status /)" != 0 ] && break; sleep 0.1; done
 export VANTRO_RATES_SERVER=http://127.0.0.1:$port
 u() { echo "$1" >"$work/mode"; expect "update: $2" "$3" "$4" "$5" -- currency update --documents "$docs"; }
 
 u ok "success" 0 "10 of 10 currencies updated\n" ""
 c "the downloaded rates" 0 "80.00\n" "" 100 USD EUR
 c "a code the list lacks takes the catalogue's rate" 0 "1060.00\n" "" 100 USD SEK
-[ "$(curl -s -o /dev/null -w '%{http_code}' "http://127.0.0.1:$port/currency/other")" = 404 ] ||
+[ "$(status /currency/other)" = 404 ] ||
     { echo "FAIL endpoint: other paths"; failed=$((failed + 1)); }
 printf '%s' '<plist><array><array><string>EUR</string><string>0.5</string></array><array><string>XYZ</string><real>2</real></array></array></plist>' >"$work/other.db"
 u file "missing codes keep their rates" 0 "1 of 10 currencies updated\n" ""
