@@ -34,6 +34,14 @@ expect "update without a server" 1 "" "no rates server is configured" -- currenc
 # The real endpoint, fed by the script that turns a euro reference-rate feed into the rates file.
 /usr/bin/python3 "$root/server/rates/make-currency-db.py" "$root/server/rates/sample-eurofxref.xml" \
     "$work/currency.db" 2>/dev/null
+for feed in '<Cube><Cube time="2024-06-28"><Cube currency="JPY" rate="170"/></Cube></Cube>' 'not xml' \
+    '<Cube currency="USD" rate="-1"/>'; do
+    if printf '%s' "$feed" | /usr/bin/python3 "$root/server/rates/make-currency-db.py" - "$work/bad.db" 2>/dev/null ||
+        [ -e "$work/bad.db" ]; then
+        echo "FAIL make-currency-db accepted '$feed'"
+        failed=$((failed + 1))
+    fi
+done
 cat >"$work/faults.php" <<'PHP'
 <?php
 $mode = trim(@file_get_contents(__DIR__ . '/mode') ?: 'ok');
