@@ -111,7 +111,7 @@ int convert(std::string_view amount, std::string_view from, std::string_view to)
         }
     }
     const std::string fromCode(from);
-    const int digits = CommonUI::getCurrencyFormatterWithCode(fromCode).maximumFractionDigits();
+    const int digits = currencyFractionDigits(fromCode);
     const double value = leadingNumber(cutFractionDigits(std::string(amount), digits));
     std::cout << plainCurrencyAmount(value * (*rates[1] / *rates[0]), std::string(to)) << '\n';
     std::cout.flush();

@@ -1,11 +1,14 @@
 #include "CurrencyConversion.hpp"
 
 #include "Common/CommonUI.hpp"
+#include "Common/DeviceContext.hpp"
 #include "Common/NumberText.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace vantro {
 namespace {
@@ -40,13 +43,45 @@ std::string trimmedBlanks(std::string text) {
     return text;
 }
 
-NumberFormatter formatterWithoutSymbol(const std::string& code, std::string* symbol = nullptr) {
-    NumberFormatter formatter = CommonUI::getCurrencyFormatterWithCode(code);
-    std::string taken = takeCurrencySymbol(formatter);
-    if (symbol != nullptr) {
-        *symbol = std::move(taken);
+// The formatters a conversion starts from, made once per locale and code (creating an ICU currency
+// formatter reads locale data and costs far more than copying one); every caller gets its own copy.
+struct Prototype {
+    NumberFormatter formatter; // currency style, without symbol
+    std::string symbol;
+};
+
+Prototype prototype(const std::string& code) {
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, std::string>, Prototype> cache;
+    const std::lock_guard lock(mutex);
+    const auto key = std::make_pair(DeviceContext::current().localeId(), code);
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        NumberFormatter formatter = CommonUI::getCurrencyFormatterWithCode(code);
+        std::string symbol = takeCurrencySymbol(formatter);
+        found = cache.emplace(key, Prototype{std::move(formatter), std::move(symbol)}).first;
     }
-    return formatter;
+    return found->second;
+}
+
+NumberFormatter rateFormatter() {
+    static std::mutex mutex;
+    static std::map<std::string, NumberFormatter> cache;
+    const std::lock_guard lock(mutex);
+    const std::string locale = DeviceContext::current().localeId();
+    auto found = cache.find(locale);
+    if (found == cache.end()) {
+        found = cache.emplace(locale, NumberFormatter::create(NumberFormatter::Style::Decimal)).first;
+    }
+    return found->second;
+}
+
+NumberFormatter formatterWithoutSymbol(const std::string& code, std::string* symbol = nullptr) {
+    Prototype made = prototype(code);
+    if (symbol != nullptr) {
+        *symbol = std::move(made.symbol);
+    }
+    return std::move(made.formatter);
 }
 
 } // namespace
@@ -89,6 +124,10 @@ std::string cutFractionDigits(std::string typed, int fractionDigits) {
     return typed;
 }
 
+int currencyFractionDigits(const std::string& code) {
+    return prototype(code).formatter.maximumFractionDigits();
+}
+
 std::string displayAmount(const std::string& typed, const std::string& code) {
     const double value = leadingNumber(typed);
     if (!std::isfinite(value)) {
@@ -109,8 +148,7 @@ CurrencyConversion convertCurrency(const CurrencyEntry& from, const CurrencyEntr
     if (fromRate && toRate) {
         out.rate = *toRate / *fromRate;
     }
-    const std::string rateText =
-        out.rate ? NumberFormatter::create(NumberFormatter::Style::Decimal).format(*out.rate) : "-";
+    const std::string rateText = out.rate ? rateFormatter().format(*out.rate) : "-";
     out.title = currencyTitleLine(from.name(), to.name(), fromSymbol, toSymbol, rateText);
     out.value = amountFromDisplay(display, fromFormatter);
     out.amount = std::isfinite(out.value) ? trimmedBlanks(fromFormatter.format(out.value)) : "-";

@@ -1,8 +1,9 @@
 // Converting an amount between two favourites, with the texts the converter shows.
 //
-// Every conversion makes its formatters afresh (currency style for the entry's code, the fixed symbols
-// of CommonUI). A formatter's symbol is found by formatting 0 with and without it, and the formatter is
-// then used without symbol. The result is rounded half-up to the to-currency's fraction digits.
+// Every conversion works on formatters of its own (currency style for the entry's code, the fixed symbols
+// of CommonUI), copied from one made once per locale and code. A formatter's symbol is found by formatting 0
+// with and without it, and the formatter is then used without symbol. The result is rounded half-up to the
+// to-currency's fraction digits.
 //
 //     auto c = convertCurrency(usd, eur, "100.00");     // en_US, EUR rate 0.712
 //     c.title;      // "US Dollar($) ▶ Euro(€), Rate=0.712"
@@ -34,6 +35,9 @@ double amountFromDisplay(const std::string& display, const NumberFormatter& form
 
 // The keypad text cut to at most `fractionDigits` characters after its "." (a trailing "." stays).
 std::string cutFractionDigits(std::string typed, int fractionDigits);
+
+// The largest number of fraction digits the currency shows (2 for USD, 0 for JPY, 3 for KWD).
+int currencyFractionDigits(const std::string& code);
 
 // The typed amount shown in the currency's style without symbol ("1,234.50").
 std::string displayAmount(const std::string& typed, const std::string& code);

@@ -239,7 +239,7 @@ void CurrencyConverter::willCareInput(NumPadModel& /*numPad*/) {
 
 void CurrencyConverter::keyPressed(NumPadModel& /*numPad*/) {
     const std::string code = fromCode();
-    const int digits = CommonUI::getCurrencyFormatterWithCode(code).maximumFractionDigits();
+    const int digits = currencyFractionDigits(code);
     m_number = cutFractionDigits(m_numberField.text(), digits);
     m_numberField.setText(displayAmount(m_number, code));
     m_prefs.setConversion(m_numberField.text(), m_number);
