@@ -65,8 +65,9 @@ private slots:
         app.applicationDidFinishLaunching(false);
         CurrencyViewController* converter = openConverter(app);
         QVERIFY(converter);
-        // The shipped rates are old: the automatic update starts at once behind the alert.
-        QVERIFY(converter->alertViewForUpdate());
+        // The shipped rates are old: once the probe answers (on a worker), the update starts behind the
+        // alert.
+        QTRY_VERIFY(converter->alertViewForUpdate());
         QCOMPARE(converter->alertViewForUpdate()->message(), QStringLiteral("Updating..."));
         QTRY_VERIFY(!converter->alertViewForUpdate());
         QVERIFY(!converter->converter().isUpdating());
@@ -82,7 +83,7 @@ private slots:
 
         services.online = false;
         QVERIFY(converter->numPadView()->pressKey(QStringLiteral("P")));
-        QVERIFY(AlertView::current());
+        QTRY_VERIFY(AlertView::current());
         QCOMPARE(AlertView::current()->message(), QStringLiteral("Network is not available."));
         AlertView::current()->pressButton(0);
     }

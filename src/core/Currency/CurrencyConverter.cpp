@@ -36,8 +36,13 @@ Instant CurrencyConverter::now() const {
     return m_services.clock ? m_services.clock() : vantro::now();
 }
 
-bool CurrencyConverter::reachable() const {
-    return m_services.isReachable && m_services.isReachable();
+void CurrencyConverter::whenReachabilityKnown(std::function<void(bool)> then) {
+    std::function<bool()> probe = m_services.isReachable ? m_services.isReachable : [] { return false; };
+    if (m_services.updateView != nullptr) {
+        m_services.updateView->checkReachability(std::move(probe), std::move(then));
+    } else {
+        then(probe());
+    }
 }
 
 // --- lifecycle ---
@@ -64,13 +69,16 @@ void CurrencyConverter::viewWillAppear() {
     m_rowTo = indexOfCurrency(m_myFavoriteCodes, m_prefs.convertTo()).value_or(0);
     m_numberField.setText(m_prefs.conversionValue());
     m_number = m_prefs.conversionRawValue();
-    if (m_prefs.updateRatesAuto() && !m_updating) {
-        const bool isReachable = reachable();
-        if (isReachable && checkNeedsUpdateRates()) {
-            startUpdate(isReachable);
-        }
-    }
+    m_onScreen = true;
     calculateCurrencyFromIndex(m_rowFrom, m_rowTo);
+    if (m_prefs.updateRatesAuto() && !m_updating) {
+        whenReachabilityKnown([this](bool isReachable) {
+            // The answer may come after the screen has gone: nothing starts then.
+            if (isReachable && m_onScreen && checkNeedsUpdateRates()) {
+                startUpdate(isReachable);
+            }
+        });
+    }
 }
 
 void CurrencyConverter::viewDidAppear() {
@@ -80,6 +88,7 @@ void CurrencyConverter::viewDidAppear() {
 }
 
 void CurrencyConverter::viewWillDisappear() {
+    m_onScreen = false;
     m_shake.stopListening();
 }
 
@@ -90,7 +99,7 @@ bool CurrencyConverter::checkNeedsUpdateRates() const {
 }
 
 void CurrencyConverter::updateAllRatesByRequestStarts() {
-    startUpdate(reachable());
+    whenReachabilityKnown([this](bool isReachable) { startUpdate(isReachable); });
 }
 
 void CurrencyConverter::startUpdate(bool isReachable) {
@@ -251,7 +260,11 @@ void CurrencyConverter::dataChanged(NumPadModel& /*numPad*/) {
 }
 
 void CurrencyConverter::commitUpdate(NumPadModel& /*numPad*/) {
-    if (!reachable()) {
+    whenReachabilityKnown([this](bool isReachable) { updateKeyAnswered(isReachable); });
+}
+
+void CurrencyConverter::updateKeyAnswered(bool isReachable) {
+    if (!isReachable) {
         alertNetworkNotAvailable();
         return;
     }

@@ -48,6 +48,11 @@ public:
     virtual void dismissUpdating() = 0;
     // Runs `fetch` away from the main thread, then `done` with its answer on the main thread.
     virtual void runDownload(RatesFetch fetch, std::function<void(std::optional<PlistArray>)> done) = 0;
+    // Runs the reachability `probe` (which may wait for its time-out), then `answer` with its result on
+    // the main thread; at once by default.
+    virtual void checkReachability(std::function<bool()> probe, std::function<void(bool)> answer) {
+        answer(probe());
+    }
 };
 
 struct CurrencyServices {
@@ -142,8 +147,10 @@ private:
     enum class ShownAlert { None, Network, AllUpdated };
 
     Instant now() const;
-    bool reachable() const;
+    // Calls `then` with whether the network is reachable, through the update view when there is one.
+    void whenReachabilityKnown(std::function<void(bool)> then);
     void startUpdate(bool isReachable);
+    void updateKeyAnswered(bool isReachable);
     void scheduleStart();
     std::string fromCode() const;
 
@@ -169,6 +176,7 @@ private:
     Pending m_pending = Pending::None;
     ShownAlert m_alert = ShownAlert::None;
     bool m_updating = false;
+    bool m_onScreen = false;
 };
 
 } // namespace vantro

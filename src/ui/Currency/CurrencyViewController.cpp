@@ -63,12 +63,27 @@ CurrencyServices servicesFor(CurrencyUpdateView* view, const ScreenEffects& effe
     services.store = &AppServices::preferences();
     services.effects = effects;
     services.updateView = view;
-    services.isReachable = [] { return AppServices::reachability().isReachable(); };
+    // The probe holds its own copies of the host and the connect, so it may run on a worker.
+    services.isReachable = [probe = AppServices::reachability().probe()] { return probe && probe(); };
     services.fetchRates = [server = AppServices::settings().ratesServer]() -> std::optional<PlistArray> {
         const auto url = ratesURL(server);
         return url ? fetchRates(*url) : std::nullopt;
     };
     return services;
+}
+
+// Runs `work` on a worker thread and `done` with its result on `context`'s thread; `done` is dropped when
+// `context` is destroyed first.
+template <typename Result, typename Work, typename Done>
+void runOnWorker(QObject* context, Work work, Done done) {
+    auto promise = std::make_shared<QPromise<Result>>();
+    QFuture<Result> result = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+        promise->addResult(work());
+        promise->finish();
+    });
+    result.then(context, std::move(done));
 }
 
 } // namespace
@@ -218,17 +233,19 @@ void CurrencyViewController::dismissUpdating() {
 
 void CurrencyViewController::runDownload(RatesFetch fetch,
                                          std::function<void(std::optional<PlistArray>)> done) {
-    // The fetch holds its own copies (server address, limits); the answer comes back on the main thread
-    // and is dropped with the screen.
-    auto promise = std::make_shared<QPromise<std::optional<PlistArray>>>();
-    QFuture<std::optional<PlistArray>> answer = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, fetch = std::move(fetch)] {
-        promise->addResult(fetch());
-        promise->finish();
-    });
-    answer.then(this, [this, done = std::move(done)](std::optional<PlistArray> rows) {
-        done(std::move(rows));
+    // The fetch holds its own copies (server address, limits).
+    runOnWorker<std::optional<PlistArray>>(this, std::move(fetch),
+                                           [this, done = std::move(done)](std::optional<PlistArray> rows) {
+                                               done(std::move(rows));
+                                               refresh();
+                                           });
+}
+
+void CurrencyViewController::checkReachability(std::function<bool()> probe,
+                                               std::function<void(bool)> answer) {
+    // The connect can take up to its time-out.
+    runOnWorker<bool>(this, std::move(probe), [this, answer = std::move(answer)](bool isReachable) {
+        answer(isReachable);
         refresh();
     });
 }

@@ -1,8 +1,9 @@
 // The currency converter's screen: the conversion title, the typed amount and the result with their
 // codes, the keypad with its update key, and the two-wheel picker of favourites (flag and code) with the
 // last-update line under it. "Edit" opens the arrange screen on the same favourite list. The state and
-// rules live in `CurrencyConverter`; this class paints it, runs the rates download on a worker thread
-// behind the modal "Updating..." alert, and forwards touches, keys, timers and shakes.
+// rules live in `CurrencyConverter`; this class paints it, runs the reachability probe and the rates
+// download on worker threads (the download behind the modal "Updating..." alert), and forwards touches,
+// keys, timers and shakes.
 #pragma once
 
 #include "Common/PickerView.hpp"
@@ -53,6 +54,7 @@ public:
     void showUpdating(const std::string& message) override;
     void dismissUpdating() override;
     void runDownload(RatesFetch fetch, std::function<void(std::optional<PlistArray>)> done) override;
+    void checkReachability(std::function<bool()> probe, std::function<void(bool)> answer) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -138,6 +138,17 @@ TEST_F(CurrencyConverterTest, AutomaticUpdateAppliesTheRatesInOrder) {
     EXPECT_TRUE(converter->updateDateLabel().starts_with("Last update:Jul 2, 2024"))
         << converter->updateDateLabel();
 
+    // A probe answering after the screen has gone starts nothing.
+    writeList({entry("USD", 1.0, yesterdayMorning), entry("EUR", 0.9, yesterdayMorning)});
+    view.deferProbes = true;
+    auto leaving = open();
+    leaving->viewWillAppear();
+    leaving->viewWillDisappear();
+    ASSERT_EQ(view.pending.size(), 1u);
+    view.pending[0]();
+    EXPECT_FALSE(effects.isRunning(ScreenTimer::CurrencyUpdate));
+    view.deferProbes = false;
+
     // Off, unreachable or nothing stale: no download, no alert.
     store.setBool("kDefaultCurrencyUpdateRatesAuto", false);
     open()->viewWillAppear();

@@ -30,7 +30,17 @@ public:
         events.push_back("download");
         done(fetch());
     }
+    // With `deferProbes`, probe answers wait in `pending` until the test delivers them.
+    void checkReachability(std::function<bool()> probe, std::function<void(bool)> answer) override {
+        if (!deferProbes) {
+            answer(probe());
+            return;
+        }
+        pending.push_back([probe = std::move(probe), answer = std::move(answer)] { answer(probe()); });
+    }
     std::vector<std::string> events;
+    bool deferProbes = false;
+    std::vector<std::function<void()>> pending;
 };
 
 class ConverterFixture {
