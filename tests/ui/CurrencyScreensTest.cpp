@@ -1,5 +1,6 @@
 #include "Common/AlertView.hpp"
 #include "Common/MyNumPadView.hpp"
+#include "Common/PhoneScreen.hpp"
 #include "Common/PreferenceStore.hpp"
 #include "Currency/CurrencyAddViewController.hpp"
 #include "Currency/CurrencyCodesData.hpp"
@@ -86,6 +87,28 @@ private slots:
         QTRY_VERIFY(AlertView::current());
         QCOMPARE(AlertView::current()->message(), QStringLiteral("Network is not available."));
         AlertView::current()->pressButton(0);
+    }
+
+    void theUpdatingAlertBlocksTouchesAndKeys() {
+        Services services;
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        CurrencyViewController* converter = openConverter(app);
+        QWidget* screen = PhoneScreen::instance();
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        MyNumPadView* pad = converter->numPadView();
+        // A touch on the keypad's "7" reaches it while nothing covers it.
+        const QPoint seven = pad->mapTo(screen, QPoint(30, 20));
+        QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, seven);
+        QCOMPARE(converter->converter().number(), std::string("7"));
+        converter->showUpdating("Updating...");
+        QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, seven);
+        QTest::keyClick(screen->windowHandle(), Qt::Key_8);
+        QCOMPARE(converter->converter().number(), std::string("7"));
+        converter->dismissUpdating();
+        QTest::keyClick(screen->windowHandle(), Qt::Key_8);
+        QCOMPARE(converter->converter().number(), std::string("78"));
     }
 
     void arrangeAndAddScreensEditTheListInPlace() {
