@@ -236,6 +236,11 @@ DateFormatter::DateFormatter(Style style)
 
 DateFormatter::DateFormatter(std::unique_ptr<icu::DateFormat> format) : m_format(std::move(format)) {}
 
+DateFormatter DateFormatter::mediumDateShortTime() {
+    return DateFormatter(inDeviceZone(icu::DateFormat::createDateTimeInstance(
+        icu::DateFormat::kMedium, icu::DateFormat::kShort, deviceLocale())));
+}
+
 DateFormatter DateFormatter::withPattern(const std::string& pattern) {
     UErrorCode status = U_ZERO_ERROR;
     auto* format = new icu::SimpleDateFormat(unicode(pattern), deviceLocale(), status);

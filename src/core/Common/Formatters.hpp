@@ -74,6 +74,8 @@ public:
 
     static DateFormatter medium() { return DateFormatter(Style::Medium); }
     static DateFormatter withStyle(Style style) { return DateFormatter(style); }
+    // The date in medium style with the time in short style ("Jan 5, 2010, 3:04 PM").
+    static DateFormatter mediumDateShortTime();
     // An ICU/Unicode pattern such as "EEEE", "MMM, yyyy" or "yyyy-MM".
     static DateFormatter withPattern(const std::string& pattern);
 

@@ -42,6 +42,7 @@ public:
 enum class ScreenTimer {
     Help,  // one-shot idle help
     Blink, // the current-field indicator's blinking
+    CurrencyUpdate,
 };
 
 class TimerScheduler {

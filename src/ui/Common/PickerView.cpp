@@ -185,6 +185,9 @@ void PickerView::paintEvent(QPaintEvent* /*event*/) {
         for (int row = first; row <= last; ++row) {
             const double y = band + (row - wheel.position) * m_rowHeight;
             const QRectF cell(area.left() + 6, y, area.width() - 12, m_rowHeight);
+            if (m_delegate && m_delegate->drawRow(*this, p, cell, row, c)) {
+                continue;
+            }
             const QString title = m_delegate ? m_delegate->titleForRow(*this, row, c) : QString();
             double size = m_fontSize;
             QFont font = theme::font(size, m_bold);

@@ -10,6 +10,7 @@
 //     picker->selectRow(3, 0, true);
 #pragma once
 
+#include <QPainter>
 #include <QVariantAnimation>
 #include <QWidget>
 #include <memory>
@@ -27,6 +28,11 @@ public:
     virtual int numberOfRowsInComponent(PickerView& picker, int component) = 0;
     virtual QString titleForRow(PickerView& picker, int row, int component) = 0;
     virtual void didSelectRow(PickerView& /*picker*/, int /*row*/, int /*component*/) {}
+    // Draws a row's own view into its cell instead of the title; false leaves the title to the picker.
+    virtual bool drawRow(PickerView& /*picker*/, QPainter& /*painter*/, const QRectF& /*cell*/, int /*row*/,
+                         int /*component*/) {
+        return false;
+    }
 };
 
 class PickerView : public QWidget {

@@ -1,5 +1,6 @@
 // The screen each launcher button opens. A tool's screen replaces its placeholder entry here.
 #include "Common/AppServices.hpp"
+#include "Currency/CurrencyViewController.hpp"
 #include "DateCalculator/DateCalcMainViewController.hpp"
 #include "HolidayCalendar/NationalHolidayViewController.hpp"
 #include "PlaceholderViewController.hpp"
@@ -18,7 +19,8 @@ std::function<ViewController*(RootViewController&)> placeholder(const char* name
 
 const std::vector<ToolScreen>& toolScreens() {
     static const std::vector<ToolScreen> tools = {
-        {QStringLiteral("pressCurrency"), "Currency", true, placeholder("Currency")},
+        {QStringLiteral("pressCurrency"), "Currency", true,
+         [](RootViewController&) -> ViewController* { return new CurrencyViewController; }},
         {QStringLiteral("pressDDay"), "Days Until", true, placeholder("Days Until")},
         {QStringLiteral("pressDateCalculator"), "Date Calculator", true,
          [](RootViewController&) -> ViewController* { return new DateCalcMainViewController; }},

@@ -1,0 +1,115 @@
+#include "HttpGet.hpp"
+
+#include <algorithm>
+#include <curl/curl.h>
+#include <memory>
+
+namespace vantro {
+namespace {
+
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct EasyDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct PartDeleter {
+    void operator()(char* part) const { curl_free(part); }
+};
+
+std::optional<std::string> urlPart(CURLU* url, CURLUPart which) {
+    char* raw = nullptr;
+    if (curl_url_get(url, which, &raw, 0) != CURLUE_OK || raw == nullptr) {
+        return std::nullopt;
+    }
+    std::unique_ptr<char, PartDeleter> part(raw);
+    return std::string(part.get());
+}
+
+bool isLoopback(std::string host) {
+    std::transform(host.begin(), host.end(), host.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    if (host == "localhost" || host == "[::1]" || host == "::1") {
+        return true;
+    }
+    // 127.a.b.c, each part a decimal number.
+    if (!host.starts_with("127.")) {
+        return false;
+    }
+    int dots = 0;
+    for (char c : host) {
+        if (c == '.') {
+            ++dots;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return dots == 3;
+}
+
+struct Sink {
+    std::string body;
+    std::size_t limit;
+    bool overflow = false;
+};
+
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* sink = static_cast<Sink*>(user);
+    const std::size_t bytes = size * count;
+    if (sink->body.size() + bytes > sink->limit) {
+        sink->overflow = true;
+        return 0; // aborts the transfer
+    }
+    sink->body.append(data, bytes);
+    return bytes;
+}
+
+} // namespace
+
+bool isFetchableURL(const std::string& url) {
+    std::unique_ptr<CURLU, UrlDeleter> handle(curl_url());
+    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        return false;
+    }
+    const auto scheme = urlPart(handle.get(), CURLUPART_SCHEME);
+    const auto host = urlPart(handle.get(), CURLUPART_HOST);
+    if (!scheme || !host || host->empty()) {
+        return false;
+    }
+    return *scheme == "https" || (*scheme == "http" && isLoopback(*host));
+}
+
+std::optional<std::string> httpGet(const std::string& url, const HttpLimits& limits) {
+    if (!isFetchableURL(url)) {
+        return std::nullopt;
+    }
+    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+    if (!curl) {
+        return std::nullopt;
+    }
+    Sink sink{{}, limits.maxBytes};
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "Vantro Lite");
+    if (curl_easy_perform(c) != CURLE_OK || sink.overflow) {
+        return std::nullopt;
+    }
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200 || status > 299) {
+        return std::nullopt;
+    }
+    return std::move(sink.body);
+}
+
+} // namespace vantro

@@ -1,0 +1,30 @@
+// One HTTP(S) GET through libcurl, with a time-out and a size limit.
+//
+// Certificates are always verified. Plain http is allowed only to the loopback host (127.0.0.0/8, ::1,
+// "localhost"), where a local server answers; every other address must be https. Redirects are not
+// followed. The call blocks for up to the time-out, so a screen runs it on a worker thread.
+//
+//     auto body = httpGet("https://rates.example.org/currency/currency.db");
+//     if (body) { ... *body ... }                     // the whole body of a 2xx answer
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace vantro {
+
+struct HttpLimits {
+    std::chrono::milliseconds timeout{10000}; // the whole transfer, connecting included
+    std::size_t maxBytes = 1024 * 1024;       // a longer body is a failure
+};
+
+// Whether a URL may be fetched: https to any host, http only to the loopback host.
+bool isFetchableURL(const std::string& url);
+
+// The body of a 2xx answer; none for a refused URL, no connection, a time-out, an error status, or a body
+// over the limit.
+std::optional<std::string> httpGet(const std::string& url, const HttpLimits& limits = {});
+
+} // namespace vantro

@@ -1,0 +1,210 @@
+#include "CurrencyConversion.hpp"
+
+#include "Common/CommonUI.hpp"
+#include "Common/DeviceContext.hpp"
+#include "Common/NumberText.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <mutex>
+
+namespace vantro {
+namespace {
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    if (from.empty()) {
+        return text;
+    }
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// Formats leave no blank at either end: ICU pads a trailing symbol with a (narrow) no-break space.
+std::string trimmedBlanks(std::string text) {
+    static constexpr std::string_view kBlanks[] = {" ", "\u00A0", "\u202F"};
+    bool changed = true;
+    while (changed && !text.empty()) {
+        changed = false;
+        for (std::string_view blank : kBlanks) {
+            if (text.starts_with(blank)) {
+                text.erase(0, blank.size());
+                changed = true;
+            }
+            if (text.ends_with(blank)) {
+                text.erase(text.size() - blank.size());
+                changed = true;
+            }
+        }
+    }
+    return text;
+}
+
+// The formatters a conversion starts from, made once per locale and code (creating an ICU currency
+// formatter reads locale data and costs far more than copying one); every caller gets its own copy.
+struct Prototype {
+    NumberFormatter formatter; // currency style, without symbol
+    std::string symbol;
+};
+
+Prototype prototype(const std::string& code) {
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, std::string>, Prototype> cache;
+    const std::lock_guard lock(mutex);
+    const auto key = std::make_pair(DeviceContext::current().localeId(), code);
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        NumberFormatter formatter = CommonUI::getCurrencyFormatterWithCode(code);
+        std::string symbol = takeCurrencySymbol(formatter);
+        found = cache.emplace(key, Prototype{std::move(formatter), std::move(symbol)}).first;
+    }
+    return found->second;
+}
+
+NumberFormatter rateFormatter() {
+    static std::mutex mutex;
+    static std::map<std::string, NumberFormatter> cache;
+    const std::lock_guard lock(mutex);
+    const std::string locale = DeviceContext::current().localeId();
+    auto found = cache.find(locale);
+    if (found == cache.end()) {
+        found = cache.emplace(locale, NumberFormatter::create(NumberFormatter::Style::Decimal)).first;
+    }
+    return found->second;
+}
+
+NumberFormatter formatterWithoutSymbol(const std::string& code, std::string* symbol = nullptr) {
+    Prototype made = prototype(code);
+    if (symbol != nullptr) {
+        *symbol = std::move(made.symbol);
+    }
+    return std::move(made.formatter);
+}
+
+} // namespace
+
+std::string takeCurrencySymbol(NumberFormatter& formatter) {
+    const std::string with = formatter.format(0);
+    formatter.setCurrencySymbol("");
+    const std::string without = formatter.format(0);
+    const auto at = with.find(without);
+    if (at == std::string::npos) {
+        return {};
+    }
+    if (at > 0) {
+        return with.substr(0, at);
+    }
+    return with.substr(without.size());
+}
+
+std::string currencyTitleLine(const std::string& fromName, const std::string& toName,
+                              const std::string& fromSymbol, const std::string& toSymbol,
+                              const std::string& rateText) {
+    std::string title = fromName + "(fromSymbol) \u25B6 " + toName + "(toSymbol), Rate=cRate";
+    title = replaceAll(title, "cRate", rateText);
+    title = replaceAll(title, "fromSymbol", fromSymbol);
+    return replaceAll(title, "toSymbol", toSymbol);
+}
+
+double amountFromDisplay(const std::string& display, const NumberFormatter& formatter) {
+    std::string text = replaceAll(display, formatter.groupingSeparator(), "");
+    text = replaceAll(text, formatter.decimalSeparator(), ".");
+    return leadingNumber(text);
+}
+
+std::string cutFractionDigits(std::string typed, int fractionDigits) {
+    const auto point = typed.find('.');
+    const std::size_t keep = static_cast<std::size_t>(std::max(fractionDigits, 0));
+    if (point != std::string::npos && typed.size() - point - 1 > keep) {
+        typed.resize(point + 1 + keep);
+    }
+    return typed;
+}
+
+int currencyFractionDigits(const std::string& code) {
+    return prototype(code).formatter.maximumFractionDigits();
+}
+
+std::string displayAmount(const std::string& typed, const std::string& code) {
+    const double value = leadingNumber(typed);
+    if (!std::isfinite(value)) {
+        return "-";
+    }
+    return trimmedBlanks(formatterWithoutSymbol(code).format(value));
+}
+
+CurrencyConversion convertCurrency(const CurrencyEntry& from, const CurrencyEntry& to,
+                                   const std::string& display) {
+    CurrencyConversion out;
+    std::string fromSymbol;
+    std::string toSymbol;
+    const NumberFormatter fromFormatter = formatterWithoutSymbol(from.code(), &fromSymbol);
+    NumberFormatter toFormatter = formatterWithoutSymbol(to.code(), &toSymbol);
+    const auto fromRate = from.rateValue();
+    const auto toRate = to.rateValue();
+    if (fromRate && toRate) {
+        out.rate = *toRate / *fromRate;
+    }
+    const std::string rateText = out.rate ? rateFormatter().format(*out.rate) : "-";
+    out.title = currencyTitleLine(from.name(), to.name(), fromSymbol, toSymbol, rateText);
+    out.value = amountFromDisplay(display, fromFormatter);
+    out.amount = std::isfinite(out.value) ? trimmedBlanks(fromFormatter.format(out.value)) : "-";
+    toFormatter.setRoundingMode(RoundingMode::HalfUp);
+    if (out.rate) {
+        out.converted = out.value * *out.rate;
+    }
+    out.result =
+        out.rate && std::isfinite(out.converted) ? trimmedBlanks(toFormatter.format(out.converted)) : "-";
+    return out;
+}
+
+std::string plainCurrencyAmount(double value, const std::string& code) {
+    if (!std::isfinite(value)) {
+        return "-";
+    }
+    const auto digits = static_cast<std::size_t>(
+        std::max(CommonUI::getCurrencyFormatterWithCode(code).maximumFractionDigits(), 0));
+    // The shortest text that reads back as the value, as ICU rounds it, then rounded half-up (ties away
+    // from zero) on its decimal digits.
+    char buffer[400];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+    if (error != std::errc()) {
+        return "-";
+    }
+    std::string text(buffer, end);
+    std::size_t point = text.find('.');
+    if (point == std::string::npos) {
+        point = text.size();
+        text += '.';
+    }
+    text.append(digits + 1, '0');
+    const bool roundUp = text[point + 1 + digits] >= '5';
+    text.resize(point + 1 + digits);
+    if (roundUp) {
+        std::size_t at = text.size();
+        while (at-- > 0) {
+            if (text[at] == '.') {
+                continue;
+            }
+            if (text[at] != '9') {
+                ++text[at];
+                break;
+            }
+            text[at] = '0';
+            if (at == 0) {
+                text.insert(text.begin(), '1');
+            }
+        }
+    }
+    if (digits == 0) {
+        text.pop_back(); // the "."
+    }
+    const bool zero = text.find_first_not_of("0.") == std::string::npos;
+    return value < 0 && !zero ? "-" + text : text;
+}
+
+} // namespace vantro

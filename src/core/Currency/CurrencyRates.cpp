@@ -1,0 +1,72 @@
+#include "CurrencyRates.hpp"
+
+#include "Common/CommonUI.hpp"
+
+#include <cmath>
+
+namespace vantro {
+
+bool isStale(const CurrencyEntry& entry, Instant now) {
+    if (entry.hasText("USD")) {
+        return false;
+    }
+    const auto updated = entry.updateDate();
+    if (!updated) {
+        return true;
+    }
+    const double hours = std::trunc((CommonUI::justDateWithDate(now).seconds - updated->seconds) / 3600.0);
+    return hours > 11;
+}
+
+bool checkNeedsUpdateRates(const CurrencyList& list, Instant now) {
+    for (const CurrencyEntry& entry : list) {
+        if (isStale(entry, now)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> ratesURL(const std::string& server) {
+    if (server.empty()) {
+        return std::nullopt;
+    }
+    std::string base = server.find("://") == std::string::npos ? "https://" + server : server;
+    while (base.ends_with('/')) {
+        base.pop_back();
+    }
+    return base + "/currency/currency.db";
+}
+
+std::optional<PlistArray> fetchRates(const std::string& url, const HttpLimits& limits) {
+    const auto body = httpGet(url, limits);
+    if (!body) {
+        return std::nullopt;
+    }
+    auto root = PropertyList::parse(*body);
+    if (!root || root->asArray() == nullptr) {
+        return std::nullopt;
+    }
+    return std::move(*root->asArray());
+}
+
+std::size_t applyRates(CurrencyList& list, const PlistArray& rows, Instant now) {
+    std::size_t updated = 0;
+    for (CurrencyEntry& entry : list) {
+        const std::string code = entry.code();
+        for (const PlistValue& row : rows) {
+            const PlistValue* rowCode = row.at(0);
+            const PlistValue* rate = row.at(1);
+            if (rowCode == nullptr || rowCode->asString() != code || rate == nullptr ||
+                !currencyRate(*rate)) {
+                continue;
+            }
+            entry.setRate(*rate, now);
+            ++updated;
+            break;
+        }
+    }
+    return updated;
+}
+
+} // namespace vantro

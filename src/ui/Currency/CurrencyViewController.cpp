@@ -1,0 +1,309 @@
+#include "CurrencyViewController.hpp"
+
+#include "Common/AlertView.hpp"
+#include "Common/AppServices.hpp"
+#include "Common/MyNumPadView.hpp"
+#include "Common/NavigationController.hpp"
+#include "Common/NumPadRelay.hpp"
+#include "Common/Reachability.hpp"
+#include "Common/ShakeToClear.hpp"
+#include "Common/SystemSettings.hpp"
+#include "Common/Theme.hpp"
+#include "Common/ToolScreenEffects.hpp"
+#include "Currency/CurrencyRates.hpp"
+#include "CurrencySettingViewController.hpp"
+#include "CurrencyUpdatingAlert.hpp"
+
+#include <QFuture>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPromise>
+#include <QThreadPool>
+
+namespace vantro::ui {
+namespace {
+
+const QColor kNumber = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
+const QColor kResult = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
+
+constexpr int kTitleHeight = 20;
+constexpr int kPanelTop = kTitleHeight;
+constexpr int kPanelHeight = 82;
+constexpr int kKeypadTop = kPanelTop + kPanelHeight;
+constexpr int kPickerTop = kKeypadTop + 161 - 8; // the keypad overlaps the picker's top edge
+constexpr int kUpdateLineHeight = 18;
+constexpr int kPickerHeight = 416 - kPickerTop - kUpdateLineHeight;
+constexpr int kComponentWidth = 138;
+constexpr int kRowHeight = 36;
+
+QFont fittingFont(const QString& text, double width, double size, double minimum, bool bold,
+                  const QString& family = {}) {
+    QFont font = theme::font(size, bold);
+    if (!family.isEmpty()) {
+        font.setFamily(family);
+    }
+    while (size > minimum && QFontMetricsF(font).horizontalAdvance(text) > width) {
+        size -= 0.5;
+        font.setPointSizeF(size);
+    }
+    return font;
+}
+
+void drawShadowedText(QPainter& painter, const QRectF& box, int flags, const QString& text,
+                      const QColor& colour) {
+    painter.setPen(QColor(0, 0, 0, 200));
+    painter.drawText(box.translated(1, 1), flags, text);
+    painter.setPen(colour);
+    painter.drawText(box, flags, text);
+}
+
+CurrencyServices servicesFor(CurrencyUpdateView* view, const ScreenEffects& effects) {
+    CurrencyServices services;
+    services.store = &AppServices::preferences();
+    services.effects = effects;
+    services.updateView = view;
+    // The probe holds its own copies of the host and the connect, so it may run on a worker.
+    services.isReachable = [probe = AppServices::reachability().probe()] { return probe && probe(); };
+    services.fetchRates = [server = AppServices::settings().ratesServer]() -> std::optional<PlistArray> {
+        const auto url = ratesURL(server);
+        return url ? fetchRates(*url) : std::nullopt;
+    };
+    return services;
+}
+
+// Runs `work` on a worker thread and `done` with its result on `context`'s thread; `done` is dropped when
+// `context` is destroyed first.
+template <typename Result, typename Work, typename Done>
+void runOnWorker(QObject* context, Work work, Done done) {
+    auto promise = std::make_shared<QPromise<Result>>();
+    QFuture<Result> result = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+        promise->addResult(work());
+        promise->finish();
+    });
+    result.then(context, std::move(done));
+}
+
+} // namespace
+
+CurrencyViewController::CurrencyViewController(QWidget* parent, ShakeDetector::Clock shakeClock)
+    : ViewController(parent), m_effects(new ToolScreenEffects(this)),
+      m_converter(std::make_unique<CurrencyConverter>(CurrencyCodesData::getDataPath(),
+                                                      servicesFor(this, m_effects->effects()))),
+      m_relay(std::make_unique<NumPadRelay>(m_converter->numPad(), [this] { refresh(); })),
+      m_shake(new ShakeToClear(
+          [this] {
+              m_converter->clearInput();
+              refresh();
+          },
+          this, std::move(shakeClock))) {
+    setTitle(QString::fromStdString(m_converter->title()));
+    setBackButtonTitle(QStringLiteral("Back"));
+    m_effects->onTimer = [this](ScreenTimer timer) {
+        m_converter->timerFired(timer);
+        refresh();
+    };
+    m_effects->onAlertButton = [this](int index) {
+        m_converter->alertViewClickedButtonAtIndex(index);
+        refresh();
+    };
+}
+
+CurrencyViewController::~CurrencyViewController() {
+    if (m_alertViewForUpdate) {
+        delete m_alertViewForUpdate.data();
+    }
+}
+
+void CurrencyViewController::viewDidLoad() {
+    resize(theme::kScreenWidth, theme::kContentHeight);
+    setRightBarButton(BarButton{localized("Edit"), BarButton::Style::Bordered, [this] { settingAction(); }});
+    m_picker = new PickerView(this);
+    m_picker->setGeometry(0, kPickerTop, theme::kScreenWidth, kPickerHeight);
+    m_picker->setComponentWidths({kComponentWidth, kComponentWidth});
+    m_picker->setRowHeight(kRowHeight);
+    m_picker->setDelegate(this);
+    m_picker->show();
+    auto* keypadHost = new QWidget(this);
+    keypadHost->setGeometry(0, kKeypadTop, theme::kScreenWidth, MyNumPadView::kHeight);
+    keypadHost->show();
+    m_numPad = new MyNumPadView({.useUpdate = true, .autoDeleteDot = true}, keypadHost);
+    m_numPad->model().setDelegate(m_relay.get());
+    m_numPad->slideIn();
+}
+
+void CurrencyViewController::viewWillAppear(bool /*animated*/) {
+    m_picker->reloadAllComponents();
+    m_converter->viewWillAppear();
+    refresh();
+    if (const auto aside = m_converter->takeKeptAsideFile()) {
+        AlertView::show(localized("Currency"),
+                        localized("Your currency list could not be read. It was kept as %1 and a new list "
+                                  "was started.")
+                            .arg(QString::fromStdString(aside->filename().string())),
+                        {localized("OK")});
+    }
+}
+
+void CurrencyViewController::viewDidAppear(bool /*animated*/) {
+    m_converter->viewDidAppear();
+    m_shake->startListening();
+    update();
+}
+
+void CurrencyViewController::viewWillDisappear(bool /*animated*/) {
+    m_converter->viewWillDisappear();
+    m_shake->stopListening();
+}
+
+void CurrencyViewController::settingAction() {
+    if (navigationController() != nullptr) {
+        navigationController()->pushViewController(
+            new CurrencySettingViewController(m_converter->myFavoriteCodes()), true);
+    }
+}
+
+void CurrencyViewController::refresh() {
+    if (m_picker != nullptr) {
+        m_picker->selectRow(static_cast<int>(m_converter->rowFrom()), 0, false);
+        m_picker->selectRow(static_cast<int>(m_converter->rowTo()), 1, false);
+    }
+    update();
+}
+
+// --- picker ---
+
+int CurrencyViewController::numberOfComponentsInPickerView(PickerView& /*picker*/) {
+    return CurrencyConverter::numberOfComponentsInPickerView();
+}
+
+int CurrencyViewController::numberOfRowsInComponent(PickerView& /*picker*/, int component) {
+    return static_cast<int>(m_converter->numberOfRowsInComponent(component));
+}
+
+QString CurrencyViewController::titleForRow(PickerView& /*picker*/, int row, int component) {
+    return QString::fromStdString(m_converter->titleForRow(static_cast<std::size_t>(row), component));
+}
+
+bool CurrencyViewController::drawRow(PickerView& /*picker*/, QPainter& painter, const QRectF& cell, int row,
+                                     int /*component*/) {
+    const auto index = static_cast<std::size_t>(row);
+    if (index >= m_converter->myFavoriteCodes().size()) {
+        return true;
+    }
+    // The row's view: 120 x 30 points, centred in the cell.
+    const QRectF view(cell.center().x() - 60, cell.center().y() - 15, 120, 30);
+    const QPixmap flag = imageNamed(QString::fromStdString(m_converter->flagImageForRow(index)));
+    const QRectF flagRect(view.left() + 10, view.top() + 5, 30, 20);
+    if (!flag.isNull()) {
+        painter.drawPixmap(flagRect, flag, flag.rect());
+    }
+    const QString code = QString::fromStdString(m_converter->myFavoriteCodes()[index].code());
+    const QRectF codeRect(flagRect.right(), view.top(), view.right() - flagRect.right(), view.height());
+    painter.setFont(fittingFont(code, codeRect.width(), 20, 10, true));
+    painter.setPen(theme::primaryText());
+    painter.drawText(codeRect, Qt::AlignCenter, code);
+    return true;
+}
+
+void CurrencyViewController::didSelectRow(PickerView& picker, int /*row*/, int /*component*/) {
+    m_converter->pickerDidSelectRow(static_cast<std::size_t>(std::max(0, picker.selectedRowInComponent(0))),
+                                    0);
+    m_converter->pickerDidSelectRow(static_cast<std::size_t>(std::max(0, picker.selectedRowInComponent(1))),
+                                    1);
+    update();
+}
+
+// --- download ---
+
+void CurrencyViewController::showUpdating(const std::string& message) {
+    if (!m_alertViewForUpdate) {
+        m_alertViewForUpdate = new CurrencyUpdatingAlert(QString::fromStdString(message));
+    }
+}
+
+void CurrencyViewController::dismissUpdating() {
+    if (m_alertViewForUpdate) {
+        delete m_alertViewForUpdate.data();
+    }
+    update();
+}
+
+void CurrencyViewController::runDownload(RatesFetch fetch,
+                                         std::function<void(std::optional<PlistArray>)> done) {
+    // The fetch holds its own copies (server address, limits).
+    runOnWorker<std::optional<PlistArray>>(this, std::move(fetch),
+                                           [this, done = std::move(done)](std::optional<PlistArray> rows) {
+                                               done(std::move(rows));
+                                               refresh();
+                                           });
+}
+
+void CurrencyViewController::checkReachability(std::function<bool()> probe,
+                                               std::function<void(bool)> answer) {
+    // The connect can take up to its time-out.
+    runOnWorker<bool>(this, std::move(probe), [this, answer = std::move(answer)](bool isReachable) {
+        answer(isReachable);
+        refresh();
+    });
+}
+
+// --- drawing ---
+
+void CurrencyViewController::paintEvent(QPaintEvent* /*event*/) {
+    const CurrencyConverter& c = *m_converter;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The background under the picker.
+    QLinearGradient background(0, 0, 0, height());
+    background.setColorAt(0, QColor(22, 44, 34));
+    background.setColorAt(1, QColor(8, 22, 16));
+    painter.fillRect(rect(), background);
+
+    // The title strip.
+    QLinearGradient strip(0, 0, 0, kTitleHeight);
+    strip.setColorAt(0, QColor(246, 247, 250));
+    strip.setColorAt(1, QColor(196, 202, 212));
+    painter.fillRect(QRectF(0, 0, theme::kScreenWidth, kTitleHeight), strip);
+    const QString title = QString::fromStdString(c.currencyTitle());
+    painter.setFont(fittingFont(title, 312, 12, 8, false));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(4, 0, 312, kTitleHeight), Qt::AlignCenter,
+                     painter.fontMetrics().elidedText(title, Qt::ElideRight, 312));
+
+    // The amount and the result.
+    const QRectF panel(6, kPanelTop + 4, 308, kPanelHeight - 8);
+    QLinearGradient glass(0, panel.top(), 0, panel.bottom());
+    glass.setColorAt(0, QColor(44, 48, 56));
+    glass.setColorAt(1, QColor(10, 11, 14));
+    QPainterPath panelPath;
+    panelPath.addRoundedRect(panel, 8, 8);
+    painter.fillPath(panelPath, glass);
+    painter.setPen(QPen(QColor(90, 96, 110), 1));
+    painter.drawPath(panelPath);
+    const QString number = QString::fromStdString(c.numberField());
+    const QString result = QString::fromStdString(c.resultField());
+    const QRectF numberBox(14, panel.top() + 2, 236, 30);
+    const QRectF resultBox(14, panel.top() + 32, 236, 40);
+    const QString helvetica = QStringLiteral("Helvetica");
+    painter.setFont(fittingFont(number, numberBox.width(), 22, 10, false, helvetica));
+    drawShadowedText(painter, numberBox, Qt::AlignVCenter | Qt::AlignRight, number, kNumber);
+    painter.setFont(fittingFont(result, resultBox.width(), 30, 12, false, helvetica));
+    drawShadowedText(painter, resultBox, Qt::AlignVCenter | Qt::AlignRight, result, kResult);
+    painter.setFont(theme::font(14, true));
+    drawShadowedText(painter, QRectF(258, numberBox.top(), 52, numberBox.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(c.fromCurrency()), Qt::white);
+    drawShadowedText(painter, QRectF(258, resultBox.top(), 52, resultBox.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(c.toCurrency()), Qt::white);
+
+    // The last-update line along the picker's lower edge.
+    const QString updated = QString::fromStdString(c.updateDateLabel());
+    const QRectF line(4, theme::kContentHeight - kUpdateLineHeight, 312, kUpdateLineHeight);
+    painter.setFont(fittingFont(updated, line.width(), 13, 6, false));
+    painter.setPen(Qt::white);
+    painter.drawText(line, Qt::AlignCenter, updated);
+}
+
+} // namespace vantro::ui
