@@ -1,6 +1,7 @@
 // The screen each launcher button opens. A tool's screen replaces its placeholder entry here.
 #include "Common/AppServices.hpp"
 #include "HolidayCalendar/NationalHolidayViewController.hpp"
+#include "Inclinometer/InclinometerViewController.hpp"
 #include "PlaceholderViewController.hpp"
 #include "PriceGrab/PriceCompareViewController.hpp"
 #include "RootViewController.hpp"
@@ -22,7 +23,8 @@ const std::vector<ToolScreen>& toolScreens() {
         {QStringLiteral("pressDateCalculator"), "Date Calculator", true, placeholder("Date Calculator")},
         {QStringLiteral("pressHolidayCalendar"), "Holidays", true,
          [](RootViewController&) { return new NationalHolidayViewController(); }},
-        {QStringLiteral("pressInclinometer"), "Inclinometer", false, placeholder("Inclinometer")},
+        {QStringLiteral("pressInclinometer"), "Inclinometer", false,
+         [](RootViewController&) -> ViewController* { return new InclinometerViewController; }},
         // The loan screen takes the launcher as its rootViewController (the report mail's delegate).
         {QStringLiteral("pressLoanCalculator"), "Loan Calculator", true, placeholder("Loan Calculator")},
         {QStringLiteral("pressMyGirlsDay"), "Period Calendar", true, placeholder("Period Calendar")},
