@@ -78,14 +78,22 @@ void InclinometerView::paintEvent(QPaintEvent*) {
         p.drawText(QRectF(right - 200, 40, 200, 60), Qt::AlignRight | Qt::AlignVCenter,
                    QString::fromStdString(m_state.readoutX));
     } else {
-        p.drawText(QRectF(right - 170, 40, 170, 50), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::fromStdString(m_state.readoutX));
-        p.drawText(QRectF(right - 170, 110, 170, 50), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::fromStdString(m_state.readoutY));
+        // Values at the top edge, their axis names just below them, clear of the circle.
+        const auto value = [&p, right](const std::string& text, double y) {
+            const QString shown = QString::fromStdString(text);
+            QFont font = theme::font(30, true);
+            while (font.pointSizeF() > 14 && QFontMetricsF(font).horizontalAdvance(shown) > 140) {
+                font.setPointSizeF(font.pointSizeF() - 1);
+            }
+            p.setFont(font);
+            p.drawText(QRectF(right - 140, y, 140, 50), Qt::AlignRight | Qt::AlignVCenter, shown);
+        };
+        value(m_state.readoutX, 40);
+        value(m_state.readoutY, 110);
         p.setPen(QColor(200, 204, 212));
         p.setFont(theme::font(14, true));
-        p.drawText(QRectF(right - 200, 40, 30, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("X"));
-        p.drawText(QRectF(right - 200, 110, 30, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Y"));
+        p.drawText(QRectF(right - 175, 40, 30, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("X"));
+        p.drawText(QRectF(right - 175, 110, 30, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Y"));
     }
     p.restore();
 }

@@ -44,6 +44,7 @@ public:
     InclinometerView* barView() const { return m_barView; }
     CalibrationView* calibrationViewForSurface() const { return m_calibrationViewForSurface; }
     CalibrationView* calibrationViewForBubble() const { return m_calibrationViewForBubble; }
+    TurnedButton* homeButton() const { return m_homeButton; }
     TurnedButton* unitButton() const { return m_unitButton; }
     TurnedButton* flipViewButton() const { return m_flipViewButton; }
     TurnedButton* calibrateButton() const { return m_calibrateButton; }

@@ -56,7 +56,7 @@ TEST(InclinometerReadoutTest, BubblesStayInsideTheirVials) {
     EXPECT_NEAR(std::hypot(corner.x - 6.0f, corner.y - 63.0f), 110.0f, 1e-3);
     const BubbleOffset oneAxis = surfaceBubbleCentre(degrees(40), 0);
     EXPECT_FLOAT_EQ(oneAxis.y, 63.0f);
-    EXPECT_FLOAT_EQ(oneAxis.x, 6.0f - 110.0f);
+    EXPECT_FLOAT_EQ(oneAxis.x, 6.0f + 110.0f); // a positive tilt moves the bubble the other way
 }
 
 class InclinometerTest : public ::testing::Test {
@@ -107,7 +107,7 @@ TEST_F(InclinometerTest, SurfaceShowsDegreesAndSlopesWithOppositeSigns) {
     const float tilt = degrees(10);
     feed(meter, {0, std::sin(tilt), -std::cos(tilt)}, 400); // tilted about the x axis
     EXPECT_EQ(meter.face().readoutX, "-10.0\u00BA");
-    EXPECT_EQ(meter.face().readoutY, "-0.0\u00BA");
+    EXPECT_EQ(meter.face().readoutY, "0.0\u00BA");
     meter.unitAction();
     meter.accelerometerDidAccelerate({0, std::sin(tilt), -std::cos(tilt)});
     EXPECT_EQ(meter.face().readoutX, "17.6%");
