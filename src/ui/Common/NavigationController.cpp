@@ -45,8 +45,19 @@ ViewController* NavigationController::topViewController() const {
 
 void NavigationController::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    layoutBarAndContent();
+}
+
+void NavigationController::setNavigationBarHidden(bool hidden) {
+    m_barHidden = hidden;
+    m_bar->setVisible(!hidden);
+    layoutBarAndContent();
+}
+
+void NavigationController::layoutBarAndContent() {
+    const int barHeight = m_barHidden ? 0 : theme::kNavigationBarHeight;
     m_bar->setGeometry(0, 0, width(), theme::kNavigationBarHeight);
-    m_content->setGeometry(0, theme::kNavigationBarHeight, width(), height() - theme::kNavigationBarHeight);
+    m_content->setGeometry(0, barHeight, width(), height() - barHeight);
     layoutTop();
     if (m_modal) {
         m_modal->setGeometry(rect());

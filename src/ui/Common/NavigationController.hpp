@@ -30,6 +30,9 @@ public:
     ViewController* rootViewController() const { return m_stack.empty() ? nullptr : m_stack.front(); }
     const std::vector<ViewController*>& viewControllers() const { return m_stack; }
     NavigationBar* navigationBar() const { return m_bar; }
+    // Hides the bar; the screens then fill the whole stack.
+    void setNavigationBarHidden(bool hidden);
+    bool isNavigationBarHidden() const { return m_barHidden; }
 
     // Presents another stack over this one, sliding up; it covers this stack's whole area.
     void presentModalViewController(NavigationController* modal, bool animated);
@@ -53,6 +56,7 @@ protected:
 
 private:
     void layoutTop();
+    void layoutBarAndContent();
     void refreshBar();
     void slide(QWidget* incoming, QWidget* outgoing, bool forward, bool animated, std::function<void()> done);
 
@@ -61,6 +65,7 @@ private:
     std::vector<ViewController*> m_stack;
     QPointer<NavigationController> m_modal;
     QPointer<NavigationController> m_presenting;
+    bool m_barHidden = false;
 };
 
 } // namespace vantro::ui

@@ -65,9 +65,17 @@ PhoneScreen* PhoneScreen::instance() {
 void PhoneScreen::setRootNavigationController(NavigationController* navigation) {
     m_navigation = navigation;
     navigation->setParent(this);
-    navigation->setGeometry(0, theme::kStatusBarHeight, theme::kScreenWidth,
-                            theme::kScreenHeight - theme::kStatusBarHeight);
+    setStatusBarHidden(m_statusBarHidden);
     navigation->show();
+}
+
+void PhoneScreen::setStatusBarHidden(bool hidden) {
+    m_statusBarHidden = hidden;
+    m_statusBar->setVisible(!hidden);
+    if (m_navigation != nullptr) {
+        const int top = hidden ? 0 : theme::kStatusBarHeight;
+        m_navigation->setGeometry(0, top, theme::kScreenWidth, theme::kScreenHeight - top);
+    }
 }
 
 ViewController* PhoneScreen::topViewController() const {

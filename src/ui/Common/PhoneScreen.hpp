@@ -32,6 +32,10 @@ public:
     void setRootNavigationController(NavigationController* navigation);
     NavigationController* rootNavigationController() const { return m_navigation; }
     StatusBar* statusBar() const { return m_statusBar; }
+    // Hides the status bar and lets the main stack fill the whole screen (a full-screen tool), or
+    // brings both back to their normal frames.
+    void setStatusBarHidden(bool hidden);
+    bool isStatusBarHidden() const { return m_statusBarHidden; }
 
     // The one screen of the application (alerts attach to it).
     static PhoneScreen* instance();
@@ -46,6 +50,7 @@ protected:
 private:
     StatusBar* m_statusBar;
     NavigationController* m_navigation = nullptr;
+    bool m_statusBarHidden = false;
 };
 
 } // namespace vantro::ui

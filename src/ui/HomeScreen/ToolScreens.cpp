@@ -3,6 +3,7 @@
 #include "Currency/CurrencyViewController.hpp"
 #include "DateCalculator/DateCalcMainViewController.hpp"
 #include "HolidayCalendar/NationalHolidayViewController.hpp"
+#include "Inclinometer/InclinometerViewController.hpp"
 #include "PlaceholderViewController.hpp"
 #include "PriceGrab/PriceCompareViewController.hpp"
 #include "RootViewController.hpp"
@@ -26,7 +27,8 @@ const std::vector<ToolScreen>& toolScreens() {
          [](RootViewController&) -> ViewController* { return new DateCalcMainViewController; }},
         {QStringLiteral("pressHolidayCalendar"), "Holidays", true,
          [](RootViewController&) { return new NationalHolidayViewController(); }},
-        {QStringLiteral("pressInclinometer"), "Inclinometer", false, placeholder("Inclinometer")},
+        {QStringLiteral("pressInclinometer"), "Inclinometer", false,
+         [](RootViewController&) -> ViewController* { return new InclinometerViewController; }},
         // The loan screen takes the launcher as its rootViewController (the report mail's delegate).
         {QStringLiteral("pressLoanCalculator"), "Loan Calculator", true, placeholder("Loan Calculator")},
         {QStringLiteral("pressMyGirlsDay"), "Period Calendar", true, placeholder("Period Calendar")},

@@ -10,6 +10,7 @@ void registerPriceGrabScreens(ScreenRegistry& registry);
 void registerUnitConverterScreens(ScreenRegistry& registry);
 void registerDateCalculatorScreens(ScreenRegistry& registry);
 void registerCurrencyScreens(ScreenRegistry& registry);
+void registerInclinometerScreens(ScreenRegistry& registry);
 
 void registerAllScreens() {
     ScreenRegistry& registry = ScreenRegistry::instance();
@@ -20,6 +21,7 @@ void registerAllScreens() {
     registerUnitConverterScreens(registry);
     registerDateCalculatorScreens(registry);
     registerCurrencyScreens(registry);
+    registerInclinometerScreens(registry);
 }
 
 } // namespace vantro::ui

@@ -1,0 +1,75 @@
+#include "TurnedButton.hpp"
+
+#include "Common/AppServices.hpp"
+#include "Common/Theme.hpp"
+#include "LandscapePainter.hpp"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vantro::ui {
+
+TurnedButton::TurnedButton(const QString& image, QWidget* parent) : QWidget(parent), m_image(image) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TurnedButton::setTitle(const QString& title) {
+    m_title = title;
+    update();
+}
+
+void TurnedButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setOpacity(isEnabled() ? 1.0 : 0.35);
+    turnToLandscape(p, height());
+    const QRectF frame(2, 2, height() - 4, width() - 4); // the landscape frame of the button
+    const QPixmap face = imageNamed(m_image);
+    if (!face.isNull()) {
+        // Stretchable: the ends keep their size, the middle stretches.
+        const int cap = std::min(face.width() / 2 - 1, 24);
+        const double capPoints = cap / 2.0;
+        p.drawPixmap(QRectF(frame.left(), frame.top(), capPoints, frame.height()), face,
+                     QRectF(0, 0, cap, face.height()));
+        p.drawPixmap(
+            QRectF(frame.left() + capPoints, frame.top(), frame.width() - 2 * capPoints, frame.height()),
+            face, QRectF(cap, 0, face.width() - 2 * cap, face.height()));
+        p.drawPixmap(QRectF(frame.right() - capPoints, frame.top(), capPoints, frame.height()), face,
+                     QRectF(face.width() - cap, 0, cap, face.height()));
+    }
+    if (m_pressed) {
+        p.setBrush(QColor(0, 0, 0, 70));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(frame, 8, 8);
+    }
+    p.setPen(Qt::white);
+    QFont font = theme::font(13, true);
+    const double available = frame.width() - 8;
+    while (font.pointSizeF() > 8 && QFontMetricsF(font).horizontalAdvance(m_title) > available) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    p.setFont(font);
+    p.drawText(frame, Qt::AlignCenter, m_title);
+}
+
+void TurnedButton::mousePressEvent(QMouseEvent*) {
+    m_pressed = true;
+    update();
+}
+
+void TurnedButton::mouseReleaseEvent(QMouseEvent* event) {
+    const bool inside = rect().contains(event->position().toPoint());
+    m_pressed = false;
+    update();
+    if (inside && isEnabled()) {
+        emit clicked();
+    }
+}
+
+void TurnedButton::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    update();
+}
+
+} // namespace vantro::ui

@@ -1,0 +1,106 @@
+// The inclinometer's screen: it hides the bars while shown and brings them back however it is left,
+// listens to the accelerometer at 0.05 s, and its buttons drive the faces, the lock and calibration.
+#include "Common/Accelerometer.hpp"
+#include "Common/AlertView.hpp"
+#include "Common/PhoneScreen.hpp"
+#include "Inclinometer/CalibrationView.hpp"
+#include "Inclinometer/Inclinometer.hpp"
+#include "Inclinometer/InclinometerView.hpp"
+#include "Inclinometer/InclinometerViewController.hpp"
+#include "Inclinometer/TurnedButton.hpp"
+#include "UiTestSupport.hpp"
+
+#include <QtTest>
+
+namespace vantro::ui::test {
+
+namespace {
+
+void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// A touch on a calibration page at a point of its landscape frame.
+void touchPage(CalibrationView* page, const QRectF& landscape) {
+    const QPointF at = landscape.center();
+    QTest::mouseClick(page, Qt::LeftButton, {},
+                      QPoint(static_cast<int>(at.y()), page->height() - static_cast<int>(at.x())));
+}
+
+} // namespace
+
+class InclinometerScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fullScreenFacesLockAndCalibration() {
+        Services services;
+        PhoneScreen screen;
+        auto* navigation = new NavigationController(new ViewController);
+        screen.setRootNavigationController(navigation);
+        auto* meter = new InclinometerViewController;
+        navigation->pushViewController(meter, false);
+
+        QVERIFY(screen.isStatusBarHidden());
+        QVERIFY(navigation->isNavigationBarHidden());
+        QCOMPARE(meter->size(), QSize(320, 480));
+        QCOMPARE(Accelerometer::shared().delegate(), meter);
+        QCOMPARE(Accelerometer::shared().updateInterval(), 0.05);
+
+        // Lying flat and level: the Surface bubble rests at the face's centre moved by (+6, +63).
+        for (int i = 0; i < 300; ++i) {
+            Accelerometer::shared().deliver({0, 0, -1});
+        }
+        QCOMPARE(meter->shownView(), meter->surfaceView());
+        const QPointF level = meter->surfaceView()->bubbleCentre();
+        for (int i = 0; i < 300; ++i) {
+            Accelerometer::shared().deliver({0.2, 0, -0.98});
+        }
+        QVERIFY(meter->surfaceView()->bubbleCentre().x() < level.x() - 20);
+
+        // Flip to the Bubble face, lock it: calibration is off while locked.
+        click(meter->flipViewButton());
+        QCOMPARE(meter->shownView(), meter->barView());
+        QCOMPARE(meter->flipViewButton()->title(), QStringLiteral("Surface"));
+        click(meter->lockButton());
+        QCOMPARE(meter->lockButton()->title(), QStringLiteral("Unlock"));
+        QVERIFY(!meter->calibrateButton()->isEnabled());
+        click(meter->lockButton());
+        QVERIFY(meter->calibrateButton()->isEnabled());
+
+        // Calibration on the Bubble page: step 1, step 2, the alert's Done returns to the face.
+        for (int i = 0; i < 500; ++i) {
+            Accelerometer::shared().deliver({std::cos(0.02), std::sin(0.02), 0});
+        }
+        click(meter->calibrateButton());
+        CalibrationView* page = meter->calibrationViewForBubble();
+        QCOMPARE(meter->shownView(), page);
+        QVERIFY(!meter->unitButton()->isVisible());
+        touchPage(page, CalibrationView::calibrate2Frame()); // disabled before step 1
+        QVERIFY(!AlertView::current());
+        touchPage(page, CalibrationView::calibrate1Frame());
+        QVERIFY(page->pageState().button2Enabled);
+        for (int i = 0; i < 500; ++i) {
+            Accelerometer::shared().deliver({std::cos(-0.04), std::sin(-0.04), 0});
+        }
+        touchPage(page, CalibrationView::calibrate2Frame());
+        AlertView* alert = AlertView::current();
+        QVERIFY(alert);
+        QCOMPARE(alert->title(), QStringLiteral("Inclinometer"));
+        alert->pressButton(1);
+        QCOMPARE(meter->shownView(), meter->barView());
+        QVERIFY(std::abs(services.preferences->floatForKey("kCalibrationOffsetKeyForBubble") - 0.01f) < 1e-3);
+
+        // The home button leaves, and the bars come back.
+        click(meter->homeButton());
+        QVERIFY(!screen.isStatusBarHidden());
+        QVERIFY(!navigation->isNavigationBarHidden());
+        QCOMPARE(navigation->viewControllers().size(), std::size_t(1));
+        QVERIFY(Accelerometer::shared().delegate() == nullptr);
+    }
+};
+
+} // namespace vantro::ui::test
+
+QTEST_MAIN(vantro::ui::test::InclinometerScreenTest)
+#include "InclinometerScreenTest.moc"
