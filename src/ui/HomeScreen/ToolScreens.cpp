@@ -1,5 +1,6 @@
 // The screen each launcher button opens. A tool's screen replaces its placeholder entry here.
 #include "Common/AppServices.hpp"
+#include "DDay/DaysUntilPhotoViewController.hpp"
 #include "HolidayCalendar/NationalHolidayViewController.hpp"
 #include "PlaceholderViewController.hpp"
 #include "PriceGrab/PriceCompareViewController.hpp"
@@ -18,7 +19,8 @@ std::function<ViewController*(RootViewController&)> placeholder(const char* name
 const std::vector<ToolScreen>& toolScreens() {
     static const std::vector<ToolScreen> tools = {
         {QStringLiteral("pressCurrency"), "Currency", true, placeholder("Currency")},
-        {QStringLiteral("pressDDay"), "Days Until", true, placeholder("Days Until")},
+        {QStringLiteral("pressDDay"), "Days Until", true,
+         [](RootViewController&) -> ViewController* { return new DaysUntilPhotoViewController; }},
         {QStringLiteral("pressDateCalculator"), "Date Calculator", true, placeholder("Date Calculator")},
         {QStringLiteral("pressHolidayCalendar"), "Holidays", true,
          [](RootViewController&) { return new NationalHolidayViewController(); }},
