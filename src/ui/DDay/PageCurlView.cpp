@@ -76,14 +76,14 @@ void PageCurlView::paintEvent(QPaintEvent*) {
     const QImage& over = up ? m_before : m_after;
     const double lifted = up ? m_progress : 1.0 - m_progress;
     const QPointF corner = up ? page.bottomRight() : page.topRight();
-    QPointF axis(-0.35, up ? -1.0 : 1.0);
+    QPointF axis(-0.7, up ? -1.0 : 1.0);
     axis /= std::hypot(axis.x(), axis.y());
     double reach = 0;
     for (const QPointF c : {page.topLeft(), page.topRight(), page.bottomLeft(), page.bottomRight()}) {
         reach = std::max(reach, dot(c - corner, axis));
     }
-    // The fold travels twice as far as the page so that the flap leaves it too.
-    const double s = lifted * reach * 2.0;
+    // Once the fold has crossed the page the flap lies beyond it too.
+    const double s = lifted * reach * 1.02;
 
     p.drawImage(page, under);
     const QPolygonF whole(page);
