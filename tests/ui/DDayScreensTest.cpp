@@ -2,6 +2,7 @@
 #include "Common/DatePickerView.hpp"
 #include "Common/DeviceContext.hpp"
 #include "Common/Documents.hpp"
+#include "Common/Formatters.hpp"
 #include "Common/PropertyList.hpp"
 #include "DDay/DDayEditView.hpp"
 #include "DDay/DDayTableCell.hpp"
@@ -13,9 +14,11 @@
 #include "HomeScreen/VantroAppDelegate.hpp"
 #include "UiTestSupport.hpp"
 
+#include <QApplication>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QtTest>
 #include <fstream>
 
@@ -124,14 +127,30 @@ private slots:
         QCOMPARE(askedFolder, home.pictures());
         QCOMPARE(editor->photoView()->caption(), QString());
         QCOMPARE(editor->photoView()->picture().size(), QSize(480, 480));
-        editor->datePicker()->setDate(makeDay(2031, 5, 1));
+        // Three notches down the year wheel, as the user turns it: three years later.
+        const Day started = dayOf(editor->editor().dday());
+        PickerView* wheels = editor->datePicker()->pickerView();
+        const QPointF yearWheel =
+            wheels->componentRect(editor->datePicker()->componentOf(DatePickerView::Field::Year)).center();
+        for (int notch = 0; notch < 3; ++notch) {
+            QWheelEvent turn(yearWheel, wheels->mapToGlobal(yearWheel), {}, {0, -120}, Qt::NoButton, {},
+                             Qt::NoScrollPhase, false);
+            QApplication::sendEvent(wheels, &turn);
+        }
+        const DayFields startedOn = fieldsOf(started);
+        const Day expectedDay =
+            makeDay(startedOn.year + 3, startedOn.month,
+                    std::min(startedOn.day, daysInMonth(startedOn.year + 3, startedOn.month)));
+        QCOMPARE(
+            editor->dateField()->text(),
+            QString::fromStdString(DateFormatter::withStyle(DateFormatter::Style::Long).format(expectedDay)));
         QTest::keyClick(editor->titleField(), Qt::Key_Return); // saves
 
         QCOMPARE(top<DDayTableViewController>(app), list);
         QCOMPARE(list->tableView()->numberOfRowsInSection(0), 2);
         const DDayEntry entry = photo->data().ddayArray()[0];
         QCOMPARE(entry.title, std::string("Trip"));
-        QCOMPARE(dayOf(entry.date), makeDay(2031, 5, 1));
+        QCOMPARE(dayOf(entry.date), expectedDay);
         const auto path = *documentPath(entry.imageFilename);
         const QImage stored(QString::fromStdString(path.string()), "PNG");
         QCOMPARE(stored.size(), QSize(480, 480));

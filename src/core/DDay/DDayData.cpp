@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <system_error>
+#include <utility>
 
 namespace vantro {
 namespace {
@@ -183,6 +184,9 @@ DDayData::LoadResult DDayData::readDataFromFile() {
 }
 
 bool DDayData::writePicture(const std::string& fileName, const std::string& png) const {
+    if (m_readOnly) {
+        return false; // no picture without a list that names it
+    }
     const auto path = getImagePath(fileName);
     return path && writeFileAtomically(*path, png);
 }
@@ -214,6 +218,7 @@ bool DDayData::replaceDDay(std::string title, Instant date, const std::optional<
         return false;
     }
     std::string fileName = m_entries[index].imageFilename;
+    std::string removed;
     bool written = true;
     if (png) {
         if (!isPictureName(fileName)) {
@@ -225,11 +230,15 @@ bool DDayData::replaceDDay(std::string title, Instant date, const std::optional<
             fileName.clear();
         }
     } else {
-        deletePicture(fileName);
-        fileName.clear();
+        removed = std::exchange(fileName, std::string());
     }
     m_entries[index] = DDayEntry{std::move(title), date, std::move(fileName)};
-    return saveData() && written;
+    const bool saved = saveData();
+    // The list no longer names the picture before it goes.
+    if (saved && !removed.empty()) {
+        deletePicture(removed);
+    }
+    return saved && written;
 }
 
 bool DDayData::replaceDDayKeepingPicture(std::string title, Instant date, std::size_t index) {

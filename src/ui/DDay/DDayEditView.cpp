@@ -240,9 +240,6 @@ void DDayEditView::selectPhoto() {
 
 void DDayEditView::save() {
     m_editor.setTitle(m_titleField != nullptr ? m_titleField->text().toStdString() : m_editor.ddayTitle());
-    if (m_picker != nullptr) {
-        m_editor.setDay(m_picker->date());
-    }
     m_editor.save(m_parent.data());
     back();
 }

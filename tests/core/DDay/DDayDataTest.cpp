@@ -204,8 +204,10 @@ TEST_F(DDayDataTest, AFileThatCannotBeMovedAsideIsNeverWritten) {
     EXPECT_EQ(d.readDataFromFile(), DDayData::LoadResult::Damaged);
     EXPECT_FALSE(d.keptAside());
     EXPECT_TRUE(d.isReadOnly());
-    EXPECT_FALSE(d.insertDDay("x", clock, std::nullopt));
+    EXPECT_FALSE(d.insertDDay("x", clock, std::string("png")));
     EXPECT_EQ(test::readText(locked / "DDayData.db"), "garbage");
+    // No picture is left behind without a list naming it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked), {}), 1);
 }
 
 } // namespace
