@@ -5,6 +5,7 @@
 #include "Common/Formatters.hpp"
 #include "Common/PropertyList.hpp"
 #include "DDay/DDayEditView.hpp"
+#include "DDay/DDayPicture.hpp"
 #include "DDay/DDayTableCell.hpp"
 #include "DDay/DDayTableViewController.hpp"
 #include "DDay/DaysUntilPhotoViewController.hpp"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 #include <QtTest>
+#include <cstdint>
 #include <fstream>
 
 namespace vantro::ui::test {
@@ -57,6 +59,34 @@ struct PicturesHome {
     Variable home;
     Variable config;
 };
+
+std::uint32_t crc32(const QByteArray& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+// The start of a PNG that says it is 20000 x 20000 pixels.
+QByteArray hugePngHeader() {
+    QByteArray chunk("IHDR");
+    for (const std::uint32_t side : {20000u, 20000u}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            chunk.append(static_cast<char>((side >> shift) & 0xFF));
+        }
+    }
+    chunk.append(QByteArray::fromHex("0806000000"));
+    QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d") + chunk;
+    const std::uint32_t crc = crc32(chunk);
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        png.append(static_cast<char>((crc >> shift) & 0xFF));
+    }
+    return png + QByteArray(64, '\0');
+}
 
 } // namespace
 
@@ -182,6 +212,29 @@ private slots:
         const auto root = PropertyList::readFile(*documentPath("DDayData.db"));
         QCOMPARE(root->asArray()->size(), std::size_t{1});
         DDayEditView::setPhotoChooser(nullptr);
+    }
+
+    void picturesThatCannotBeReadShowTheDefaultPicture() {
+        Services services;
+        std::ofstream(*documentPath("ddayimage1")) << "not a picture";
+        std::ofstream(*documentPath("ddayimage2"), std::ios::binary) << hugePngHeader().toStdString();
+        PlistArray list;
+        for (const char* name : {"ddayimage1", "ddayimage2", "ddayimage3"}) { // the third is missing
+            list.emplace_back(PlistDictionary{
+                {"kKeyForDDayTitle", name}, {"kKeyForDDayDate", now()}, {"kKeyForDDayImageFilename", name}});
+        }
+        QVERIFY(PropertyList::writeFile(*documentPath("DDayData.db"), PlistValue(list)));
+        QVERIFY(readPicture(*documentPath("ddayimage2")).isNull());
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        DaysUntilPhotoViewController* photo = openTool(app);
+        for (int entry = 0; entry < 3; ++entry) {
+            QCOMPARE(photo->photoView()->picture(), defaultPicture());
+            photo->nextItem();
+        }
+        // Kept as they are.
+        QVERIFY(std::filesystem::exists(*documentPath("ddayimage1")));
+        QVERIFY(std::filesystem::exists(*documentPath("ddayimage2")));
     }
 
     void anUnreadableListIsKeptAsideAndToldOnce() {
