@@ -7,11 +7,11 @@
 #include "Common/Theme.hpp"
 #include "DDayPicture.hpp"
 #include "DDayTableViewController.hpp"
+#include "DDayText.hpp"
 #include "ImageButton.hpp"
 
 #include <QDir>
 #include <QFileDialog>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -137,6 +137,7 @@ void DDayEditView::viewDidLoad() {
     m_titleField->setPlaceholderText(localized("Enter event"));
     m_titleField->setClearButtonEnabled(true);
     m_titleField->setText(QString::fromStdString(m_editor.ddayTitle()));
+    m_titleField->setCursorPosition(0); // a long title shows its beginning
     m_titleField->setStyleSheet(QStringLiteral(
         "QLineEdit { color: black; background: white; border: 1px solid rgb(160,164,172); border-radius: 6px;"
         " padding: 0 6px; }"));
@@ -158,12 +159,10 @@ void DDayEditView::viewDidLoad() {
     QFont dateFont(QStringLiteral("Helvetica"));
     dateFont.setPixelSize(20);
     m_dateField->setFont(dateFont);
-    m_dateField->setStyleSheet(QStringLiteral("color: rgb(253,188,90); background: transparent;"));
-    auto* shadow = new QGraphicsDropShadowEffect(m_dateField);
-    shadow->setColor(Qt::black);
-    shadow->setOffset(0, 1);
-    shadow->setBlurRadius(0);
-    m_dateField->setGraphicsEffect(shadow);
+    QPalette datePalette = m_dateField->palette();
+    datePalette.setColor(QPalette::WindowText, kDateColour);
+    m_dateField->setPalette(datePalette);
+    addBlackTextShadow(m_dateField);
     m_dateField->setText(longDate(m_editor.dday()));
 
     if (m_editor.isEditMode()) {

@@ -8,11 +8,11 @@
 #include "Common/ToolScreenEffects.hpp"
 #include "DDayPicture.hpp"
 #include "DDayTableViewController.hpp"
+#include "DDayText.hpp"
 #include "FlipNumberView.hpp"
 #include "ImageButton.hpp"
 #include "PageCurlView.hpp"
 
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 
@@ -33,23 +33,8 @@ QLabel* plateLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    auto* shadow = new QGraphicsDropShadowEffect(label);
-    shadow->setColor(Qt::black);
-    shadow->setOffset(0, 1);
-    shadow->setBlurRadius(0);
-    label->setGraphicsEffect(shadow);
+    addBlackTextShadow(label);
     return label;
-}
-
-// The text in the system font of `size`, shrunk down to 8 points to fit the label's width.
-void setFittedText(QLabel* label, const QString& text, double size) {
-    QFont font = theme::font(size);
-    while (size > kSmallestSize && QFontMetricsF(font).horizontalAdvance(text) > label->width()) {
-        size -= 0.5;
-        font.setPixelSize(static_cast<int>(size + 0.5));
-    }
-    label->setFont(font);
-    label->setText(text);
 }
 
 } // namespace
@@ -118,8 +103,9 @@ void DaysUntilPhotoViewController::viewWillAppear(bool) {
     m_model->viewWillAppear();
     if (m_model->isEmpty()) {
         delete m_photo;
-        setFittedText(m_titleLabel, QString(), kTitleSize);
-        setFittedText(m_dateLabel, QString::fromUtf8(DaysUntilPhoto::kEmptyListText), kDateSize);
+        setFittedText(m_titleLabel, QString(), kTitleSize, kSmallestSize);
+        setFittedText(m_dateLabel, QString::fromUtf8(DaysUntilPhoto::kEmptyListText), kDateSize,
+                      kSmallestSize);
         m_counter->setDday(0);
     } else {
         setPhotoWithIndex(std::nullopt);
@@ -154,8 +140,8 @@ void DaysUntilPhotoViewController::setPhotoWithIndex(std::optional<PageTurn> tur
 
 void DaysUntilPhotoViewController::setTextWithIndex() {
     m_counter->setDday(m_model->counter());
-    setFittedText(m_titleLabel, QString::fromStdString(m_model->titleText()), kTitleSize);
-    setFittedText(m_dateLabel, QString::fromStdString(m_model->dateText()), kDateSize);
+    setFittedText(m_titleLabel, QString::fromStdString(m_model->titleText()), kTitleSize, kSmallestSize);
+    setFittedText(m_dateLabel, QString::fromStdString(m_model->dateText()), kDateSize, kSmallestSize);
 }
 
 void DaysUntilPhotoViewController::setButtonOnOff() {
