@@ -2,6 +2,8 @@
 
 #include "Common/DeviceContext.hpp"
 
+#include <cstdlib>
+#include <ctime>
 #include <unicode/locid.h>
 
 namespace vantro::cli {
@@ -40,6 +42,22 @@ bool useLocale(std::string_view id) {
     }
     DeviceContext::setCurrent(DeviceContext::forLocale(text, DeviceContext::current().timeZone));
     return true;
+}
+
+std::string icsStamp() {
+    std::time_t seconds = std::time(nullptr);
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
+        char* end = nullptr;
+        const long long value = std::strtoll(epoch, &end, 10);
+        if (*end == '\0' && value >= 0) {
+            seconds = static_cast<std::time_t>(value);
+        }
+    }
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &utc);
+    return buffer;
 }
 
 } // namespace vantro::cli

@@ -16,6 +16,10 @@ namespace vantro::cli {
 std::optional<std::string_view> optionValue(const Arguments& arguments, std::size_t& index,
                                             std::string_view name, bool& missing);
 
+// An iCalendar DTSTAMP (YYYYMMDDTHHMMSSZ): now, or SOURCE_DATE_EPOCH when that is set (reproducible
+// output).
+std::string icsStamp();
+
 // Pins the device's locale for the rest of the run ("de_DE"); false for an id ICU does not know.
 bool useLocale(std::string_view id);
 

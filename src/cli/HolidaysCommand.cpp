@@ -1,5 +1,6 @@
 // vantro-cli holidays: the holiday lists of chosen countries for a year, as TSV, JSON or iCalendar.
 #include "Command.hpp"
+#include "CommandOptions.hpp"
 #include "Common/AppPreferenceKeys.hpp"
 #include "Common/CalendarDay.hpp"
 #include "Common/PreferenceStore.hpp"
@@ -8,8 +9,6 @@
 #include "HolidayCalendar/NationalHolidays.hpp"
 
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -205,23 +204,6 @@ std::variant<Options, int> parse(const Arguments& arguments, const NationNamesFo
         }
     }
     return options;
-}
-
-// DTSTAMP: now, or SOURCE_DATE_EPOCH when set (reproducible output).
-std::string icsStamp() {
-    std::time_t seconds = std::time(nullptr);
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
-        char* end = nullptr;
-        const long long value = std::strtoll(epoch, &end, 10);
-        if (*end == '\0' && value >= 0) {
-            seconds = static_cast<std::time_t>(value);
-        }
-    }
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &utc);
-    return buffer;
 }
 
 // --- run ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "DeviceContext.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <unicode/calendar.h>
@@ -127,6 +128,20 @@ Day dayOf(Instant instant, const std::string& zone) {
         return Day{days{static_cast<long long>(unixFromInstant(instant) / 86400.0)}};
     }
     return makeDay(y, m, dd);
+}
+
+LocalTime localTimeOf(Instant instant, const std::string& zone) {
+    auto calendar = calendarIn(zone);
+    UErrorCode status = U_ZERO_ERROR;
+    calendar->setTime(std::floor(unixFromInstant(instant)) * 1000.0, status);
+    LocalTime local{calendar->get(UCAL_EXTENDED_YEAR, status), calendar->get(UCAL_MONTH, status) + 1,
+                    calendar->get(UCAL_DATE, status),          calendar->get(UCAL_HOUR_OF_DAY, status),
+                    calendar->get(UCAL_MINUTE, status),        calendar->get(UCAL_SECOND, status)};
+    if (U_FAILURE(status)) {
+        const DayFields f = fieldsOf(dayOf(instant, zone));
+        local = {f.year, f.month, f.day, 0, 0, 0};
+    }
+    return local;
 }
 
 Instant instantFromUnix(double unixSeconds) {

@@ -64,6 +64,17 @@ Instant startOfDay(Day day, const std::string& zone = {});
 // The calendar day an instant falls on in a time zone (the device's when empty).
 Day dayOf(Instant instant, const std::string& zone = {});
 
+// The wall-clock date and time of an instant in a time zone (the device's when empty).
+struct LocalTime {
+    int year;
+    int month; // 1..12
+    int day;
+    int hour; // 0..23
+    int minute;
+    int second;
+};
+LocalTime localTimeOf(Instant instant, const std::string& zone = {});
+
 Instant instantFromUnix(double unixSeconds);
 double unixFromInstant(Instant instant);
 Instant now();

@@ -22,6 +22,13 @@ std::filesystem::path& overrideFolder() {
 } // namespace
 
 std::filesystem::path documentsDirectory() {
+    std::filesystem::path folder = documentsDirectoryLocation();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return folder;
+}
+
+std::filesystem::path documentsDirectoryLocation() {
     std::filesystem::path folder;
     {
         const std::lock_guard lock(overrideMutex());
@@ -35,8 +42,6 @@ std::filesystem::path documentsDirectory() {
             folder = dataHome() / "vantro-lite" / "Documents";
         }
     }
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
     return folder;
 }
 

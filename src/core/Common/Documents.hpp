@@ -16,6 +16,8 @@ namespace vantro {
 
 // The folder (created if missing; when that fails the path is still returned and writes there fail).
 std::filesystem::path documentsDirectory();
+// The same folder, not created (readers that must leave the disk as it is).
+std::filesystem::path documentsDirectoryLocation();
 // Overrides the folder for the rest of the process; an empty path returns to the default.
 void setDocumentsDirectory(std::filesystem::path folder);
 

@@ -1,69 +1,15 @@
 #include "HolidayCalendar/HolidayExport.hpp"
 
+#include "Common/ExportText.hpp"
+
 #include <cstdint>
-#include <cstdio>
 #include <set>
 
 namespace vantro {
 namespace {
 
-std::string tsvField(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c == '\t' || c == '\n' || c == '\r') {
-            c = ' ';
-        }
-    }
-    return out;
-}
-
-std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
-                out += buffer;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + '"';
-}
-
 std::string jsonDate(const std::optional<Day>& day) {
     return day ? '"' + isoDate(*day) + '"' : "null";
-}
-
-std::string icsDate(Day day) {
-    const DayFields f = fieldsOf(day);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", f.year, f.month, f.day);
-    return buffer;
 }
 
 } // namespace
@@ -104,60 +50,10 @@ std::string holidaysJson(std::span<const HolidayExportRow> rows) {
     return out;
 }
 
-std::string icsText(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\\' || c == ';' || c == ',') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            continue;
-        } else if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
-            out += ' ';
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-std::string icsLine(std::string_view line) {
-    std::string out;
-    std::size_t limit = 75;
-    while (line.size() > limit) {
-        std::size_t cut = limit;
-        while (cut > 1 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) {
-            --cut; // back to the first byte of the sequence
-        }
-        out.append(line.substr(0, cut));
-        out += "\r\n ";
-        line.remove_prefix(cut);
-        limit = 74; // the continuation's leading space is one of its 75 octets
-    }
-    out.append(line);
-    out += "\r\n";
-    return out;
-}
-
 std::string icsUid(int index, std::string_view title, Day date) {
-    // FNV-1a, 64 bits, over "index|title|date".
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    const auto mix = [&hash](std::string_view text) {
-        for (char c : text) {
-            hash ^= static_cast<unsigned char>(c);
-            hash *= 0x100000001b3ULL;
-        }
-    };
     const std::string day = icsDate(date);
-    mix(std::to_string(index) + '|');
-    mix(title);
-    mix('|' + day);
-    char buffer[80];
-    std::snprintf(buffer, sizeof buffer, "%s-%d-%016llx@vantro-lite", day.c_str(), index,
-                  static_cast<unsigned long long>(hash));
-    return buffer;
+    const std::uint64_t hash = fnv1a64('|' + day, fnv1a64(title, fnv1a64(std::to_string(index) + '|')));
+    return day + '-' + std::to_string(index) + '-' + hex64(hash) + "@vantro-lite";
 }
 
 std::string holidaysIcs(std::span<const HolidayExportRow> rows, std::string_view stamp,

@@ -5,6 +5,7 @@
 //     holidaysIcs(rows, "20100101T000000Z", "1.2.6");
 #pragma once
 
+#include "Common/ExportText.hpp"
 #include "HolidayCalendar/NationNamesForHoliday.hpp"
 #include "HolidayCalendar/NationalHolidays.hpp"
 
@@ -35,10 +36,6 @@ std::string holidaysJson(std::span<const HolidayExportRow> rows);
 std::string holidaysIcs(std::span<const HolidayExportRow> rows, std::string_view stamp,
                         std::string_view version);
 
-// iCalendar details: TEXT escaping, and one content line folded at 75 octets (never inside a UTF-8
-// sequence) and ended by CRLF.
-std::string icsText(std::string_view text);
-std::string icsLine(std::string_view line);
 // The UID of a holiday: the same index, title and date always give the same UID.
 std::string icsUid(int index, std::string_view title, Day date);
 

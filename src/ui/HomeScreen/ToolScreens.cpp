@@ -1,6 +1,7 @@
 // The screen each launcher button opens. A tool's screen replaces its placeholder entry here.
 #include "Common/AppServices.hpp"
 #include "Currency/CurrencyViewController.hpp"
+#include "DDay/DaysUntilPhotoViewController.hpp"
 #include "DateCalculator/DateCalcMainViewController.hpp"
 #include "HolidayCalendar/NationalHolidayViewController.hpp"
 #include "Inclinometer/InclinometerViewController.hpp"
@@ -22,7 +23,8 @@ const std::vector<ToolScreen>& toolScreens() {
     static const std::vector<ToolScreen> tools = {
         {QStringLiteral("pressCurrency"), "Currency", true,
          [](RootViewController&) -> ViewController* { return new CurrencyViewController; }},
-        {QStringLiteral("pressDDay"), "Days Until", true, placeholder("Days Until")},
+        {QStringLiteral("pressDDay"), "Days Until", true,
+         [](RootViewController&) -> ViewController* { return new DaysUntilPhotoViewController; }},
         {QStringLiteral("pressDateCalculator"), "Date Calculator", true,
          [](RootViewController&) -> ViewController* { return new DateCalcMainViewController; }},
         {QStringLiteral("pressHolidayCalendar"), "Holidays", true,

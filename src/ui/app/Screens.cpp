@@ -11,6 +11,7 @@ void registerUnitConverterScreens(ScreenRegistry& registry);
 void registerDateCalculatorScreens(ScreenRegistry& registry);
 void registerCurrencyScreens(ScreenRegistry& registry);
 void registerInclinometerScreens(ScreenRegistry& registry);
+void registerDDayScreens(ScreenRegistry& registry);
 
 void registerAllScreens() {
     ScreenRegistry& registry = ScreenRegistry::instance();
@@ -22,6 +23,7 @@ void registerAllScreens() {
     registerDateCalculatorScreens(registry);
     registerCurrencyScreens(registry);
     registerInclinometerScreens(registry);
+    registerDDayScreens(registry);
 }
 
 } // namespace vantro::ui
