@@ -160,8 +160,13 @@ std::string icsUid(int index, std::string_view title, Day date) {
     return buffer;
 }
 
-std::string holidaysIcs(std::span<const HolidayExportRow> rows, std::string_view stamp,
-                        std::string_view version) {
+std::variant<std::string, IcsProblem> holidaysIcs(std::span<const HolidayExportRow> rows,
+                                                  std::string_view stamp, std::string_view version) {
+    constexpr int kLastYear = 9999;
+    const auto writable = [](Day day) {
+        const int year = fieldsOf(day).year;
+        return year >= 1 && year <= kLastYear;
+    };
     std::string out;
     out += icsLine("BEGIN:VCALENDAR");
     out += icsLine("VERSION:2.0");
@@ -173,6 +178,9 @@ std::string holidaysIcs(std::span<const HolidayExportRow> rows, std::string_view
         if (!row.entry.date) {
             continue;
         }
+        if (!writable(*row.entry.date) || (row.entry.actual && !writable(*row.entry.actual))) {
+            return IcsProblem::DateOutOfRange;
+        }
         const std::string uid = icsUid(row.index, row.entry.title, *row.entry.date);
         if (!uids.insert(uid).second) {
             continue; // the same country asked for twice
@@ -181,7 +189,9 @@ std::string holidaysIcs(std::span<const HolidayExportRow> rows, std::string_view
         out += icsLine("UID:" + uid);
         out += icsLine("DTSTAMP:" + std::string(stamp));
         out += icsLine("DTSTART;VALUE=DATE:" + icsDate(*row.entry.date));
-        out += icsLine("DTEND;VALUE=DATE:" + icsDate(addDays(*row.entry.date, 1)));
+        if (const Day end = addDays(*row.entry.date, 1); writable(end)) {
+            out += icsLine("DTEND;VALUE=DATE:" + icsDate(end));
+        }
         out += icsLine("SUMMARY:" + icsText(row.entry.title));
         out += icsLine("CATEGORIES:" + icsText(row.nation));
         if (row.entry.actual) {
@@ -190,6 +200,9 @@ std::string holidaysIcs(std::span<const HolidayExportRow> rows, std::string_view
         }
         out += icsLine("TRANSP:TRANSPARENT");
         out += icsLine("END:VEVENT");
+    }
+    if (uids.empty()) {
+        return IcsProblem::NoDatedHoliday;
     }
     out += icsLine("END:VCALENDAR");
     return out;
