@@ -142,7 +142,10 @@ private slots:
         NationalHolidayViewController* list = openList(app);
         QVERIFY(list);
         QVERIFY(AlertView::current());
-        QVERIFY(AlertView::current()->message().contains(QStringLiteral("holidayNations.db.damaged")));
+        QVERIFY(AlertView::current()
+                    ->message()
+                    .remove(QChar(0x200B))
+                    .contains(QStringLiteral("holidayNations.db.damaged")));
         AlertView::current()->pressButton(0);
         QTRY_VERIFY(!AlertView::current()); // deleted once closed
         app.navigationController()->popViewControllerAnimated(false);

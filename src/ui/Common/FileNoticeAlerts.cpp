@@ -9,6 +9,17 @@
 
 namespace vantro::ui {
 
+namespace {
+
+// A file name that the alert may wrap after its dots (a long name is wider than the alert).
+QString breakable(const std::filesystem::path& path) {
+    QString name = QString::fromStdString(path.filename().string());
+    name.replace(QLatin1Char('.'), QStringLiteral(".\u200B"));
+    return name;
+}
+
+} // namespace
+
 FileNoticeAlerts::FileNoticeAlerts() {
     setFileNoticeListener([guard = QPointer<FileNoticeAlerts>(this)](const FileNotice& notice) {
         if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
@@ -33,12 +44,10 @@ FileNoticeAlerts::~FileNoticeAlerts() {
 }
 
 void FileNoticeAlerts::show(const FileNotice& notice) {
-    const QString file = QString::fromStdString(notice.file.filename().string());
     QString message;
     switch (notice.kind) {
     case FileNotice::Kind::KeptAside:
-        message = localized("DAMAGED FILE KEPT WARN")
-                      .arg(file, QString::fromStdString(notice.aside.filename().string()));
+        message = localized("DAMAGED FILE KEPT WARN").arg(breakable(notice.file), breakable(notice.aside));
         break;
     case FileNotice::Kind::SaveFailed:
         if (m_toldSaveFailed) {
