@@ -54,6 +54,28 @@ void OpenHolidayList(benchmark::State& state) {
 }
 BENCHMARK(OpenHolidayList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A nation list written by another program: Arg entries, every catalogue index over and over.
+void OpenLongNationList(benchmark::State& state) {
+    ScopedDeviceContext device(DeviceContext::forLocale("en_US", "UTC"));
+    Folder folder;
+    PreferenceStore prefs(folder.path / "preferences.plist");
+    NoTimers timers;
+    const std::filesystem::path data = folder.path / "holidayNations.db";
+    PlistArray nations;
+    for (long i = 0; i < state.range(0); ++i) {
+        nations.emplace_back(std::to_string(i % 84));
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        PropertyList::writeFile(data, nations);
+        state.ResumeTiming();
+        HolidayListModel model(data, {prefs, timers});
+        model.viewDidAppear();
+        benchmark::DoNotOptimize(model.numberOfSections());
+    }
+}
+BENCHMARK(OpenLongNationList)->Arg(256)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

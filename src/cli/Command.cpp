@@ -1,7 +1,11 @@
 #include "Command.hpp"
 
+#include "Common/MessageText.hpp"
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 namespace vantro::cli {
@@ -15,22 +19,7 @@ std::vector<Command>& registry() {
 } // namespace
 
 std::string quoted(std::string_view text) {
-    constexpr std::size_t kMaxShown = 64;
-    std::string out = "'";
-    for (const char c : text.substr(0, kMaxShown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    if (text.size() > kMaxShown) {
-        out += "...";
-    }
-    return out + "'";
+    return "'" + escapedForMessage(text, 64) + "'";
 }
 
 namespace {
@@ -65,6 +54,23 @@ const Command* findCommand(std::string_view name) {
         }
     }
     return nullptr;
+}
+
+int finishOutput(int status, std::string_view context) {
+    errno = 0;
+    std::cout.flush();
+    const bool streamFailed = !std::cout;
+    const bool fileFailed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    if (!streamFailed && !fileFailed) {
+        return status;
+    }
+    const int error = errno;
+    std::cerr << "vantro-cli: " << context << ": cannot write the output";
+    if (error != 0) {
+        std::cerr << " (" << std::strerror(error) << ')';
+    }
+    std::cerr << '\n';
+    return status == kExitOk ? kExitFailure : status;
 }
 
 int usageError(std::string_view context, std::string_view message) {

@@ -20,7 +20,8 @@
 namespace vantro::cli {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitUsage = 2; // a malformed argument, option or input line
+inline constexpr int kExitFailure = 1; // the work could not be done (its output could not be written ...)
+inline constexpr int kExitUsage = 2;   // a malformed argument, option or input line
 
 // The arguments after the subcommand's name.
 using Arguments = std::vector<std::string_view>;
@@ -38,8 +39,14 @@ bool registerCommand(const Command& command);
 const std::vector<Command>& commands();
 const Command* findCommand(std::string_view name);
 
-// Text from outside as a message may show it: in single quotes, control bytes escaped, long text cut.
+// Text from outside as a message may show it: in single quotes, control characters and broken UTF-8
+// escaped, long text cut between characters (see Common/MessageText.hpp).
 std::string quoted(std::string_view text);
+
+// Flushes standard output after a command has run and checks that everything it printed was written;
+// when not, reports "vantro-cli: CONTEXT: cannot write the output (REASON)" and gives kExitFailure
+// instead of a success. main() calls it once for every command, so no command checks on its own.
+int finishOutput(int status, std::string_view context);
 
 // Reports a usage problem on standard error as "vantro-cli: CONTEXT: MESSAGE" and gives kExitUsage.
 int usageError(std::string_view context, std::string_view message);

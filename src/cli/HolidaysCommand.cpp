@@ -46,8 +46,10 @@ json: an array of objects {"index", "nation", "title", "date", "actual"}; "date"
 ics: an iCalendar (RFC 5545) file with one all-day event per dated holiday; DTSTAMP
 is the current time, or SOURCE_DATE_EPOCH when that is set.
 
-Exit status: 0 on success, 2 for a malformed or missing argument (a year that is not
-a number, an unknown code, an index outside 0-83, no --year or --nations).
+Exit status: 0 on success; 1 when the output could not be written, or when ics has
+nothing to write (no dated holiday in the selection) or a date it cannot hold (outside
+the years 1 to 9999); 2 for a malformed or missing argument (a year that is not a
+number, an unknown code, an index outside 0-83, no --year or --nations).
 
 Examples:
   vantro-cli holidays --year 2010 --nations US,GB
@@ -235,11 +237,20 @@ int run(const Arguments& arguments) {
     case Format::Json:
         std::cout << holidaysJson(rows);
         break;
-    case Format::Ics:
-        std::cout << holidaysIcs(rows, icsStamp(), VANTRO_VERSION);
+    case Format::Ics: {
+        const auto ics = holidaysIcs(rows, icsStamp(), VANTRO_VERSION);
+        if (const IcsProblem* problem = std::get_if<IcsProblem>(&ics)) {
+            std::cerr << "vantro-cli: " << kContext << ": no iCalendar file written: "
+                      << (*problem == IcsProblem::NoDatedHoliday
+                              ? "the chosen nations have no dated holiday in " + std::to_string(options.year)
+                              : "a holiday falls outside the years 1 to 9999, which iCalendar cannot hold")
+                      << '\n';
+            return kExitFailure;
+        }
+        std::cout << std::get<std::string>(ics);
         break;
     }
-    std::cout.flush();
+    }
     return kExitOk;
 }
 

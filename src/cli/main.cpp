@@ -24,11 +24,8 @@ void printHelp(std::ostream& out) {
            "Run 'vantro-cli COMMAND --help' for what a command does, its input, output and exit status.\n";
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    const vantro::cli::Arguments arguments(argv + 1, argv + argc);
+// Runs what the arguments ask for; gives the exit status before the output is checked.
+int dispatch(const vantro::cli::Arguments& arguments, std::string_view& context) {
     if (arguments.empty()) {
         printHelp(std::cerr);
         return vantro::cli::kExitUsage;
@@ -48,5 +45,16 @@ int main(int argc, char** argv) {
                   << "; run 'vantro-cli --help' for the list\n";
         return vantro::cli::kExitUsage;
     }
+    context = command->name;
     return command->run({arguments.begin() + 1, arguments.end()});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const vantro::cli::Arguments arguments(argv + 1, argv + argc);
+    std::string_view context = "output";
+    const int status = dispatch(arguments, context);
+    return vantro::cli::finishOutput(status, context);
 }

@@ -1,3 +1,4 @@
+#include "Common/AlertView.hpp"
 #include "Common/DeviceContext.hpp"
 #include "Common/Documents.hpp"
 #include "Common/PropertyList.hpp"
@@ -12,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QtTest>
+#include <fstream>
 
 namespace vantro::ui::test {
 
@@ -125,6 +127,82 @@ private slots:
         QCOMPARE(app.navigationController()->topViewController(), list);
         QCOMPARE(stored(), (std::vector<std::string>{"79", "81", "36"}));
         QCOMPARE(list->tableView()->numberOfSections(), 3);
+    }
+
+    // A damaged list is kept aside and the user told once; a save that fails is told once per session.
+    void damagedFilesAndFailedSavesAreToldOnScreen() {
+        Services services;
+        std::filesystem::create_directories(documentsDirectory());
+        {
+            std::ofstream damaged(*documentPath("holidayNations.db"));
+            damaged << "<plist><array><string>81";
+        }
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        NationalHolidayViewController* list = openList(app);
+        QVERIFY(list);
+        QVERIFY(AlertView::current());
+        QVERIFY(AlertView::current()
+                    ->message()
+                    .remove(QChar(0x200B))
+                    .contains(QStringLiteral("holidayNations.db.damaged")));
+        AlertView::current()->pressButton(0);
+        QTRY_VERIFY(!AlertView::current()); // deleted once closed
+        app.navigationController()->popViewControllerAnimated(false);
+        list = openList(app);
+        QVERIFY(!AlertView::current()); // the copy is made once
+        QCOMPARE(stored(), std::vector<std::string>{});
+
+        // A document folder that is a file: nothing can be saved.
+        const std::filesystem::path blocked =
+            std::filesystem::path(services.folder.path().toStdString()) / "file";
+        { std::ofstream(blocked) << "x"; }
+        setDocumentsDirectory(blocked);
+        app.navigationController()->popViewControllerAnimated(false);
+        list = openList(app);
+        QVERIFY(AlertView::current());
+        QVERIFY(AlertView::current()->message().contains(QString::fromStdString(blocked.string())));
+        AlertView::current()->pressButton(0);
+        QTRY_VERIFY(!AlertView::current());
+        app.navigationController()->popViewControllerAnimated(false);
+        list = openList(app);
+        QVERIFY(list);
+        QVERIFY(!AlertView::current()); // once per session
+    }
+
+    // Esc does what the visible leave control does: back, Cancel or Done; nothing where there is none.
+    void escapeDoesWhatTheVisibleLeaveControlDoes() {
+        Services services;
+        storeNations({"81", "79"});
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        app.window()->show(); // a modal stack counts as on screen only in a shown window
+        NavigationController* nav = app.navigationController();
+        const auto escape = [&app] { QTest::keyClick(app.window(), Qt::Key_Escape); };
+
+        escape(); // the launcher has no leave control: its left button is Info
+        QCOMPARE(nav->topViewController(), app.launcher());
+        QVERIFY(!nav->modalViewController());
+
+        NationalHolidayViewController* list = openList(app);
+        list->settingAction();
+        auto* setting = qobject_cast<HolidayCountrySettingViewController*>(nav->topViewController());
+        QVERIFY(setting);
+        QVERIFY(setting->tableView()->moveRow({0, 1}, {0, 0}));
+        setting->addCountry();
+        QVERIFY(qobject_cast<HolidayCountryAddViewController*>(nav->topViewController()));
+        escape(); // the add screen's back button, "Cancel"
+        QCOMPARE(nav->topViewController(), setting);
+        escape(); // Done: the new order is kept, not thrown away
+        QCOMPARE(nav->topViewController(), list);
+        QCOMPARE(stored(), (std::vector<std::string>{"79", "81"}));
+        escape(); // the list's back button
+        QCOMPARE(nav->topViewController(), app.launcher());
+
+        app.launcher()->informationPage();
+        QVERIFY(nav->modalViewController());
+        escape(); // the information screen's left button dismisses it
+        QVERIFY(!nav->modalViewController());
     }
 
     // "Holidays" comes from the string table; the selection screens' "Holiday List" and "Cancel" never do.

@@ -170,6 +170,46 @@ private slots:
         QVERIFY(gate->offMainThread);
     }
 
+    // A destination that is not configured, or not safe to open, counts as not configured: its controls
+    // are disabled and nothing reaches the desktop opener.
+    void unconfiguredOrUnsafeDestinationsAreDisabled() {
+        Services services;
+        services.settings.storeLink = "file:///etc/passwd";
+        services.settings.makerWebSite = "";
+        services.settings.supportMail = "x@y.z?attach=/home/user/.ssh/id_rsa&cc=evil@example.org";
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        RootViewController* launcher = app.launcher();
+        QVERIFY(!launcher->buttonForAction(QStringLiteral("vantroPro"))->isEnabled());
+        QVERIFY(!launcher->buttonForAction(QStringLiteral("moreApps"))->isEnabled());
+        QVERIFY(launcher->buttonForAction(QStringLiteral("pressTips"))->isEnabled());
+        launcher->vantroPro();
+        launcher->moreApps();
+        StoreButton::MRVButton();
+
+        launcher->informationPage();
+        auto* info =
+            qobject_cast<InfoViewController*>(launcher->infoNavigationController()->rootViewController());
+        QVERIFY(info);
+        QVERIFY(!info->findChild<StoreButton*>(QStringLiteral("MRVButton"))->isEnabled());
+        QVERIFY(!info->tableView()->cellForRowAtIndexPath({1, 0})->isEnabled());
+        QVERIFY(!info->tableView()->cellForRowAtIndexPath({1, 1})->isEnabled());
+        QVERIFY(info->tableView()->cellForRowAtIndexPath({2, 0})->isEnabled()); // "Tell A Friend"
+        info->tableView()->selectRowAtIndexPath({1, 0});
+        info->tableView()->selectRowAtIndexPath({1, 1});
+        QVERIFY(services.urls.opened.empty());
+
+        // Configured: enabled again on the next screens built.
+        services.settings.storeLink = "https://store.example.org/full";
+        services.settings.makerWebSite = "http://127.0.0.1:8080/";
+        VantroAppDelegate configured;
+        configured.applicationDidFinishLaunching(false);
+        QVERIFY(configured.launcher()->buttonForAction(QStringLiteral("vantroPro"))->isEnabled());
+        QVERIFY(configured.launcher()->buttonForAction(QStringLiteral("moreApps"))->isEnabled());
+        configured.launcher()->moreApps();
+        QCOMPARE(services.urls.opened, std::vector<QUrl>{QUrl("http://127.0.0.1:8080/")});
+    }
+
     void informationScreenIsOneInstanceThatKeepsItsState() {
         Services services;
         VantroAppDelegate app;

@@ -7,6 +7,10 @@
 // removed. A target that is a symbolic link is written through: the link stays and its target is replaced.
 // An existing target keeps its permission bits; a new one gets the usual 0666 less the umask.
 //
+// A writer holds a lock on its temporary file until the rename. Each write first removes the temporary
+// files of that name pattern in the folder whose lock is free: what interrupted writes (a crash, a kill)
+// left behind, in any process. Writes in progress elsewhere keep theirs.
+//
 //     if (!writeFileAtomically(documentPath, bytes)) { /* nothing changed on disk */ }
 #pragma once
 

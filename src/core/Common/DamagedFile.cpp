@@ -1,5 +1,7 @@
 #include "DamagedFile.hpp"
 
+#include "FileNotices.hpp"
+
 #include <string>
 #include <system_error>
 
@@ -20,6 +22,7 @@ std::optional<std::filesystem::path> keepAside(const std::filesystem::path& path
         if (ec) {
             return std::nullopt;
         }
+        reportFileNotice({FileNotice::Kind::KeptAside, path, aside});
         return aside;
     }
     return std::nullopt;

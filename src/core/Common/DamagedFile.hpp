@@ -3,7 +3,9 @@
 // A file the program cannot read is never replaced silently: before the first write, the old bytes move to
 // a name beside it that no later copy reuses ("<name>.damaged", then "<name>.damaged-2", "-3", ...).
 //
-//     if (auto aside = keepAside(path)) { /* tell the user once: the old file is at *aside */ }
+// Each file kept aside is reported as a `FileNotice` (FileNotices.hpp), which the application shows once.
+//
+//     if (auto aside = keepAside(path)) { /* the old file is at *aside */ }
 #pragma once
 
 #include <filesystem>

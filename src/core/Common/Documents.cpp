@@ -38,6 +38,11 @@ std::filesystem::path documentsDirectoryLocation() {
         if (const char* variable = std::getenv("VANTRO_DOCUMENTS");
             variable != nullptr && *variable != '\0') {
             folder = variable;
+            // A relative folder means one in the home folder, never one that moves with the
+            // working directory.
+            if (folder.is_relative()) {
+                folder = homeFolder() / folder;
+            }
         } else {
             folder = dataHome() / "vantro-lite" / "Documents";
         }

@@ -1,8 +1,8 @@
 // The document directory: the folder of the user's data files (*.db) and pictures.
 //
 // It is, in order of precedence: the folder given to `setDocumentsDirectory` (the --documents option),
-// the VANTRO_DOCUMENTS environment variable, or $XDG_DATA_HOME/vantro-lite/Documents. It is created when
-// first asked for.
+// the VANTRO_DOCUMENTS environment variable (a relative one within the home folder), or
+// $XDG_DATA_HOME/vantro-lite/Documents. It is created when first asked for.
 //
 //     auto path = documentPath("holidayNations.db");   // <documents>/holidayNations.db
 //     documentPath("../x");                             // none: a file name never leaves the folder

@@ -1,5 +1,6 @@
 #include "PreferenceStore.hpp"
 
+#include "MessageText.hpp"
 #include "UserFolders.hpp"
 
 #include <charconv>
@@ -114,7 +115,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(
     }
     m_unreadable = true;
     std::fprintf(stderr, "PreferenceStore: %s is not a readable preference file; it is left unchanged\n",
-                 m_file.c_str());
+                 escapedForMessage(m_file.native(), 512).c_str());
 }
 
 PreferenceStore& PreferenceStore::standard() {

@@ -1,6 +1,8 @@
 #include "PropertyList.hpp"
 
 #include "AtomicFile.hpp"
+#include "FileNotices.hpp"
+#include "RegularFile.hpp"
 
 #include <chrono>
 #include <cmath>
@@ -521,32 +523,20 @@ std::optional<std::string> toXml(const PlistValue& value) {
 }
 
 std::optional<PlistValue> readFile(const std::filesystem::path& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+    const std::optional<std::string> bytes = readRegularFile(path);
+    if (!bytes) {
         return std::nullopt;
     }
-    std::string bytes;
-    char buffer[65536];
-    std::size_t n = 0;
-    bool failed = false;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        if (bytes.size() + n >= std::numeric_limits<std::uint32_t>::max()) {
-            failed = true;
-            break;
-        }
-        bytes.append(buffer, n);
-    }
-    failed = failed || std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        return std::nullopt;
-    }
-    return parse(bytes);
+    return parse(*bytes);
 }
 
 bool writeFile(const std::filesystem::path& path, const PlistValue& value) {
     const auto xml = toXml(value);
-    return xml.has_value() && writeFileAtomically(path, *xml);
+    if (xml.has_value() && writeFileAtomically(path, *xml)) {
+        return true;
+    }
+    reportFileNotice({FileNotice::Kind::SaveFailed, path, {}});
+    return false;
 }
 
 } // namespace PropertyList

@@ -160,9 +160,11 @@ std::optional<PlistValue> parse(std::string_view xml);
 // The XML text of a value; none when the value cannot be written (see the limits above).
 std::optional<std::string> toXml(const PlistValue& value);
 
-// None when the file is missing, unreadable or not a property list.
+// None when the file is missing, unreadable or not a property list, and when it is not a regular file or
+// is larger than `kMaxDataFileBytes` (see RegularFile.hpp): a FIFO or a link to a device never blocks.
 std::optional<PlistValue> readFile(const std::filesystem::path& path);
-// Writes the XML form atomically (see AtomicFile.hpp); false on any failure, with the old file intact.
+// Writes the XML form atomically (see AtomicFile.hpp); false on any failure, with the old file intact,
+// and the failure is reported as a `FileNotice` (FileNotices.hpp).
 bool writeFile(const std::filesystem::path& path, const PlistValue& value);
 
 } // namespace PropertyList

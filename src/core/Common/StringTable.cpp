@@ -2,11 +2,11 @@
 
 #include "DataDirectories.hpp"
 #include "DeviceContext.hpp"
+#include "RegularFile.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -145,23 +145,11 @@ std::optional<MessageCatalogue> MessageCatalogue::fromBytes(std::string_view byt
 }
 
 std::optional<MessageCatalogue> MessageCatalogue::fromFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    const std::optional<std::string> bytes = readRegularFile(path);
+    if (!bytes) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        return std::nullopt;
-    }
-    const std::streamoff length = in.tellg();
-    if (length < 0 || !in.seekg(0)) {
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        return std::nullopt;
-    }
-    return fromBytes(bytes);
+    return fromBytes(*bytes);
 }
 
 const std::string* MessageCatalogue::find(std::string_view key) const {

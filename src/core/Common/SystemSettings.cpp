@@ -1,5 +1,6 @@
 #include "SystemSettings.hpp"
 
+#include "MessageText.hpp"
 #include "PropertyList.hpp"
 #include "UserFolders.hpp"
 
@@ -47,7 +48,7 @@ void readFile(SystemSettings& settings, const std::filesystem::path& file) {
     const PlistDictionary* dictionary = content ? content->asDictionary() : nullptr;
     if (dictionary == nullptr) {
         std::fprintf(stderr, "SystemSettings: skipped %s: not a readable property-list dictionary\n",
-                     file.c_str());
+                     escapedForMessage(file.native(), 512).c_str());
         return;
     }
     for (const Field& field : kFields) {
@@ -58,8 +59,8 @@ void readFile(SystemSettings& settings, const std::filesystem::path& file) {
         if (auto text = value->asString()) {
             assign(settings, field, std::move(*text));
         } else {
-            std::fprintf(stderr, "SystemSettings: %s: %s is not a string; ignored\n", file.c_str(),
-                         field.key);
+            std::fprintf(stderr, "SystemSettings: %s: %s is not a string; ignored\n",
+                         escapedForMessage(file.native(), 512).c_str(), field.key);
         }
     }
 }

@@ -56,8 +56,13 @@ std::string icsUid(int index, std::string_view title, Day date) {
     return day + '-' + std::to_string(index) + '-' + hex64(hash) + "@vantro-lite";
 }
 
-std::string holidaysIcs(std::span<const HolidayExportRow> rows, std::string_view stamp,
-                        std::string_view version) {
+std::variant<std::string, IcsProblem> holidaysIcs(std::span<const HolidayExportRow> rows,
+                                                  std::string_view stamp, std::string_view version) {
+    constexpr int kLastYear = 9999;
+    const auto writable = [](Day day) {
+        const int year = fieldsOf(day).year;
+        return year >= 1 && year <= kLastYear;
+    };
     std::string out;
     out += icsLine("BEGIN:VCALENDAR");
     out += icsLine("VERSION:2.0");
@@ -69,6 +74,9 @@ std::string holidaysIcs(std::span<const HolidayExportRow> rows, std::string_view
         if (!row.entry.date) {
             continue;
         }
+        if (!writable(*row.entry.date) || (row.entry.actual && !writable(*row.entry.actual))) {
+            return IcsProblem::DateOutOfRange;
+        }
         const std::string uid = icsUid(row.index, row.entry.title, *row.entry.date);
         if (!uids.insert(uid).second) {
             continue; // the same country asked for twice
@@ -77,7 +85,9 @@ std::string holidaysIcs(std::span<const HolidayExportRow> rows, std::string_view
         out += icsLine("UID:" + uid);
         out += icsLine("DTSTAMP:" + std::string(stamp));
         out += icsLine("DTSTART;VALUE=DATE:" + icsDate(*row.entry.date));
-        out += icsLine("DTEND;VALUE=DATE:" + icsDate(addDays(*row.entry.date, 1)));
+        if (const Day end = addDays(*row.entry.date, 1); writable(end)) {
+            out += icsLine("DTEND;VALUE=DATE:" + icsDate(end));
+        }
         out += icsLine("SUMMARY:" + icsText(row.entry.title));
         out += icsLine("CATEGORIES:" + icsText(row.nation));
         if (row.entry.actual) {
@@ -86,6 +96,9 @@ std::string holidaysIcs(std::span<const HolidayExportRow> rows, std::string_view
         }
         out += icsLine("TRANSP:TRANSPARENT");
         out += icsLine("END:VEVENT");
+    }
+    if (uids.empty()) {
+        return IcsProblem::NoDatedHoliday;
     }
     out += icsLine("END:VCALENDAR");
     return out;

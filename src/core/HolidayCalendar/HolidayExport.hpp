@@ -2,7 +2,7 @@
 //
 //     const auto rows = exportRows(engine, {81, 37}, names);
 //     holidaysTsv(rows);   // "81\tUSA\tNew Year's Day\t2010-01-01\t\n..."
-//     holidaysIcs(rows, "20100101T000000Z", "1.2.6");
+//     std::get<std::string>(holidaysIcs(rows, "20100101T000000Z", "1.2.6"));
 #pragma once
 
 #include "Common/ExportText.hpp"
@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace vantro {
@@ -31,10 +32,17 @@ std::vector<HolidayExportRow> exportRows(const NationalHolidays& engine, const s
 std::string holidaysTsv(std::span<const HolidayExportRow> rows);
 // [{"index": 81, "nation": "USA", "title": "...", "date": "2010-01-01", "actual": null}, ...]
 std::string holidaysJson(std::span<const HolidayExportRow> rows);
+// Why no iCalendar file can be written.
+enum class IcsProblem {
+    NoDatedHoliday, // a calendar needs at least one event
+    DateOutOfRange, // a date outside the years 1-9999, which a DATE value cannot hold
+};
+
 // VCALENDAR with one all-day VEVENT per dated entry (undated ones and repeated UIDs are left out);
-// `stamp` is the DTSTAMP value (YYYYMMDDTHHMMSSZ), `version` goes into PRODID.
-std::string holidaysIcs(std::span<const HolidayExportRow> rows, std::string_view stamp,
-                        std::string_view version);
+// `stamp` is the DTSTAMP value (YYYYMMDDTHHMMSSZ), `version` goes into PRODID. An event lasts its one
+// day: DTEND is the next day, left out on 31 December 9999 (a DATE start alone means one day).
+std::variant<std::string, IcsProblem> holidaysIcs(std::span<const HolidayExportRow> rows,
+                                                  std::string_view stamp, std::string_view version);
 
 // The UID of a holiday: the same index, title and date always give the same UID.
 std::string icsUid(int index, std::string_view title, Day date);

@@ -4,6 +4,7 @@
 #include "Common/LunarCalendar.hpp"
 #include "Common/PreferenceStore.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +20,10 @@ bool inTouchArea(Point p) {
     return p.x >= f.x - 20 && p.x <= f.x + f.width + 20 && p.y >= f.y - 20 && p.y <= f.y + f.height + 10;
 }
 
-int truncatedYear(double value) {
-    return static_cast<int>(std::trunc(value));
+// The year a touch asks for, kept on the strip's years.
+int stripYear(double value) {
+    return static_cast<int>(std::clamp(std::trunc(value), double{HolidayListModel::kFirstYear},
+                                       double{HolidayListModel::kLastYear}));
 }
 
 } // namespace
@@ -31,7 +34,7 @@ HolidayListModel::HolidayListModel(std::filesystem::path dataPath, Environment e
     m_env.preferences.registerDefault(kShowLunarDateKey, "NO");
     const std::string region = m_env.region.empty() ? DeviceContext::current().region : m_env.region;
     m_nations.readDataFromFile(m_countryArray, region);
-    m_year = fieldsOf(dayOf(m_env.clock())).year;
+    setYear(fieldsOf(dayOf(m_env.clock())).year);
 }
 
 HolidayListModel::~HolidayListModel() {
@@ -41,7 +44,7 @@ HolidayListModel::~HolidayListModel() {
 }
 
 void HolidayListModel::setYear(int year) {
-    m_year = year;
+    m_year = std::clamp(year, kFirstYear, kLastYear);
 }
 
 void HolidayListModel::loadData() {
@@ -77,7 +80,8 @@ std::vector<std::string> HolidayListModel::yearLabels() const {
     std::vector<std::string> labels;
     labels.reserve(kYearLabelCount);
     for (int slot = 0; slot < kYearLabelCount; ++slot) {
-        labels.push_back(std::to_string(static_cast<long long>(m_year) - 7 + slot));
+        const int year = m_year - 7 + slot;
+        labels.push_back(year >= kFirstYear && year <= kLastYear ? std::to_string(year) : std::string());
     }
     return labels;
 }
@@ -105,10 +109,10 @@ void HolidayListModel::touchesEnded(Point point) {
     const double d = std::trunc(x - m_startX);
     if (std::fabs(d) < 5) {
         const double r = std::round(x + kSlotWidth / 2 - kScreenWidth / 2);
-        m_year = truncatedYear(m_year + r / kSlotWidth);
+        m_year = stripYear(m_year + r / kSlotWidth);
     } else {
         const double q = std::round((m_startX - x) / kSlotWidth);
-        m_year = truncatedYear(m_year + q);
+        m_year = stripYear(m_year + q);
     }
     m_plateCentreX = kScreenWidth / 2;
     m_slideTouchOn = false;

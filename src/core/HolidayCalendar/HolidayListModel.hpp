@@ -57,6 +57,9 @@ public:
     // The strip in the screen's view: three screen widths, the middle third on screen.
     static constexpr Rect kYearPlateFrame{-kScreenWidth, 0, 3 * kScreenWidth, 44};
     static constexpr double kReloadDelay = 0.1;
+    // The years the strip reaches; labels beyond them stay empty.
+    static constexpr int kFirstYear = 1;
+    static constexpr int kLastYear = 9999;
 
     struct Environment {
         PreferenceStore& preferences;
@@ -77,6 +80,7 @@ public:
     void setReloadHandler(std::function<void()> handler) { m_reload = std::move(handler); }
 
     int year() const { return m_year; }
+    // Kept within kFirstYear-kLastYear.
     void setYear(int year);
 
     // The nation list, edited in place by the selection screens.
@@ -89,11 +93,11 @@ public:
     void loadData();
     // Every appearance: rebuild, reload, write the nation list.
     void viewDidAppear();
-    bool writeDataToFile() const { return m_nations.writeDataToFile(); }
+    bool writeDataToFile() { return m_nations.writeDataToFile(); }
 
     // --- Year strip --------------------------------------------------------------------------------
 
-    // "%d" of year - 7 ... year + 7.
+    // "%d" of year - 7 ... year + 7 ("" for a year outside kFirstYear-kLastYear).
     std::vector<std::string> yearLabels() const;
     // The strip's horizontal centre in the screen's view: 160 at rest, following the finger in a drag.
     float yearPlateCentreX() const { return m_plateCentreX; }

@@ -1,5 +1,6 @@
 #include "HolidayCalendar/HolidayNationList.hpp"
 
+#include "Common/DamagedFile.hpp"
 #include "Common/Documents.hpp"
 #include "Common/PropertyList.hpp"
 #include "HolidayCalendar/NationalHolidays.hpp"
@@ -57,38 +58,55 @@ std::optional<int> HolidayNationList::catalogueIndex(std::string_view entry) {
     return value;
 }
 
+std::optional<std::string> HolidayNationList::entryText(const PlistValue& item) {
+    if (std::optional<std::string> text = item.asString()) {
+        return catalogueIndex(*text) ? text : std::nullopt;
+    }
+    const std::optional<std::int64_t> value = item.asInteger();
+    if (value && *value >= 0 && *value < holidays::kNationCount) {
+        return std::to_string(*value);
+    }
+    return std::nullopt;
+}
+
 HolidayNationList::LoadResult HolidayNationList::readDataFromFile(const NationNamesForHoliday& names,
                                                                   std::string_view region) {
     m_nations.clear();
     m_unreadable = false;
+    m_keepAside = false;
     std::error_code ec;
     // An error other than "no such file" (a folder that cannot be searched) counts as unreadable.
     const std::filesystem::file_type type = std::filesystem::symlink_status(m_path, ec).type();
-    const bool exists = type != std::filesystem::file_type::not_found;
-    if (!exists) {
+    if (type == std::filesystem::file_type::not_found) {
         m_nations = defaultNations(names, region);
         writeDataToFile();
         return LoadResult::Created;
     }
-    const std::optional<PlistValue> root = exists ? PropertyList::readFile(m_path) : std::nullopt;
+    const std::optional<PlistValue> root = PropertyList::readFile(m_path);
     const PlistArray* array = root ? root->asArray() : nullptr;
-    if (array == nullptr) {
+    if (array == nullptr || array->size() > kMaxEntries) {
         m_unreadable = true;
+        m_keepAside = true;
         return LoadResult::Unreadable;
     }
+    m_nations.reserve(array->size());
     for (const PlistValue& item : *array) {
-        const std::optional<std::string> text = item.asString();
-        const std::optional<int> index = text ? catalogueIndex(*text) : std::nullopt;
-        if (index) {
-            m_nations.push_back(*text);
+        if (std::optional<std::string> text = entryText(item)) {
+            m_nations.push_back(std::move(*text));
+        } else {
+            m_keepAside = true; // the next write would drop it: the file goes aside first
         }
     }
     return LoadResult::Read;
 }
 
-bool HolidayNationList::writeDataToFile() const {
-    if (m_unreadable) {
-        return false;
+bool HolidayNationList::writeDataToFile() {
+    if (m_keepAside) {
+        std::error_code ec;
+        if (!keepAside(m_path) && std::filesystem::exists(std::filesystem::symlink_status(m_path, ec))) {
+            return false;
+        }
+        m_keepAside = false;
     }
     PlistArray array;
     array.reserve(m_nations.size());

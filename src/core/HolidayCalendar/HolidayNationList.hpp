@@ -5,11 +5,16 @@
 // default nations, with the device region's country put in front when the catalogue has it and the list
 // does not, and the file is written at once.
 //
-// A file that exists but cannot be read as an array leaves the list empty and is never written over:
-// `writeDataToFile` refuses for the rest of this list's life, so the file stays as it is. Entries that
-// are not texts, or whose value lies outside 0-83, are skipped when reading, so every entry of the list
-// names one catalogue country and the sections of the holiday list stay aligned with the engine's lists;
-// the others are kept as they are written (" 64" stays " 64", read as 64).
+// Entries are decimal texts, or integers written by other programs (<integer>81</integer> is read as
+// "81"). Entries that name no catalogue country (values outside 0-83, other kinds) are skipped when
+// reading, so every entry of the list names one catalogue country and the sections of the holiday list
+// stay aligned with the engine's lists; texts are kept as they are written (" 64" stays " 64", read as
+// 64).
+//
+// Nothing the file held is lost without a copy: a file that cannot be read as an array (or holds more
+// than `kMaxEntries` entries) leaves the list empty, and a file with skipped entries loses them when written
+// back, so in both cases the first write moves the old file aside (`keepAside`, which tells the user) before
+// the list is written. When that move fails, nothing is written.
 //
 //     HolidayNationList list(*HolidayNationList::getDataPath());
 //     list.readDataFromFile(names, "ES");        // first run: "73", "81", "79", "22", ...
@@ -17,6 +22,7 @@
 //     list.writeDataToFile();
 #pragma once
 
+#include "Common/PropertyList.hpp"
 #include "HolidayCalendar/NationNamesForHoliday.hpp"
 
 #include <filesystem>
@@ -30,11 +36,15 @@ namespace vantro {
 class HolidayNationList {
 public:
     static constexpr std::string_view kFileName = "holidayNations.db";
+    // The screens make at most one entry per catalogue country; a file with more entries than this
+    // (written elsewhere) would take the holiday list far too long to show, and is refused as damaged.
+    static constexpr std::size_t kMaxEntries = 256;
 
     enum class LoadResult {
         Read,       // the file was there and read
         Created,    // no file: the first-run list was built (and written, unless the write failed)
-        Unreadable, // the file was there but could not be read: empty list, nothing will be written
+        Unreadable, // the file was there but could not be read: empty list, the file goes aside at the
+                    // first write
     };
 
     explicit HolidayNationList(std::filesystem::path path);
@@ -51,19 +61,26 @@ public:
     static std::optional<int> catalogueIndex(std::string_view entry);
 
     LoadResult readDataFromFile(const NationNamesForHoliday& names, std::string_view region);
-    // Writes the whole list atomically. False when the write failed, or when the file was unreadable
-    // at load (it is then left alone).
-    bool writeDataToFile() const;
+    // Writes the whole list atomically, keeping a damaged or partly skipped file aside first. False when
+    // the write failed, or when the file could not be kept aside (it is then left alone).
+    bool writeDataToFile();
+
+    // The list entry of a file element: its text, or the decimal text of an integer; none for an
+    // element that names no catalogue country.
+    static std::optional<std::string> entryText(const PlistValue& item);
 
     std::vector<std::string>& nations() { return m_nations; }
     const std::vector<std::string>& nations() const { return m_nations; }
     const std::filesystem::path& path() const { return m_path; }
     bool fileWasUnreadable() const { return m_unreadable; }
+    // The file read at load is still to be kept aside before the next write.
+    bool keepsFileAside() const { return m_keepAside; }
 
 private:
     std::filesystem::path m_path;
     std::vector<std::string> m_nations;
     bool m_unreadable = false;
+    bool m_keepAside = false;
 };
 
 } // namespace vantro

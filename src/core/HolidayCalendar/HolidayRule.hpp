@@ -57,6 +57,8 @@ struct YearDate {
 };
 
 using CustomRule = std::optional<Day> (*)(int year);
+// A country's own observance: the observed date of an actual date.
+using ObservanceMove = Day (*)(Day actual);
 
 struct Rule {
     Anchor anchor = Anchor::Fixed;
@@ -69,6 +71,7 @@ struct Rule {
     bool pair = false;                 // observed pair: [observed, actual] when they differ
     std::span<const YearDate> dates{}; // ByYear
     CustomRule custom = nullptr;       // Custom
+    ObservanceMove move = nullptr;     // moves the observed date (after the option), keeping the pair
 
     // The same rule shifted by n calendar days.
     constexpr Rule plus(int days) const {
@@ -90,6 +93,13 @@ constexpr Rule fixed(int day, int month, int option = 0) {
 constexpr Rule observedPair(int day, int month, int option) {
     Rule r = fixed(day, month, option);
     r.pair = true;
+    return r;
+}
+// Observed pair with a country's own move: the moved date, keeping the actual date when it moved.
+constexpr Rule observedPair(int day, int month, ObservanceMove move) {
+    Rule r = fixed(day, month);
+    r.pair = true;
+    r.move = move;
     return r;
 }
 constexpr Rule nth(int ordinal, int weekday, int month) {

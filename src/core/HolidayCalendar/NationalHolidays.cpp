@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <unicode/locid.h>
 
 namespace vantro {
@@ -224,8 +225,14 @@ NationalHolidays buildAll(const Nations& nations, int year, const HolidayContext
     std::vector<HolidayList> lists;
     lists.reserve(nations.size());
     Builder builder(year, context);
+    // A nation named again gets a copy of its list: building costs the number of distinct nations.
+    std::map<int, std::size_t> built;
     for (const auto& nation : nations) {
-        if (auto list = builder.build(toIndex(nation))) {
+        const int index = toIndex(nation);
+        if (const auto found = built.find(index); found != built.end()) {
+            lists.push_back(lists[found->second]);
+        } else if (auto list = builder.build(index)) {
+            built.emplace(index, lists.size());
             lists.push_back(std::move(*list));
         }
     }
@@ -295,7 +302,12 @@ void NationalHolidays::appendRow(const HolidayRow& row, int year, const TextLook
     if (!row.when.holds(year)) {
         return;
     }
-    const RuleDates observed = datesOfRule(row.rule, year, row.rule.option, hijri);
+    RuleDates observed = datesOfRule(row.rule, year, row.rule.option, hijri);
+    if (row.rule.move != nullptr) {
+        for (RuleDate& date : observed) {
+            date.day = row.rule.move(date.day);
+        }
+    }
     const RuleDates actual = row.rule.pair ? datesOfRule(row.rule, year, 0, hijri) : RuleDates{};
     for (std::size_t i = 0; i < observed.size(); ++i) {
         std::optional<Day> unshifted;

@@ -3,6 +3,7 @@
 #include "Common/PreferenceStore.hpp"
 #include "Common/Reachability.hpp"
 #include "Common/Resources.hpp"
+#include "Common/SettingLinks.hpp"
 #include "Common/StringTable.hpp"
 #include "Common/SystemSettings.hpp"
 
@@ -90,6 +91,38 @@ UrlOpener& AppServices::urlOpener() {
 SoundPlayer& AppServices::soundPlayer() {
     static EffectSoundPlayer effects;
     return g_soundPlayer ? *g_soundPlayer : effects;
+}
+
+namespace {
+std::optional<QUrl> checkedWebLink(const std::string& setting) {
+    const std::optional<std::string> link = webLinkSetting(setting);
+    if (!link) {
+        return std::nullopt;
+    }
+    QUrl url(QString::fromStdString(*link), QUrl::StrictMode);
+    return url.isValid() ? std::optional<QUrl>(url) : std::nullopt;
+}
+} // namespace
+
+std::optional<QUrl> AppServices::storeLink() {
+    return checkedWebLink(settings().storeLink);
+}
+
+std::optional<QUrl> AppServices::makerWebSite() {
+    return checkedWebLink(settings().makerWebSite);
+}
+
+std::optional<QString> AppServices::supportAddress() {
+    const std::optional<std::string> address = mailAddressSetting(settings().supportMail);
+    return address ? std::optional<QString>(QString::fromStdString(*address)) : std::nullopt;
+}
+
+bool AppServices::openLink(const std::optional<QUrl>& link) {
+    if (!link || !link->isValid()) {
+        return false;
+    }
+    urlOpener().openUrl(*link);
+    return true;
 }
 
 void AppServices::setPreferences(PreferenceStore* store) {

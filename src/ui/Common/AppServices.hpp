@@ -3,7 +3,7 @@
 // hand in their own (a store on a temporary file, a recording URL opener, a silent sound player).
 //
 //     AppServices::preferences().boolForKey("kDefaultUseShakeToAllClear");
-//     AppServices::urlOpener().openUrl(QUrl(site));
+//     AppServices::openLink(AppServices::makerWebSite());   // nothing when it is not configured
 //     localized("Settings");                 // the default string table
 //     imageNamed("bg_num.png");              // null pixmap when there is no such picture
 #pragma once
@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QUrl>
+#include <optional>
 #include <string_view>
 
 namespace vantro {
@@ -42,6 +43,16 @@ public:
     static Reachability& reachability();
     static UrlOpener& urlOpener();
     static SoundPlayer& soundPlayer();
+
+    // Destinations named by settings of the system, checked (see Common/SettingLinks.hpp): none when the
+    // setting is empty or not safe to open (not https, a second address ...). Such a destination counts
+    // as not configured: the controls that lead there are shown disabled.
+    static std::optional<QUrl> storeLink();
+    static std::optional<QUrl> makerWebSite();
+    static std::optional<QString> supportAddress();
+    // The one place that opens links: a web or mail address in the system's browser or mail program;
+    // false, and nothing opened, for none or an invalid address.
+    static bool openLink(const std::optional<QUrl>& link);
 
     // Replacements, not owned; null restores the process's own.
     static void setPreferences(PreferenceStore* store);

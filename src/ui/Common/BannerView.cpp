@@ -57,14 +57,13 @@ void BannerView::paintEvent(QPaintEvent*) {
 StoreButton::StoreButton(QWidget* parent) : QAbstractButton(parent) {
     setFixedSize(theme::kScreenWidth, theme::kBannerHeight);
     setCursor(Qt::PointingHandCursor);
+    // Without a store link to open, the button is shown disabled.
+    setEnabled(AppServices::storeLink().has_value());
     connect(this, &QAbstractButton::clicked, this, [] { MRVButton(); });
 }
 
 void StoreButton::MRVButton() {
-    const std::string& link = AppServices::settings().storeLink;
-    if (!link.empty()) {
-        AppServices::urlOpener().openUrl(QUrl(QString::fromStdString(link)));
-    }
+    AppServices::openLink(AppServices::storeLink());
 }
 
 void StoreButton::paintEvent(QPaintEvent*) {
@@ -78,6 +77,9 @@ void StoreButton::paintEvent(QPaintEvent*) {
     }
     if (isDown()) {
         p.fillRect(rect(), QColor(0, 0, 0, 70));
+    }
+    if (!isEnabled()) {
+        p.fillRect(rect(), QColor(0, 0, 0, 140));
     }
 }
 

@@ -57,7 +57,7 @@ class StoreButton : public QAbstractButton {
 
 public:
     explicit StoreButton(QWidget* parent = nullptr);
-    // `MRVButton`: opens the store link (nothing when the setting is empty).
+    // `MRVButton`: opens the store link (nothing, and the button is disabled, when it is not configured).
     static void MRVButton();
 
 protected:

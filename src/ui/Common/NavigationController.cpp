@@ -39,6 +39,16 @@ NavigationController::NavigationController(ViewController* root, QWidget* parent
 
 NavigationController::~NavigationController() = default;
 
+bool NavigationController::pressLeaveControl() {
+    if (m_bar->pressBack()) {
+        return true;
+    }
+    if (m_stack.size() > 1 || m_presenting) {
+        return m_bar->pressLeft();
+    }
+    return false;
+}
+
 ViewController* NavigationController::topViewController() const {
     return m_stack.empty() ? nullptr : m_stack.back();
 }

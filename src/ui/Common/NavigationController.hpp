@@ -26,6 +26,11 @@ public:
     bool popViewControllerAnimated(bool animated);
     void popToRootViewControllerAnimated(bool animated);
 
+    // What Esc does: presses the top screen's visible leave control, the back button or the left bar
+    // button (Cancel, Done ...) of a screen that can be left (one pushed, or the root of a stack
+    // presented modally). False, and nothing happens, where there is none.
+    bool pressLeaveControl();
+
     ViewController* topViewController() const;
     ViewController* rootViewController() const { return m_stack.empty() ? nullptr : m_stack.front(); }
     const std::vector<ViewController*>& viewControllers() const { return m_stack; }

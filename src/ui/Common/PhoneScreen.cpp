@@ -118,10 +118,7 @@ void PhoneScreen::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Escape && m_navigation) {
-        NavigationController* nav = m_navigation->visibleNavigationController();
-        if (!nav->popViewControllerAnimated(true) && nav->presentingController()) {
-            nav->dismissModalViewControllerAnimated(true);
-        }
+        m_navigation->visibleNavigationController()->pressLeaveControl();
         return;
     }
     if (ViewController* top = topViewController(); top && top->handleKey(event->key(), event->text())) {

@@ -237,7 +237,10 @@ void TableViewCell::paintContent(QPainter& p, const QRectF& content) {
         textRect.setLeft(content.left() + size.width() + 8);
     }
     p.setFont(m_font);
-    p.setPen(m_highlighted ? QColor(255, 255, 255) : theme::primaryText());
+    // A disabled cell (a row whose destination is not configured) is drawn greyed.
+    p.setPen(m_highlighted ? QColor(255, 255, 255)
+             : isEnabled() ? theme::primaryText()
+                           : QColor(150, 150, 150));
     p.drawText(textRect, static_cast<int>(m_alignment),
                QFontMetrics(m_font).elidedText(m_text, Qt::ElideRight, static_cast<int>(textRect.width())));
 }

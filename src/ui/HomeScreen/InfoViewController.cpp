@@ -40,10 +40,13 @@ QUrl InfoViewController::mailLink(const QString& link) {
 }
 
 QString InfoViewController::linkForRow(IndexPath indexPath) const {
-    const QString support = QString::fromStdString(AppServices::settings().supportMail);
     if (indexPath.section == 1) {
+        const std::optional<QString> support = AppServices::supportAddress();
+        if (!support) {
+            return {};
+        }
         const char* subject = indexPath.row == 0 ? "Vantro Lite Bug Report" : "Vantro Lite General Help";
-        return QStringLiteral("mailto:%1?subject=%2").arg(support, localized(subject));
+        return QStringLiteral("mailto:%1?subject=%2").arg(*support, localized(subject));
     }
     if (indexPath.section == 2) {
         return localized("mailto:tellafriend");
@@ -82,17 +85,19 @@ TableViewCell* InfoViewController::cellForRowAtIndexPath(TableView&, IndexPath i
     external->setFixedSize(22, 22);
     external->setScaledContents(true);
     cell->setAccessoryView(external);
+    // Without a support address to write to, the mail rows are shown disabled.
+    cell->setEnabled(!linkForRow(indexPath).isEmpty());
     return cell;
 }
 
 bool InfoViewController::willSelectRowAtIndexPath(TableView&, IndexPath indexPath) {
-    return indexPath.section != 0;
+    return indexPath.section != 0 && !linkForRow(indexPath).isEmpty();
 }
 
 void InfoViewController::didSelectRowAtIndexPath(TableView&, IndexPath indexPath) {
     const QString link = linkForRow(indexPath);
     if (!link.isEmpty()) {
-        AppServices::urlOpener().openUrl(mailLink(link));
+        AppServices::openLink(mailLink(link));
     }
 }
 

@@ -74,6 +74,12 @@ void LauncherButton::paintEvent(QPaintEvent*) {
         shape.addRoundedRect(icon, 13, 13);
         p.fillPath(shape, QColor(0, 0, 0, 90));
     }
+    if (!isEnabled()) {
+        p.setOpacity(0.4);
+        QPainterPath shape;
+        shape.addRoundedRect(icon, 13, 13);
+        p.fillPath(shape, Qt::black);
+    }
     // Captions shrink a little rather than being cut short.
     const double room = width();
     double size = 12;
@@ -203,6 +209,12 @@ void RootViewController::viewDidLoad() {
         button->setAction(entry.action);
         button->setObjectName(entry.action);
         button->setGeometry(entry.frame);
+        // A button whose destination is not configured is there, but shown disabled.
+        if (entry.action == QLatin1String("vantroPro")) {
+            button->setEnabled(AppServices::storeLink().has_value());
+        } else if (entry.action == QLatin1String("moreApps") || entry.action == QLatin1String("pressMRV")) {
+            button->setEnabled(AppServices::makerWebSite().has_value());
+        }
         button->show();
         connect(button, &LauncherButton::touchDown, this, [this, button] { touchDown(button); });
         connect(button, &LauncherButton::touchUpInside, this,
@@ -328,24 +340,16 @@ void RootViewController::informationPage() {
     }
 }
 
-namespace {
-void openSetting(const std::string& address) {
-    if (!address.empty()) {
-        AppServices::urlOpener().openUrl(QUrl(QString::fromStdString(address)));
-    }
-}
-} // namespace
-
 void RootViewController::pressMRV() {
-    openSetting(AppServices::settings().makerWebSite);
+    AppServices::openLink(AppServices::makerWebSite());
 }
 
 void RootViewController::moreApps() {
-    openSetting(AppServices::settings().makerWebSite);
+    AppServices::openLink(AppServices::makerWebSite());
 }
 
 void RootViewController::vantroPro() {
-    openSetting(AppServices::settings().storeLink);
+    AppServices::openLink(AppServices::storeLink());
 }
 
 void RootViewController::messageSent() {

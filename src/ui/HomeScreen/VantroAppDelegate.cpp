@@ -13,6 +13,7 @@ VantroAppDelegate::VantroAppDelegate() = default;
 
 VantroAppDelegate::~VantroAppDelegate() {
     delete m_window;
+    m_fileNotices.reset();
 }
 
 RootViewController* VantroAppDelegate::launcher() const {
@@ -24,6 +25,7 @@ RootViewController* VantroAppDelegate::launcher() const {
 void VantroAppDelegate::applicationDidFinishLaunching(bool show) {
     // The window's status bar is black and opaque, and shown.
     m_window = new PhoneScreen();
+    m_fileNotices = std::make_unique<FileNoticeAlerts>();
     AppServices::reachability().setHostName(AppServices::settings().probeHost);
     PreferenceStore& preferences = AppServices::preferences();
     preferences.registerDefault(kHolidayShowLunarDate, "NO");

@@ -2,8 +2,11 @@
 // navigation stack and shows the phone screen.
 #pragma once
 
+#include "Common/FileNoticeAlerts.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/PhoneScreen.hpp"
+
+#include <memory>
 
 namespace vantro::ui {
 
@@ -26,6 +29,8 @@ public:
 private:
     PhoneScreen* m_window = nullptr;
     NavigationController* m_navigationController = nullptr;
+    // Damaged files kept aside and failed saves, told on screen.
+    std::unique_ptr<FileNoticeAlerts> m_fileNotices;
 };
 
 } // namespace vantro::ui

@@ -2,8 +2,11 @@
 
 #include "TempFolder.hpp"
 
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -83,4 +86,30 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
 
     EXPECT_TRUE(writeFileAtomically(file, big)); // and it works again once there is room
     EXPECT_EQ(readText(file), big);
+}
+
+TEST(AtomicFile, LeftoversOfInterruptedWritesGoAtTheNextWrite) {
+    TempFolder folder;
+    // What killed writers leave behind, in any process, for any file of the folder.
+    const std::vector<std::string> leftovers = {
+        ".holidayNations.db.k3x9a0zq.tmp", ".DDayData.db.00000000.tmp", ".unitConverterData.db.zzzzzzzz.tmp"};
+    for (const std::string& name : leftovers) {
+        writeText(folder / name, "half a property list");
+    }
+    // Names that are not ours stay, and so does a temporary file whose writer still holds it.
+    const std::vector<std::string> others = {".holidayNations.db.k3x9a0z.tmp", ".x.ABCDEFGH.tmp", "notes.tmp",
+                                             ".hidden", ".busy.db.abcdefgh.tmp"};
+    for (const std::string& name : others) {
+        writeText(folder / name, "keep");
+    }
+    const int busy = ::open((folder / ".busy.db.abcdefgh.tmp").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+
+    ASSERT_TRUE(writeFileAtomically(folder / "holidayNations.db", "new"));
+    ::close(busy);
+
+    std::vector<std::string> expected = others;
+    expected.push_back("holidayNations.db");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.entries(), expected);
 }

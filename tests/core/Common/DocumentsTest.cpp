@@ -27,6 +27,12 @@ TEST(Documents, FolderPrecedenceAndCreation) {
     EXPECT_TRUE(fs::is_directory(folder / "from-option" / "nested"));
     setDocumentsDirectory({});
     EXPECT_EQ(documentsDirectory(), folder / "from-env");
+
+    // A relative folder lies in the home folder, wherever the program was started.
+    const ScopedEnvironment home("HOME", (folder / "home").string());
+    const ScopedEnvironment relative("VANTRO_DOCUMENTS", "relative/docs");
+    EXPECT_EQ(documentsDirectory(), folder / "home" / "relative" / "docs");
+    EXPECT_TRUE(fs::is_directory(folder / "home" / "relative" / "docs"));
 }
 
 TEST(Documents, AFileNameNeverLeavesTheFolder) {

@@ -560,7 +560,7 @@ const CountryYear kCountries[] = {
     }},
     {"UnitedKingdom", 79, 2010, {
         {"2010-01-01", "New Year's day", ""},
-        {"2010-01-04", "Second of January(Scotland)", ""},
+        {"2010-01-04", "Second of January(Scotland)", "2010-01-02"},
         {"2010-03-01", "Saint David's Day(Wales)", ""},
         {"2010-03-14", "Mothering Sunday", ""},
         {"2010-03-17", "St Patrick's Day(Northern Ireland)", ""},
@@ -675,8 +675,8 @@ const RowAcrossYears kRowsAcrossYears[] = {
     }},
     // Past the weekend and past New Year's day's substitute Monday.
     {"UnitedKingdomSecondOfJanuary", 79, "Second of January(Scotland)", {
-        {2009, {"2009-01-02"}}, {2010, {"2010-01-04"}}, {2011, {"2011-01-04"}},
-        {2012, {"2012-01-03"}}, {2013, {"2013-01-02"}},
+        {2009, {"2009-01-02"}}, {2010, {"2010-01-04 (2010-01-02)"}}, {2011, {"2011-01-04 (2011-01-02)"}},
+        {2012, {"2012-01-03 (2012-01-02)"}}, {2013, {"2013-01-02"}},
     }},
 };
 // clang-format on

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace vantro {
@@ -57,7 +58,7 @@ std::vector<std::string> physicalLines(const std::string& text) {
 
 TEST_F(HolidayExport, IcsIsFoldedEscapedAndOneEventPerDatedHoliday) {
     rows.push_back(rows[0]); // the same country twice: one event
-    const std::string ics = holidaysIcs(rows, "20100101T000000Z", "1.2.6");
+    const std::string ics = std::get<std::string>(holidaysIcs(rows, "20100101T000000Z", "1.2.6"));
 
     const auto lines = physicalLines(ics);
     std::string unfolded;
@@ -92,6 +93,32 @@ TEST_F(HolidayExport, IcsIsFoldedEscapedAndOneEventPerDatedHoliday) {
         ++events;
     }
     EXPECT_EQ(events, 3u); // the undated notice and the repeated row are left out
+}
+
+TEST(HolidayIcs, EveryFileHoldsAnEventAndOnlyDatesADateValueCanHold) {
+    const auto ics = [](std::vector<HolidayExportRow> rows) {
+        return holidaysIcs(rows, "20100101T000000Z", "1");
+    };
+    const HolidayExportRow notice{
+        37, "Jewish", {"Jewish Holidays (2000~2049 only)", std::nullopt, std::nullopt}};
+    EXPECT_EQ(ics({}), (std::variant<std::string, IcsProblem>(IcsProblem::NoDatedHoliday)));
+    EXPECT_EQ(ics({notice}), (std::variant<std::string, IcsProblem>(IcsProblem::NoDatedHoliday)));
+
+    // The last day there is: one day long without a DTEND in year 10000.
+    const auto last = ics({notice, {81, "USA", {"New Year's Eve", makeDay(9999, 12, 31), std::nullopt}}});
+    ASSERT_TRUE(std::holds_alternative<std::string>(last));
+    const std::string& text = std::get<std::string>(last);
+    EXPECT_NE(text.find("\r\nDTSTART;VALUE=DATE:99991231\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("DTEND"), std::string::npos) << text;
+    EXPECT_EQ(text.find("10000"), std::string::npos) << text;
+    const auto dayBefore = ics({{81, "USA", {"Christmas Day", makeDay(9999, 12, 30), std::nullopt}}});
+    EXPECT_NE(std::get<std::string>(dayBefore).find("\r\nDTEND;VALUE=DATE:99991231\r\n"), std::string::npos);
+
+    // An observance that moves a date out of the years a DATE value can hold.
+    for (const Day day : {makeDay(10000, 1, 3), makeDay(0, 12, 31)}) {
+        EXPECT_EQ(ics({{81, "USA", {"Moved", day, makeDay(9999, 12, 31)}}}),
+                  (std::variant<std::string, IcsProblem>(IcsProblem::DateOutOfRange)));
+    }
 }
 
 TEST(HolidayIcs, FoldsAfter75Octets) {

@@ -139,7 +139,7 @@ TEST_F(HolidayScreens, YearAndTodayAreTheDeviceTimeZones) {
     EXPECT_EQ(model->cellForRow(0, 0).dayCount, "D +0");
 }
 
-TEST_F(HolidayScreens, UnreadableFileLeavesTheListEmptyAndIsNeverWrittenOver) {
+TEST_F(HolidayScreens, AnUnreadableFileIsKeptAsideOnceAndNewEditsAreSaved) {
     const std::string damaged[] = {
         "not a property list",
         "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>81</string>", // truncated
@@ -152,29 +152,71 @@ TEST_F(HolidayScreens, UnreadableFileLeavesTheListEmptyAndIsNeverWrittenOver) {
         auto model = makeModel();
         EXPECT_THAT(model->nationsArray(), IsEmpty());
         EXPECT_TRUE(model->nationList().fileWasUnreadable());
+        EXPECT_EQ(fileText(dataPath()), bytes); // opening alone changes nothing on disk
         model->viewDidAppear();
         EXPECT_EQ(model->numberOfSections(), 0U);
-        // Even after the user picks countries, the damaged file is left for the user to recover.
+        // The old bytes lie aside, under a name no later copy takes; the user's edits are saved.
+        const auto aside = folder / "holidayNations.db.damaged";
+        EXPECT_EQ(fileText(aside), bytes);
+        EXPECT_EQ(storedNations(dataPath()), Nations{});
         model->nationsArray().push_back("81");
         model->viewDidAppear();
         EXPECT_EQ(model->numberOfSections(), 1U);
-        EXPECT_FALSE(model->writeDataToFile());
-        EXPECT_EQ(fileText(dataPath()), bytes);
+        EXPECT_EQ(storedNations(dataPath()), Nations{"81"});
+        EXPECT_EQ(fileText(aside), bytes);
+        std::filesystem::remove(aside);
     }
 }
 
-TEST_F(HolidayScreens, EntriesOutsideTheCatalogueAreSkippedSoSectionsStayAligned) {
-    PlistArray array{"81", "99", "-1", "abc", PlistValue(5), "", "84", " 64", "37"};
-    ASSERT_TRUE(PropertyList::writeFile(dataPath(), PlistValue(array)));
+TEST_F(HolidayScreens, AListLongerThanTheScreensCanShowIsRefusedAndKeptAside) {
+    Nations many;
+    for (int i = 0; i < 10000; ++i) {
+        many.push_back(std::to_string(i % 84));
+    }
+    store(dataPath(), many);
+    const std::string original = fileText(dataPath());
     auto model = makeModel();
-    EXPECT_THAT(model->nationsArray(), ElementsAre("81", " 64", "37"));
+    EXPECT_TRUE(model->nationList().fileWasUnreadable());
     model->viewDidAppear();
-    ASSERT_EQ(model->numberOfSections(), 3U);
+    EXPECT_EQ(model->numberOfSections(), 0U);
+    EXPECT_TRUE(fileText(folder / "holidayNations.db.damaged") == original); // too long to print
+
+    // The longest list that is read.
+    std::filesystem::remove(folder / "holidayNations.db.damaged");
+    many.resize(HolidayNationList::kMaxEntries);
+    store(dataPath(), many);
+    auto longest = makeModel();
+    longest->viewDidAppear();
+    EXPECT_EQ(longest->numberOfSections(), HolidayNationList::kMaxEntries);
+    EXPECT_EQ(longest->numberOfRowsInSection(84 + 81), longest->numberOfRowsInSection(81));
+    EXPECT_FALSE(std::filesystem::exists(folder / "holidayNations.db.damaged"));
+}
+
+TEST_F(HolidayScreens, IntegersAreReadAndEntriesOutsideTheCatalogueAreSkippedButKeptAside) {
+    PlistArray array{"81", "99",  "-1",           "abc",          PlistValue(5),   "",
+                     "84", " 64", PlistValue(84), PlistValue(-3), PlistValue(2.0), "37"};
+    ASSERT_TRUE(PropertyList::writeFile(dataPath(), PlistValue(array)));
+    const std::string original = fileText(dataPath());
+    auto model = makeModel();
+    EXPECT_THAT(model->nationsArray(), ElementsAre("81", "5", " 64", "37"));
+    model->viewDidAppear();
+    ASSERT_EQ(model->numberOfSections(), 4U);
     EXPECT_EQ(model->titleForHeaderInSection(0), "USA");
-    EXPECT_EQ(model->titleForHeaderInSection(1), "Republic of Korea");
-    EXPECT_EQ(model->titleForHeaderInSection(2), "Jewish");
+    EXPECT_EQ(model->titleForHeaderInSection(1), model->countryArray().objectAtIndex(5));
+    EXPECT_EQ(model->titleForHeaderInSection(2), "Republic of Korea");
+    EXPECT_EQ(model->titleForHeaderInSection(3), "Jewish");
     EXPECT_EQ(model->cellForRow(0, 0).title, "New Year's day");
-    EXPECT_EQ(storedNations(dataPath()), (Nations{"81", " 64", "37"}));
+    EXPECT_EQ(storedNations(dataPath()), (Nations{"81", "5", " 64", "37"}));
+    EXPECT_EQ(fileText(folder / "holidayNations.db.damaged"), original);
+
+    // A file of texts and integers that are all valid is read whole and needs no copy.
+    std::filesystem::remove(folder / "holidayNations.db.damaged");
+    ASSERT_TRUE(PropertyList::writeFile(dataPath(), PlistValue(PlistArray{PlistValue(81), "79"})));
+    auto clean = makeModel();
+    EXPECT_THAT(clean->nationsArray(), ElementsAre("81", "79"));
+    clean->viewDidAppear();
+    EXPECT_EQ(storedNations(dataPath()), (Nations{"81", "79"}));
+    EXPECT_FALSE(std::filesystem::exists(folder / "holidayNations.db.damaged"));
 }
 
 TEST_F(HolidayScreens, AnEmptyListIsKept) {
@@ -222,6 +264,38 @@ TEST_F(HolidayScreens, TapsAndDragsOnTheYearStrip) {
         EXPECT_EQ(model->yearLabels().size(), 15U);
         scheduler.fireAll();
     }
+}
+
+TEST_F(HolidayScreens, TheYearStripStaysWithinOneTo9999) {
+    store(dataPath(), {"81"});
+    auto model = makeModel();
+    for (int drag = 0; drag < 600; ++drag) { // each a drag of 15 slots to the left
+        model->touchesBegan({620, 22});
+        model->touchesEnded({-340, 22});
+    }
+    EXPECT_EQ(model->year(), 9999);
+    EXPECT_EQ(model->yearLabels()[6], "9998");
+    EXPECT_EQ(model->yearLabels()[7], "9999");
+    EXPECT_EQ(model->yearLabels()[8], "");
+    scheduler.fireAll();
+    EXPECT_EQ(*model->cellForRow(0, 0).holiday, makeDay(9999, 1, 1));
+    model->touchesBegan({300, 22});
+    model->touchesEnded({300, 22}); // a tap two slots right
+    EXPECT_EQ(model->year(), 9999);
+
+    model->setYear(3);
+    model->touchesBegan({10, 22});
+    model->touchesEnded({10, 22}); // two slots left
+    EXPECT_EQ(model->year(), 1);
+    model->touchesBegan({-300, 22});
+    model->touchesEnded({600, 22});
+    EXPECT_EQ(model->year(), 1);
+    EXPECT_EQ(model->yearLabels().front(), "");
+    EXPECT_EQ(model->yearLabels()[7], "1");
+    scheduler.fireAll();
+    EXPECT_EQ(*model->cellForRow(0, 0).holiday, makeDay(1, 1, 1));
+    model->setYear(0);
+    EXPECT_EQ(model->year(), 1);
 }
 
 TEST_F(HolidayScreens, TheTableFollowsTheYearOneTenthOfASecondLater) {

@@ -20,9 +20,8 @@ expect "Jewish notice" 0 "$notice" "" -- holidays --year 2051 --nations 37
 expect "code, any case" 0 "$notice$notice" "" -- holidays --year 1999 --nations IL,il --sort name --format tsv
 expect "Jewish notice, json" 0 '[\n  {"index": 37, "nation": "Jewish", "title": "Jewish Holidays (2000~2049 only)", "date": null, "actual": null}\n]\n' "" \
     -- holidays --nations 37 --year 2051 --format json
-expect "undated entries make no event" 0 \
-    'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Vantro Lite//vantro-cli holidays '"$version"'//EN\r\nCALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\nEND:VCALENDAR\r\n' \
-    "" -- holidays --year 2051 --nations IL --format ics
+# A calendar without any event is not a valid iCalendar file: none is written.
+expect "no dated holiday: no calendar" 1 "" "no dated holiday in 2051" -- holidays --year 2051 --nations IL --format ics
 
 # With the country tables in place: observed pairs, the sort preference, a whole iCalendar file.
 if [ -n "$("$cli" holidays --year 2010 --nations GB)" ]; then

@@ -7,4 +7,26 @@ expect "help lists to-solar" 0 "*vantro-cli lunar to-solar [--leap] DATE|-*" "" 
 expect "no command" 2 "" "usage: vantro-cli" --
 expect "unknown command" 2 "" "unknown command 'sideways'" -- sideways
 
+# Output that cannot be written is a failure for every command, never a success.
+unwritten() {
+    local name=$1
+    shift
+    "$cli" "$@" >/dev/full 2>"$work/err"
+    local got=$?
+    if [ "$got" -eq 1 ] && grep -qF "cannot write the output" "$work/err"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL $name: vantro-cli $* >/dev/full: exit status $got, standard error '$(cat "$work/err")'"
+    fi
+}
+unwritten "full disk: help" --help
+unwritten "full disk: version" --version
+unwritten "full disk: holidays" holidays --year 2010 --nations US
+unwritten "full disk: holidays help" holidays --help
+unwritten "full disk: lunar" lunar to-lunar 2010-02-14
+unwritten "full disk: units" units --locale de_DE --category Length --from m --to cm 2.5
+unwritten "full disk: tip" tip --locale de_DE --tax-rate 12.5 100
+unwritten "full disk: price" price --locale de_DE 2.99 12 4.99 24
+
 finish

@@ -1,15 +1,12 @@
 // United Kingdom (catalogue index 79, code "GB").
 #include "HolidayCalendar/countries/Countries.hpp"
 
-#include <optional>
-
 namespace vantro::holidays {
 namespace {
 
 // 2 January in Scotland: Saturday to Monday, Sunday to Tuesday, and Monday (then New Year's day's
 // substitute) to Tuesday.
-std::optional<Day> secondOfJanuary(int year) {
-    const Day day = makeDay(year, Jan, 2);
+Day secondOfJanuary(Day day) {
     switch (weekdayOf(day)) {
     case Sat:
     case Sun:
@@ -24,7 +21,7 @@ std::optional<Day> secondOfJanuary(int year) {
 // clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", observedPair(1, Jan, 1)},
-    {"Second of January(Scotland)", custom(&secondOfJanuary)},
+    {"Second of January(Scotland)", observedPair(2, Jan, &secondOfJanuary)},
     {"Saint David's Day(Wales)", fixed(1, Mar)},
     {"St Patrick's Day(Northern Ireland)", fixed(17, Mar)},
     {"Mothering Sunday", easter(-21)},
