@@ -68,7 +68,8 @@ void syncFolder(const fs::path& folder) {
 
 } // namespace
 
-bool writeFileAtomically(const fs::path& requested, std::string_view bytes) {
+bool writeFileAtomically(const fs::path& requested, std::string_view bytes,
+                         std::optional<fs::perms> permissions) {
     const fs::path path = resolveLinks(requested);
     if (!path.has_filename()) {
         return false;
@@ -85,7 +86,7 @@ bool writeFileAtomically(const fs::path& requested, std::string_view bytes) {
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temp = folder / ("." + path.filename().string() + "." + randomSuffix() + ".tmp");
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) {
             return false;
         }
@@ -95,7 +96,9 @@ bool writeFileAtomically(const fs::path& requested, std::string_view bytes) {
     }
 
     bool ok = writeAll(fd, bytes);
-    if (ok && hadFile) {
+    if (ok && permissions) {
+        ok = ::fchmod(fd, static_cast<mode_t>(*permissions) & 07777) == 0;
+    } else if (ok && hadFile) {
         ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
     }
     ok = ok && ::fsync(fd) == 0;

@@ -544,9 +544,10 @@ std::optional<PlistValue> readFile(const std::filesystem::path& path) {
     return parse(bytes);
 }
 
-bool writeFile(const std::filesystem::path& path, const PlistValue& value) {
+bool writeFile(const std::filesystem::path& path, const PlistValue& value,
+               std::optional<std::filesystem::perms> permissions) {
     const auto xml = toXml(value);
-    return xml.has_value() && writeFileAtomically(path, *xml);
+    return xml.has_value() && writeFileAtomically(path, *xml, permissions);
 }
 
 } // namespace PropertyList

@@ -163,7 +163,9 @@ std::optional<std::string> toXml(const PlistValue& value);
 // None when the file is missing, unreadable or not a property list.
 std::optional<PlistValue> readFile(const std::filesystem::path& path);
 // Writes the XML form atomically (see AtomicFile.hpp); false on any failure, with the old file intact.
-bool writeFile(const std::filesystem::path& path, const PlistValue& value);
+// `permissions`, when given, are the file's exact permission bits.
+bool writeFile(const std::filesystem::path& path, const PlistValue& value,
+               std::optional<std::filesystem::perms> permissions = std::nullopt);
 
 } // namespace PropertyList
 
