@@ -42,6 +42,7 @@ public:
 enum class ScreenTimer {
     Help,  // one-shot idle help
     Blink, // the current-field indicator's blinking
+    Idle,  // a screen's own one-shot idle timer (the period calendar hides its side plates)
 };
 
 class TimerScheduler {
