@@ -1,6 +1,7 @@
 // The screen each launcher button opens. A tool's screen replaces its placeholder entry here.
 #include "Common/AppServices.hpp"
 #include "HolidayCalendar/NationalHolidayViewController.hpp"
+#include "MyGirlsDay/MyGirlsDayCalendarViewController.hpp"
 #include "PlaceholderViewController.hpp"
 #include "PriceGrab/PriceCompareViewController.hpp"
 #include "RootViewController.hpp"
@@ -25,7 +26,8 @@ const std::vector<ToolScreen>& toolScreens() {
         {QStringLiteral("pressInclinometer"), "Inclinometer", false, placeholder("Inclinometer")},
         // The loan screen takes the launcher as its rootViewController (the report mail's delegate).
         {QStringLiteral("pressLoanCalculator"), "Loan Calculator", true, placeholder("Loan Calculator")},
-        {QStringLiteral("pressMyGirlsDay"), "Period Calendar", true, placeholder("Period Calendar")},
+        {QStringLiteral("pressMyGirlsDay"), "Period Calendar", true,
+         [](RootViewController&) -> ViewController* { return new MyGirlsDayCalendarViewController; }},
         {QStringLiteral("pressTips"), "Tips", true,
          [](RootViewController&) -> ViewController* { return new TipsViewController; }},
         {QStringLiteral("pressUnitConverter"), "Unit Converter", true,
