@@ -4,7 +4,7 @@
 #include "Common/Documents.hpp"
 #include "MyGirlsDay/pCalendarUtil.hpp"
 
-#include <charconv>
+#include <algorithm>
 
 namespace vantro {
 
@@ -47,6 +47,21 @@ bool migrateEntry(PlistValue& entry) {
         }
     }
     return changed;
+}
+
+// Whether the three day lists are there as arrays of dates.
+bool hasDayLists(const PlistDictionary& d) {
+    for (const std::string_view key :
+         {pcalendar::kBleeding, pcalendar::kOvulation, pcalendar::kProbablePregnancy}) {
+        const PlistValue* list = d.get(key);
+        const PlistArray* array = list != nullptr ? list->asArray() : nullptr;
+        if (array == nullptr || !std::all_of(array->begin(), array->end(), [](const PlistValue& day) {
+                return day.asDate().has_value();
+            })) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -123,7 +138,12 @@ MyGirlsDayData::Contents MyGirlsDayData::read() const {
             }
         }
         *array = std::move(kept);
+    } else if (!d->empty()) {
+        // Day lists or other keys without the history they come from.
+        contents.damaged = true;
+        return contents;
     }
+    contents.needsDayLists = !historyEntries(*d).empty() && !hasDayLists(*d);
     contents.data = std::move(*d);
     return contents;
 }
@@ -133,6 +153,9 @@ PlistDictionary MyGirlsDayData::loadView() {
     m_damaged = contents.damaged;
     m_needsKeepAside = contents.damaged;
     m_keptAside.reset();
+    if (contents.needsDayLists) {
+        buildPCalendarData(contents.data);
+    }
     if (contents.damaged) {
         // The file goes aside now, so that the screen and the file agree from here on.
         if (historyEntries(contents.data).empty()) {
@@ -143,7 +166,7 @@ PlistDictionary MyGirlsDayData::loadView() {
         } else {
             writeData(contents.data);
         }
-    } else if (contents.migrated) {
+    } else if (contents.migrated || contents.needsDayLists) {
         writeData(contents.data);
     }
     return std::move(contents.data);

@@ -12,7 +12,8 @@
 // one to 31 days; recorded periods lie in the years 1900 to 2100. A file that is not a property-list
 // dictionary, whose "history" is not an array, or that holds an entry failing these checks, is damaged:
 // the entries that pass are kept, and `loadView` moves the file aside ("myGirlsDayData.db.damaged")
-// before writing what could be read.
+// before writing what could be read. Day lists that are missing or hold other things than dates are not
+// damage, as they derive from "history": `loadView` rebuilds them (and the predictions) and writes them.
 #pragma once
 
 #include "Common/PropertyList.hpp"
@@ -32,9 +33,10 @@ public:
 
     struct Contents {
         PlistDictionary data;
-        bool exists = false;   // there was a file
-        bool migrated = false; // string dates were turned into dates
-        bool damaged = false;  // something could not be read (and was left out)
+        bool exists = false;        // there was a file
+        bool migrated = false;      // string dates were turned into dates
+        bool damaged = false;       // something could not be read (and was left out)
+        bool needsDayLists = false; // the day lists are missing or hold other things than dates
     };
 
     // <document directory>/myGirlsDayData.db.
@@ -50,7 +52,8 @@ public:
     // Reads and checks the file; writes nothing.
     Contents read() const;
     // Reads the file as the calendar screen does: a migrated file is written back at once (`stringToDate`),
-    // a damaged one is first moved aside. An empty dictionary when there is no file.
+    // missing day lists are rebuilt and written, a damaged file is first moved aside. An empty dictionary
+    // when there is no file.
     PlistDictionary loadView();
     // Writes `d` atomically with mode 0600. False when the write failed, or when a damaged file could
     // not be moved aside (it is then left alone).

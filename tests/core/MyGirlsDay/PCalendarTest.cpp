@@ -5,6 +5,7 @@
 #include "RecordingEffects.hpp"
 #include "TempFolder.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -230,7 +231,7 @@ TEST_F(PCalendarTest, StringDatesAreMigratedAndTheFileRewritten) {
 <plist version="1.0"><dict><key>history</key><array>
 <array><string>input</string><string>2015-03-01 00:00:00 +0000</string><string>2015-03-05 00:00:00 +0000</string><string>28</string></array>
 <array><string>predict</string><string>2015-03-29 00:00:00 +0000</string><date>2015-04-02T00:00:00Z</date><string>28</string></array>
-</array></dict></plist>)");
+</array><key>bleeding</key><array/><key>ovulation</key><array/><key>probablePregnancy</key><array/></dict></plist>)");
     ::chmod(path().c_str(), 0644);
     auto calendar = open();
     EXPECT_EQ(periods(*calendar),
@@ -244,6 +245,22 @@ TEST_F(PCalendarTest, StringDatesAreMigratedAndTheFileRewritten) {
     ::stat(path().c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"myGirlsDayData.db"}));
+}
+
+TEST_F(PCalendarTest, MissingOrWrongDayListsAreRebuiltFromTheHistory) {
+    writeText(path(), R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>history</key><array>
+<array><string>input</string><date>2015-03-01T00:00:00Z</date><date>2015-03-05T00:00:00Z</date><string>28</string></array>
+</array><key>bleeding</key><array><string>x</string></array></dict></plist>)");
+    auto calendar = open();
+    EXPECT_TRUE(effects.alerts.empty());
+    EXPECT_EQ(calendar->dayMark(day(2015, 3, 2)), (DayMark{DayKind::Bleeding, true}));
+    EXPECT_EQ(calendar->dayMark(day(2015, 3, 15)), (DayMark{DayKind::Ovulation, false}));
+    EXPECT_EQ(calendar->getMyGirlsDayArray().size(), 4u);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"myGirlsDayData.db"}));
+    const auto file = PropertyList::readFile(path());
+    ASSERT_TRUE(file && file->asDictionary());
+    EXPECT_EQ(historyEntries(*file->asDictionary()).size(), 4u) << "written back";
 }
 
 TEST(MyGirlsDayData, DateWithStringReadsTheZoneOffset) {
@@ -268,11 +285,13 @@ TEST_F(PCalendarTest, ADamagedFileIsKeptAsideWhatCanBeReadIsKeptAndTheUserIsTold
     const struct {
         const char* name;
         std::string text;
-        std::size_t keptEntries;
+        std::size_t keptEntries; // recorded periods kept (their predictions are rebuilt)
     } cases[] = {
         {"not a property list", "garbage \x01", 0},
         {"not a dictionary", wrap("<array>" + good + "</array>"), 0},
         {"history not an array", wrap("<dict><key>history</key><string>x</string></dict>"), 0},
+        {"day lists without a history",
+         wrap("<dict><key>bleeding</key><array><date>2015-03-01T00:00:00Z</date></array></dict>"), 0},
         {"an entry of wrong types",
          wrap("<dict><key>history</key><array>" + good +
               "<array><string>input</string><integer>3</integer><date>2015-04-05T00:00:00Z</date><string>28"
@@ -317,7 +336,9 @@ TEST_F(PCalendarTest, ADamagedFileIsKeptAsideWhatCanBeReadIsKeptAndTheUserIsTold
         EXPECT_EQ(effects.alerts[0].title, "pCalendar");
         EXPECT_NE(effects.alerts[0].message.find("myGirlsDayData.db.damaged"), std::string::npos);
         const auto entries = calendar->getMyGirlsDayArray();
-        EXPECT_EQ(entries.size(), c.keptEntries);
+        EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                                [](const PeriodEntry& e) { return e.isRecorded(); }),
+                  static_cast<long>(c.keptEntries));
         // What is shown is what the file now holds; the next open is quiet.
         effects.alerts.clear();
         auto again = open();
