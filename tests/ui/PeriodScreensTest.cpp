@@ -14,6 +14,7 @@
 
 #include <QScrollBar>
 #include <QtTest>
+#include <fstream>
 
 namespace vantro::ui::test {
 
@@ -142,6 +143,23 @@ private slots:
         QCOMPARE(table->numberOfRowsInSection(0), 9);
         QVERIFY(table->verticalScrollBar()->maximum() > 0);
         QCOMPARE(table->contentOffset(), table->verticalScrollBar()->maximum());
+    }
+
+    void aDamagedFileIsKeptAsideAndTheUserTold() {
+        Fixture f;
+        const std::filesystem::path file = *documentPath("myGirlsDayData.db");
+        {
+            std::ofstream out(file);
+            out << "<plist><dict><key>history</key><integer>1</integer></dict></plist>";
+        }
+        f.openCalendar();
+        AlertView* alert = AlertView::current();
+        QVERIFY(alert);
+        QCOMPARE(alert->title(), QStringLiteral("pCalendar"));
+        QVERIFY(alert->message().contains(QStringLiteral("myGirlsDayData.db.damaged")));
+        alert->pressButton(0);
+        QTRY_VERIFY(!AlertView::current());
+        QVERIFY(std::filesystem::exists(file.string() + ".damaged"));
     }
 
     void aDragSlidesTheMonths() {
