@@ -35,7 +35,7 @@ void MyGirlsDayViewController::viewDidLoad() {
     m_myTableView->setRowHeight(kRowHeight);
     m_myTableView->setDataSource(this);
     m_myTableView->setDelegate(this);
-    m_myTableView->reloadData();
+    reloadData();
     m_myTableView->show();
     addStoreButtonAndBanner(this);
 }
@@ -52,7 +52,16 @@ void MyGirlsDayViewController::viewDidAppear(bool /*animated*/) {
     }
 }
 
+void MyGirlsDayViewController::readRows() {
+    m_rows.clear();
+    for (const PeriodRow& row : m_calendarView.calendar().rows()) {
+        m_rows.push_back(
+            {row.recorded, QString::fromStdString(row.date), QString::fromStdString(row.duration)});
+    }
+}
+
 void MyGirlsDayViewController::reloadData() {
+    readRows();
     if (m_myTableView != nullptr) {
         m_myTableView->reloadData();
     }
@@ -69,33 +78,33 @@ void MyGirlsDayViewController::openEditor(std::optional<std::size_t> row) {
 }
 
 int MyGirlsDayViewController::numberOfRowsInSection(TableView& /*table*/, int /*section*/) {
-    return static_cast<int>(m_calendarView.calendar().rows().size());
+    return static_cast<int>(m_rows.size());
 }
 
 TableViewCell* MyGirlsDayViewController::cellForRowAtIndexPath(TableView& /*table*/, IndexPath indexPath) {
-    const std::vector<PeriodRow> rows = m_calendarView.calendar().rows();
     auto* cell = new CustomCell();
-    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= rows.size()) {
+    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= m_rows.size()) {
         return cell;
     }
-    const PeriodRow& row = rows[static_cast<std::size_t>(indexPath.row)];
+    const Row& row = m_rows[static_cast<std::size_t>(indexPath.row)];
     cell->imageView()->setPixmap(imageNamed(row.recorded ? QStringLiteral("icon_heart_red.png")
                                                          : QStringLiteral("icon_heart_blue.png")));
-    cell->dateString()->setText(QString::fromStdString(row.date));
-    cell->cycle()->setText(QString::fromStdString(row.duration));
+    cell->dateString()->setText(row.date);
+    cell->cycle()->setText(row.duration);
     return cell;
 }
 
 bool MyGirlsDayViewController::canEditRowAtIndexPath(TableView& /*table*/, IndexPath indexPath) {
-    const std::vector<PeriodEntry> entries = m_calendarView.calendar().getMyGirlsDayArray();
-    return indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < entries.size() &&
-           entries[static_cast<std::size_t>(indexPath.row)].isRecorded();
+    return indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < m_rows.size() &&
+           m_rows[static_cast<std::size_t>(indexPath.row)].recorded;
 }
 
 void MyGirlsDayViewController::commitDeleteForRowAtIndexPath(TableView& /*table*/, IndexPath indexPath) {
     if (indexPath.row >= 0) {
         m_calendarView.calendar().deleteEntry(static_cast<std::size_t>(indexPath.row));
     }
+    // The table reloads next.
+    readRows();
 }
 
 double MyGirlsDayViewController::heightForRowAtIndexPath(TableView& /*table*/, IndexPath /*indexPath*/) {

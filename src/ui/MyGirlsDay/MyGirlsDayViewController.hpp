@@ -5,6 +5,8 @@
 #include "Common/TableView.hpp"
 #include "Common/ViewController.hpp"
 
+#include <vector>
+
 namespace vantro::ui {
 
 class MyGirlsDayCalendarViewController;
@@ -36,11 +38,19 @@ public:
     void didSelectRowAtIndexPath(TableView& table, IndexPath indexPath) override;
 
 private:
+    // Takes the rows from the model.
+    void readRows();
     void addAction();
     void openEditor(std::optional<std::size_t> row);
 
     MyGirlsDayCalendarViewController& m_calendarView;
     TableView* m_myTableView = nullptr;
+    struct Row {
+        bool recorded;
+        QString date;
+        QString duration;
+    };
+    std::vector<Row> m_rows; // what the table shows
 };
 
 } // namespace vantro::ui
