@@ -85,10 +85,11 @@ void removeLeftovers(const fs::path& folder) {
 }
 
 // A new temporary file beside the target, locked; -1 when none can be made.
-int createLockedTemporary(const fs::path& folder, const fs::path& target, fs::path& temp) {
+// `mode`: the bits the temporary file is made with (before the umask).
+int createLockedTemporary(const fs::path& folder, const fs::path& target, fs::path& temp, mode_t mode) {
     for (int attempt = 0; attempt < 16; ++attempt) {
         temp = folder / ("." + target.filename().string() + "." + randomSuffix() + ".tmp");
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno != EEXIST) {
                 return -1;
@@ -134,7 +135,8 @@ void syncFolder(const fs::path& folder) {
 
 } // namespace
 
-bool writeFileAtomically(const fs::path& requested, std::string_view bytes) {
+bool writeFileAtomically(const fs::path& requested, std::string_view bytes,
+                         std::optional<fs::perms> permissions) {
     const fs::path path = resolveLinks(requested);
     if (!path.has_filename()) {
         return false;
@@ -149,13 +151,15 @@ bool writeFileAtomically(const fs::path& requested, std::string_view bytes) {
 
     removeLeftovers(folder);
     fs::path temp;
-    const int fd = createLockedTemporary(folder, path, temp);
+    const int fd = createLockedTemporary(folder, path, temp, permissions ? 0600 : 0666);
     if (fd < 0) {
         return false;
     }
 
     bool ok = writeAll(fd, bytes);
-    if (ok && hadFile) {
+    if (ok && permissions) {
+        ok = ::fchmod(fd, static_cast<mode_t>(*permissions) & 07777) == 0;
+    } else if (ok && hadFile) {
         ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
     }
     ok = ok && ::fsync(fd) == 0;

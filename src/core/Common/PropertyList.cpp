@@ -530,9 +530,10 @@ std::optional<PlistValue> readFile(const std::filesystem::path& path) {
     return parse(*bytes);
 }
 
-bool writeFile(const std::filesystem::path& path, const PlistValue& value) {
+bool writeFile(const std::filesystem::path& path, const PlistValue& value,
+               std::optional<std::filesystem::perms> permissions) {
     const auto xml = toXml(value);
-    if (xml.has_value() && writeFileAtomically(path, *xml)) {
+    if (xml.has_value() && writeFileAtomically(path, *xml, permissions)) {
         return true;
     }
     reportFileNotice({FileNotice::Kind::SaveFailed, path, {}});

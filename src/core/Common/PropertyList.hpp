@@ -164,8 +164,10 @@ std::optional<std::string> toXml(const PlistValue& value);
 // is larger than `kMaxDataFileBytes` (see RegularFile.hpp): a FIFO or a link to a device never blocks.
 std::optional<PlistValue> readFile(const std::filesystem::path& path);
 // Writes the XML form atomically (see AtomicFile.hpp); false on any failure, with the old file intact,
-// and the failure is reported as a `FileNotice` (FileNotices.hpp).
-bool writeFile(const std::filesystem::path& path, const PlistValue& value);
+// and the failure is reported as a `FileNotice` (FileNotices.hpp). `permissions`, when given, are the
+// file's exact permission bits.
+bool writeFile(const std::filesystem::path& path, const PlistValue& value,
+               std::optional<std::filesystem::perms> permissions = std::nullopt);
 
 } // namespace PropertyList
 

@@ -42,7 +42,8 @@ public:
 enum class ScreenTimer {
     Help,  // one-shot idle help
     Blink, // the current-field indicator's blinking
-    CurrencyUpdate,
+    CurrencyUpdate, // the currency converter's short wait before a rates download
+    Idle, // a screen's own one-shot idle timer (the period calendar hides its side plates)
 };
 
 class TimerScheduler {

@@ -326,6 +326,7 @@ void TableViewCell::paintEvent(QPaintEvent*) {
 void TableViewCell::mousePressEvent(QMouseEvent* event) {
     const QPointF pos = event->position();
     m_pressed = true;
+    m_pressX = pos.x();
     if (m_editing && m_movable && !m_confirmingDelete && pos.x() >= width() - kGripWidth - 6) {
         m_dragging = true;
         m_dragOffset = static_cast<int>(pos.y());
@@ -339,6 +340,14 @@ void TableViewCell::mousePressEvent(QMouseEvent* event) {
 }
 
 void TableViewCell::mouseMoveEvent(QMouseEvent* event) {
+    constexpr double kSwipeDistance = 30;
+    if (m_pressed && !m_editing && m_deletable && !m_confirmingDelete && m_table &&
+        std::abs(event->position().x() - m_pressX) > kSwipeDistance) {
+        m_pressed = false;
+        setHighlighted(false);
+        m_table->swipeRowAtIndexPath(m_indexPath);
+        return;
+    }
     if (m_dragging && m_table) {
         m_table->cellDragged(this, static_cast<int>(mapToParent(event->position()).y()) - m_dragOffset);
     } else if (m_highlighted && !rect().contains(event->position().toPoint())) {
@@ -360,6 +369,17 @@ void TableViewCell::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (!m_table || !wasPressed || !inside) {
         setHighlighted(false);
+        return;
+    }
+    if (!m_editing && m_confirmingDelete) {
+        if (pos.x() >= width() - 10 - kDeleteButtonWidth) {
+            m_table->deleteRowAtIndexPath(m_indexPath);
+        } else {
+            m_confirmingDelete = false;
+            setHighlighted(false);
+            layoutSubviews();
+            update();
+        }
         return;
     }
     if (m_editing && m_deletable) {
@@ -711,13 +731,34 @@ void TableView::setEditing(bool editing) {
 
 bool TableView::deleteRowAtIndexPath(IndexPath indexPath) {
     TableViewCell* cell = cellForRowAtIndexPath(indexPath);
-    if (!m_editing || cell == nullptr || !cell->m_deletable || m_dataSource == nullptr) {
+    if (cell == nullptr || !(m_editing || cell->m_confirmingDelete) || !cell->m_deletable ||
+        m_dataSource == nullptr) {
         return false;
     }
     const int offset = contentOffset();
     m_dataSource->commitDeleteForRowAtIndexPath(*this, indexPath);
     reloadData();
     setContentOffset(offset);
+    return true;
+}
+
+bool TableView::swipeRowAtIndexPath(IndexPath indexPath) {
+    TableViewCell* cell = cellForRowAtIndexPath(indexPath);
+    if (m_editing || cell == nullptr || !cell->m_deletable) {
+        return false;
+    }
+    for (auto& section : m_sections) {
+        for (TableViewCell* other : section.cells) {
+            if (other != cell && other->m_confirmingDelete) {
+                other->m_confirmingDelete = false;
+                other->layoutSubviews();
+                other->update();
+            }
+        }
+    }
+    cell->m_confirmingDelete = true;
+    cell->layoutSubviews();
+    cell->update();
     return true;
 }
 

@@ -96,6 +96,7 @@ private:
     bool m_dragging = false;
     bool m_pressed = false;
     int m_dragOffset = 0;
+    double m_pressX = 0; // where a swipe across the row started
 };
 
 class TableViewDataSource {
@@ -182,6 +183,9 @@ public:
     // As the user would: delete a row (edit mode, deletable rows) or move one within its section.
     bool deleteRowAtIndexPath(IndexPath indexPath);
     bool moveRow(IndexPath from, IndexPath to);
+    // As a swipe across a deletable row outside edit mode: shows its "Delete" button (a touch on it deletes
+    // the row, a touch elsewhere on the row hides it again).
+    bool swipeRowAtIndexPath(IndexPath indexPath);
 
     QStringList sectionIndexTitles() const { return m_indexTitles; }
     // A touch on the index letter at `index`.

@@ -5,6 +5,7 @@
 #include "DateCalculator/DateCalcMainViewController.hpp"
 #include "HolidayCalendar/NationalHolidayViewController.hpp"
 #include "Inclinometer/InclinometerViewController.hpp"
+#include "MyGirlsDay/MyGirlsDayCalendarViewController.hpp"
 #include "PlaceholderViewController.hpp"
 #include "PriceGrab/PriceCompareViewController.hpp"
 #include "RootViewController.hpp"
@@ -33,7 +34,8 @@ const std::vector<ToolScreen>& toolScreens() {
          [](RootViewController&) -> ViewController* { return new InclinometerViewController; }},
         // The loan screen takes the launcher as its rootViewController (the report mail's delegate).
         {QStringLiteral("pressLoanCalculator"), "Loan Calculator", true, placeholder("Loan Calculator")},
-        {QStringLiteral("pressMyGirlsDay"), "Period Calendar", true, placeholder("Period Calendar")},
+        {QStringLiteral("pressMyGirlsDay"), "Period Calendar", true,
+         [](RootViewController&) -> ViewController* { return new MyGirlsDayCalendarViewController; }},
         {QStringLiteral("pressTips"), "Tips", true,
          [](RootViewController&) -> ViewController* { return new TipsViewController; }},
         {QStringLiteral("pressUnitConverter"), "Unit Converter", true,

@@ -12,6 +12,7 @@ void registerDateCalculatorScreens(ScreenRegistry& registry);
 void registerCurrencyScreens(ScreenRegistry& registry);
 void registerInclinometerScreens(ScreenRegistry& registry);
 void registerDDayScreens(ScreenRegistry& registry);
+void registerPeriodScreens(ScreenRegistry& registry);
 
 void registerAllScreens() {
     ScreenRegistry& registry = ScreenRegistry::instance();
@@ -24,6 +25,7 @@ void registerAllScreens() {
     registerCurrencyScreens(registry);
     registerInclinometerScreens(registry);
     registerDDayScreens(registry);
+    registerPeriodScreens(registry);
 }
 
 } // namespace vantro::ui

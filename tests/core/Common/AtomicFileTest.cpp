@@ -63,6 +63,21 @@ TEST(AtomicFile, ReplacesTheWholeFileAndKeepsItsMode) {
     EXPECT_EQ(readText(folder / "real" / "data.db"), "new");
 }
 
+TEST(AtomicFile, GivenPermissionsAreTheFilesExactBits) {
+    TempFolder folder;
+    const fs::path fresh = folder / "fresh.db";
+    const fs::path wide = folder / "wide.db";
+    writeText(wide, "old");
+    ::chmod(wide.c_str(), 0644);
+    for (const fs::path& file : {fresh, wide}) {
+        ASSERT_TRUE(writeFileAtomically(file, "private", fs::perms::owner_read | fs::perms::owner_write));
+        struct stat info {};
+        ::stat(file.c_str(), &info);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << file;
+        EXPECT_EQ(readText(file), "private");
+    }
+}
+
 TEST(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     TempFolder folder;
     const fs::path file = folder / "currencyCodesData.db";

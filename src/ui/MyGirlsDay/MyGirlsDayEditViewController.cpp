@@ -1,0 +1,225 @@
+#include "MyGirlsDayEditViewController.hpp"
+
+#include "Common/AppServices.hpp"
+#include "Common/FittingFont.hpp"
+#include "Common/MyNumPadView.hpp"
+#include "Common/NavigationController.hpp"
+#include "Common/NumPadRelay.hpp"
+#include "Common/Theme.hpp"
+#include "Common/ToolScreenEffects.hpp"
+#include "MyGirlsDay/MyGirlsDayCalendar.hpp"
+#include "MyGirlsDay/MyGirlsDayEditor.hpp"
+#include "MyGirlsDayCalendarViewController.hpp"
+#include "PeriodDatePicker.hpp"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vantro::ui {
+
+namespace {
+
+constexpr int kRowTop = 6;
+constexpr int kRowHeight = 38;
+constexpr int kPickerTop = kRowTop + 3 * kRowHeight + 4;
+constexpr int kPickerHeight = 150;
+constexpr int kNextTop = kPickerTop + kPickerHeight + 6;
+const QColor kFocus = QColor::fromRgbF(0.992F, 0.737F, 0.353F);
+const QColor kNextPeriod = QColor::fromRgbF(0.753F, 1.0F, 0.478F);
+
+const QString kHelvetica = QStringLiteral("Helvetica");
+
+void drawShadowed(QPainter& p, const QRectF& box, const QString& text, const QColor& colour) {
+    p.setPen(Qt::black);
+    p.drawText(box.translated(0, 1), Qt::AlignRight | Qt::AlignVCenter, text);
+    p.setPen(colour);
+    p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+}
+
+// A caption beside its heart, shrunk to fit.
+void drawCaption(QPainter& p, double top, double height, const QString& heart, const QString& caption) {
+    const QPixmap icon = imageNamed(heart);
+    if (!icon.isNull()) {
+        p.drawPixmap(QRectF(8, top + (height - 19) / 2, 19, 19), icon, icon.rect());
+    }
+    p.setFont(fittingFont(caption, 92, 14, 9, true));
+    p.setPen(Qt::white);
+    p.drawText(QRectF(30, top, 94, height), Qt::AlignLeft | Qt::AlignVCenter, caption);
+}
+
+} // namespace
+
+MyGirlsDayEditViewController::MyGirlsDayEditViewController(MyGirlsDayCalendarViewController& calendarView,
+                                                           std::optional<std::size_t> row, QWidget* parent)
+    : ViewController(parent), m_calendarView(calendarView), m_effects(new ToolScreenEffects(this)),
+      m_editor(
+          std::make_unique<MyGirlsDayEditor>(calendarView.calendar(), m_effects->effects(), dayOf(now()))),
+      m_relay(std::make_unique<NumPadRelay>(m_editor->numPad(), [this] { refresh(); })) {
+    setTitle(QString::fromStdString(MyGirlsDayCalendar::title()));
+    setHidesBackButton(true);
+    setLeftBarButton(BarButton{localized("Cancel"), BarButton::Style::Bordered, [this] { cancel(); }});
+    setRightBarButton(BarButton{localized("Save"), BarButton::Style::Done, [this] { save(); }});
+    m_editor->init(row);
+    m_effects->onTimer = [this](ScreenTimer timer) {
+        if (timer == ScreenTimer::Blink) {
+            m_editor->animateIndicator();
+            update();
+        }
+    };
+    m_effects->onAlertButton = [this](int index) {
+        if (m_editor->alertViewClickedButtonAtIndex(index)) {
+            close();
+        }
+    };
+}
+
+MyGirlsDayEditViewController::~MyGirlsDayEditViewController() = default;
+
+QRectF MyGirlsDayEditViewController::inputRect(int input) {
+    return {142, static_cast<double>(kRowTop + input * kRowHeight), 154, kRowHeight};
+}
+
+QRectF MyGirlsDayEditViewController::deleteButtonRect() {
+    return {10, theme::kContentHeight - 50.0, 300, 42};
+}
+
+void MyGirlsDayEditViewController::viewDidLoad() {
+    resize(theme::kScreenWidth, theme::kContentHeight);
+    m_datePickerView = new PeriodDatePicker(this);
+    m_datePickerView->setGeometry(0, kPickerTop, theme::kScreenWidth, kPickerHeight);
+    m_datePickerView->setDate(m_editor->pickerDate(), false);
+    m_datePickerView->onDateChanged = [this](Day day) {
+        m_editor->dateChanged(day);
+        refresh();
+    };
+    m_datePickerView->show();
+    m_numPad = new MyNumPadView({.notUseFraction = true, .useDone = true}, this);
+    m_numPad->model().setDelegate(m_relay.get());
+    refresh();
+}
+
+void MyGirlsDayEditViewController::viewWillAppear(bool /*animated*/) {
+    m_editor->startBlinking();
+}
+
+void MyGirlsDayEditViewController::viewWillDisappear(bool /*animated*/) {
+    m_editor->stopBlinking();
+}
+
+void MyGirlsDayEditViewController::refresh() {
+    if (m_numPad != nullptr && m_numPad->isShown() != m_editor->isNumPadShown()) {
+        if (m_editor->isNumPadShown()) {
+            m_numPad->raise();
+            m_numPad->slideIn();
+        } else {
+            m_numPad->slideOut();
+        }
+    }
+    update();
+}
+
+void MyGirlsDayEditViewController::close() {
+    if (NavigationController* navigation = navigationController()) {
+        navigation->popViewControllerAnimated(true);
+    }
+}
+
+void MyGirlsDayEditViewController::save() {
+    if (m_editor->save() == MyGirlsDayEditor::SaveResult::Saved) {
+        close();
+    }
+}
+
+void MyGirlsDayEditViewController::cancel() {
+    close();
+}
+
+void MyGirlsDayEditViewController::btnDelete() {
+    if (m_editor->btnDelete()) {
+        close();
+    }
+}
+
+void MyGirlsDayEditViewController::mousePressEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    for (int input = MyGirlsDayEditor::kStartDate; input <= MyGirlsDayEditor::kCycleLength; ++input) {
+        if (inputRect(input).contains(at)) {
+            m_editor->touchInput(input);
+            if (input != MyGirlsDayEditor::kCycleLength && m_datePickerView != nullptr) {
+                m_datePickerView->setDate(m_editor->pickerDate(), true);
+            }
+            refresh();
+            return;
+        }
+    }
+    if (m_editor->isDeleteButtonVisible() && !m_editor->isNumPadShown() && deleteButtonRect().contains(at)) {
+        btnDelete();
+        return;
+    }
+    m_editor->touchOutside();
+    refresh();
+}
+
+void MyGirlsDayEditViewController::paintEvent(QPaintEvent* /*event*/) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QPixmap background = imageNamed(QStringLiteral("bg_myGirlsDay_add.png"));
+    if (background.isNull()) {
+        p.fillRect(rect(), QColor(40, 24, 40));
+    } else {
+        p.drawPixmap(rect(), background, background.rect());
+    }
+
+    const QString captions[] = {localized("Start Date"), localized("End Date"), localized("Cycle Length")};
+    const QString values[] = {QString::fromStdString(m_editor->startDateText()),
+                              QString::fromStdString(m_editor->endDateText()),
+                              QString::fromStdString(m_editor->cycleText())};
+    for (int input = 0; input < 3; ++input) {
+        const QRectF box = inputRect(input);
+        drawCaption(p, box.top(), box.height(), QStringLiteral("icon_heart_red.png"), captions[input]);
+        const QFont font = fittingFont(values[input], box.width(), 23, 12, false, kHelvetica);
+        p.setFont(font);
+        drawShadowed(p, box, QFontMetricsF(font).elidedText(values[input], Qt::ElideLeft, box.width()),
+                     input == m_editor->currentInput() ? kFocus : QColor(Qt::white));
+    }
+    // The blinking arrows around the focused input.
+    if (m_editor->isIndicatorVisible()) {
+        const QRectF focus = inputRect(m_editor->currentInput());
+        const QPixmap right = imageNamed(QStringLiteral("icon_right_arrow.png"));
+        const QPixmap left = imageNamed(QStringLiteral("icon_left_arrow.png"));
+        const double y = focus.center().y() - 7;
+        if (!right.isNull()) {
+            p.drawPixmap(QRectF(focus.left() - 16, y, 14, 14), right, right.rect());
+        }
+        if (!left.isNull()) {
+            p.drawPixmap(QRectF(focus.right() + 2, y, 14, 14), left, left.rect());
+        }
+    }
+
+    drawCaption(p, kNextTop, 34, QStringLiteral("icon_heart_blue.png"), localized("Next Period"));
+    const QString next = QString::fromStdString(m_editor->nextPeriodText());
+    p.setFont(fittingFont(next, 180, 26, 12, false, kHelvetica));
+    drawShadowed(p, QRectF(124, kNextTop, 186, 34), next, kNextPeriod);
+    p.setFont(fittingFont(localized("+/- 2days"), 186, 14, 9, false, kHelvetica));
+    p.setPen(QColor(160, 160, 160));
+    p.drawText(QRectF(124, kNextTop + 34, 186, 18), Qt::AlignRight | Qt::AlignVCenter,
+               localized("+/- 2days"));
+
+    if (m_editor->isDeleteButtonVisible()) {
+        const QRectF button = deleteButtonRect();
+        const QPixmap image = imageNamed(QStringLiteral("bt_delete.png"));
+        if (image.isNull()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(200, 40, 40));
+            p.drawRoundedRect(button, 8, 8);
+        } else {
+            p.drawPixmap(button, image, image.rect());
+        }
+        p.setPen(Qt::white);
+        p.setFont(theme::font(18, true));
+        p.drawText(button, Qt::AlignCenter, localized("Delete"));
+    }
+}
+
+} // namespace vantro::ui

@@ -1,0 +1,66 @@
+// The period editor: start, end and cycle length with a date picker and the keypad, the estimate of the
+// next period, Save and Cancel, and Delete for a recorded period. It shows its `MyGirlsDayEditor`.
+#pragma once
+
+#include "Common/ViewController.hpp"
+
+#include <QRectF>
+#include <memory>
+#include <optional>
+
+namespace vantro {
+class MyGirlsDayEditor;
+}
+
+namespace vantro::ui {
+
+class MyGirlsDayCalendarViewController;
+class MyNumPadView;
+class NumPadRelay;
+class PeriodDatePicker;
+class ToolScreenEffects;
+
+class MyGirlsDayEditViewController : public ViewController {
+    Q_OBJECT
+
+public:
+    // `row`: the row of the history to edit; none for a new period.
+    MyGirlsDayEditViewController(MyGirlsDayCalendarViewController& calendarView,
+                                 std::optional<std::size_t> row, QWidget* parent = nullptr);
+    ~MyGirlsDayEditViewController() override;
+
+    MyGirlsDayEditor& editor() { return *m_editor; }
+    ToolScreenEffects& screenEffects() { return *m_effects; }
+    // Null until the view is built.
+    PeriodDatePicker* datePickerView() const { return m_datePickerView; }
+    MyNumPadView* numPad() const { return m_numPad; }
+
+    // The frames of the three inputs (start, end, cycle) and of the Delete button.
+    static QRectF inputRect(int input);
+    static QRectF deleteButtonRect();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    void save();
+    void cancel();
+    void btnDelete();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void refresh();
+    void close();
+
+    MyGirlsDayCalendarViewController& m_calendarView;
+    ToolScreenEffects* m_effects;
+    std::unique_ptr<MyGirlsDayEditor> m_editor;
+    std::unique_ptr<NumPadRelay> m_relay;
+    PeriodDatePicker* m_datePickerView = nullptr;
+    MyNumPadView* m_numPad = nullptr;
+};
+
+} // namespace vantro::ui
