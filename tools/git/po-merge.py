@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Entry-level union of gettext catalogues: po-merge.py OUT IN1 IN2 ...; the header and entries of IN1
 first, then the entries of later inputs whose msgid is new. Prints msgids whose translations differ."""
-entries of later inputs whose msgid is new. Prints msgids whose translations differ between inputs."""
 import sys
 def parse(text):
     entries, cur, comments = [], None, []
