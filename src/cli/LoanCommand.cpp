@@ -10,7 +10,7 @@
 #include "LoanCalculator/LoanReport.hpp"
 #include "LoanCalculator/LoanSchedule.hpp"
 #ifdef VANTRO_CLI_LOAN_PICTURE
-#include "LoanCalculator/LoanPagePicture.hpp"
+#include "LoanCalculator/LoanPagePicture.hpp" // the screen's drawing
 #endif
 
 #include <array>
@@ -209,7 +209,7 @@ int sendReport(LoanCalculatorPage& page, const Options& options) {
     report.to = *options.to;
     report.now = moment;
 #ifdef VANTRO_CLI_LOAN_PICTURE
-    report.jpeg = loanPagePicture(page);
+    report.jpeg = ui::loanPagePicture(page);
 #endif
     report.scheduleText = loanScheduleText(page.scheduleButton());
     report.type = options.txt ? ".txt" : ".tsv";

@@ -1,6 +1,7 @@
 // The screen each launcher button opens. A tool's screen replaces its placeholder entry here.
 #include "Common/AppServices.hpp"
 #include "HolidayCalendar/NationalHolidayViewController.hpp"
+#include "LoanCalculator/LoanCalculatorViewController.hpp"
 #include "PlaceholderViewController.hpp"
 #include "PriceGrab/PriceCompareViewController.hpp"
 #include "RootViewController.hpp"
@@ -24,7 +25,8 @@ const std::vector<ToolScreen>& toolScreens() {
          [](RootViewController&) { return new NationalHolidayViewController(); }},
         {QStringLiteral("pressInclinometer"), "Inclinometer", false, placeholder("Inclinometer")},
         // The loan screen takes the launcher as its rootViewController (the report mail's delegate).
-        {QStringLiteral("pressLoanCalculator"), "Loan Calculator", true, placeholder("Loan Calculator")},
+        {QStringLiteral("pressLoanCalculator"), "Loan Calculator", true,
+         [](RootViewController& launcher) -> ViewController* { return new LoanCalculatorViewController(&launcher); }},
         {QStringLiteral("pressMyGirlsDay"), "Period Calendar", true, placeholder("Period Calendar")},
         {QStringLiteral("pressTips"), "Tips", true,
          [](RootViewController&) -> ViewController* { return new TipsViewController; }},

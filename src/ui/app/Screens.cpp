@@ -8,6 +8,7 @@ void registerHolidayScreens(ScreenRegistry& registry);
 void registerTipsScreens(ScreenRegistry& registry);
 void registerPriceGrabScreens(ScreenRegistry& registry);
 void registerUnitConverterScreens(ScreenRegistry& registry);
+void registerLoanScreens(ScreenRegistry& registry);
 
 void registerAllScreens() {
     ScreenRegistry& registry = ScreenRegistry::instance();
@@ -16,6 +17,7 @@ void registerAllScreens() {
     registerTipsScreens(registry);
     registerPriceGrabScreens(registry);
     registerUnitConverterScreens(registry);
+    registerLoanScreens(registry);
 }
 
 } // namespace vantro::ui
