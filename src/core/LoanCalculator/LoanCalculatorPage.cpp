@@ -439,32 +439,32 @@ Rect LoanCalculatorPage::fieldFrame(int viewMode, LoanField field) {
     if (viewMode == kComparison) {
         switch (field) {
         case LoanField::Amount:
-            return {10, 40, 120, 30};
+            return {18, 40, 112, 30};
         case LoanField::Amount2:
-            return {190, 40, 120, 30};
+            return {190, 40, 112, 30};
         case LoanField::TermMonth:
-            return {10, 87, 120, 30};
+            return {18, 87, 112, 30};
         case LoanField::TermMonth2:
-            return {190, 87, 120, 30};
+            return {190, 87, 112, 30};
         case LoanField::AnnualInterestRate:
-            return {10, 134, 120, 30};
+            return {18, 134, 112, 30};
         case LoanField::AnnualInterestRate2:
-            return {190, 134, 120, 30};
+            return {190, 134, 112, 30};
         default:
             return {};
         }
     }
     switch (field) {
     case LoanField::Amount:
-        return {120, 6, 190, 30};
+        return {120, 6, 182, 30};
     case LoanField::TermYear:
         return {30, 62, 87, 30};
     case LoanField::TermMonth:
         return {165, 62, 85, 30};
     case LoanField::AnnualInterestRate:
-        return {220, 100, 90, 30};
+        return {220, 100, 82, 30};
     case LoanField::StartDate:
-        return {120, 136, 190, 30};
+        return {120, 136, 182, 30};
     default:
         return {};
     }
@@ -482,7 +482,7 @@ Rect LoanCalculatorPage::pieFrame(int viewMode, int loan) {
     if (viewMode == kComparison) {
         return {loan == 0 ? 100.0f : 175.0f, 322, 45, 45};
     }
-    return {250, 302, 55, 55};
+    return {258, 302, 55, 55};
 }
 
 } // namespace vantro

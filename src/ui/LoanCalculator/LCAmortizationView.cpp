@@ -5,6 +5,7 @@
 #include "PieChartView.hpp"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace vantro::ui {
 
@@ -73,7 +74,11 @@ void LCAmortizationView::draw(QPainter& painter) {
     const QString output = QStringLiteral("icon_output.png");
     drawText(painter, localized("Amount"), {8, 12}, bold, input, true);
     drawText(painter, localized("Term"), {8, 44}, bold, input, true);
-    drawText(painter, localized("Years or                Months"), {121, 69}, bold, {}, false);
+    // The unit caption: its first words after the years field, its last after the months field.
+    const QStringList units =
+        localized("Years or                Months").split(QRegularExpression(QStringLiteral("\\s{2,}")));
+    drawText(painter, units.value(0), {121, 69}, bold, {}, false);
+    drawText(painter, units.size() > 1 ? units.back() : QString(), {254, 69}, bold, {}, false);
     drawText(painter, localized("Annual Interest Rate(%)"), {8, 106}, bold, input, true);
     drawText(painter, localized("Start Date"), {8, 142}, bold, input, true);
     const char* outputs[] = {"Monthly Payment", "Monthly Avg. Interest", "Total Interest", "Total Amount"};
@@ -82,7 +87,7 @@ void LCAmortizationView::draw(QPainter& painter) {
     }
     painter.setPen(QColor(255, 255, 255, 60));
     painter.drawLine(QPointF(8, 172), QPointF(312, 172));
-    drawPieLegend(painter, {176, 318});
+    drawPieLegend(painter, {196, 316});
     painter.restore();
 }
 

@@ -72,13 +72,6 @@ int LoanCalculatorSubViewController::viewMode() const {
 void LoanCalculatorSubViewController::viewDidLoad() {
     resize(theme::kScreenWidth, 367);
     const int mode = m_page.viewMode();
-    if (m_page.isAmortization()) {
-        m_background = new LCAmortizationView(this);
-    } else {
-        m_background = new LCComparisonView(this);
-    }
-    m_background->setGeometry(0, 0, 320, 367);
-    m_background->lower();
     m_pie1 = new PieChartView(this);
     m_pie1->setGeometry(rectOf(LoanCalculatorPage::pieFrame(mode, 0)).toRect());
     if (!m_page.isAmortization()) {
@@ -88,8 +81,8 @@ void LoanCalculatorSubViewController::viewDidLoad() {
         m_bars->setGeometry(0, 0, 320, 367);
     } else {
         auto* schedule = new QPushButton(localized("Amortization Schedule"), this);
-        schedule->setGeometry(10, 306, 158, 40);
-        schedule->setFont(theme::font(14, true));
+        schedule->setGeometry(8, 308, 184, 38);
+        schedule->setFont(theme::font(13, true));
         schedule->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #3a4a66; border: 1px "
                                                "solid #8fa2c4; border-radius: 6px; }"
                                                "QPushButton:pressed { background: #25324a; }"));
@@ -140,6 +133,12 @@ void LoanCalculatorSubViewController::paintEvent(QPaintEvent* /*event*/) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     const int mode = m_page.viewMode();
     const bool amortization = m_page.isAmortization();
+    // The background view's drawing, under the field texts.
+    if (amortization) {
+        LCAmortizationView::draw(painter);
+    } else {
+        LCComparisonView::draw(painter);
+    }
     const double size = amortization ? 22 : 18;
     const auto alignmentOf = [&](LoanField field) -> Qt::Alignment {
         if (amortization) {

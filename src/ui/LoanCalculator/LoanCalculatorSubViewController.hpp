@@ -48,7 +48,6 @@ protected:
 private:
     LoanCalculatorPage& m_page;
     std::unique_ptr<NumPadRelay> m_relay;
-    QWidget* m_background = nullptr;
     PieChartView* m_pie1 = nullptr;
     PieChartView* m_pie2 = nullptr;
     BarChartView* m_bars = nullptr;

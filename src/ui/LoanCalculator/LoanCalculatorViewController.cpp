@@ -21,7 +21,7 @@
 namespace vantro::ui {
 
 LoanCalculatorViewController::LoanCalculatorViewController(RootViewController* rootViewController,
-                                                           QWidget* parent)
+                                                           QWidget* parent, ShakeDetector::Clock shakeClock)
     : ViewController(parent), m_rootViewController(rootViewController),
       m_effects(new ToolScreenEffects(this)),
       m_model(std::make_unique<LoanCalculator>(&AppServices::preferences(), m_effects->effects())),
@@ -31,7 +31,7 @@ LoanCalculatorViewController::LoanCalculatorViewController(RootViewController* r
                   page->clearBtn();
               }
           },
-          this)) {
+          this, std::move(shakeClock))) {
     setTitle(QString::fromStdString(m_model->title()));
     setBackButtonTitle(QStringLiteral("Back"));
     m_effects->onTimer = [this](ScreenTimer timer) {

@@ -3,6 +3,7 @@
 // (`LoanCalculator`), which registers the defaults when the tool is opened.
 #pragma once
 
+#include "Common/ShakeDetector.hpp"
 #include "Common/ViewController.hpp"
 #include "HomeScreen/RootViewController.hpp"
 
@@ -26,9 +27,10 @@ class LoanCalculatorViewController : public ViewController {
     Q_OBJECT
 
 public:
-    // `rootViewController` is the launcher, the report mail's delegate (may be null).
+    // `rootViewController` is the launcher, the report mail's delegate (may be null); `shakeClock` times
+    // the shakes (the system clock when empty).
     explicit LoanCalculatorViewController(RootViewController* rootViewController = nullptr,
-                                          QWidget* parent = nullptr);
+                                          QWidget* parent = nullptr, ShakeDetector::Clock shakeClock = {});
     ~LoanCalculatorViewController() override;
 
     LoanCalculator& model() { return *m_model; }

@@ -54,7 +54,7 @@ void LoanScheduleViewController::viewDidLoad() {
 }
 
 void LoanScheduleViewController::addScheduleViewWithIndex(LoanScheduleView* view, std::int64_t block) {
-    if (view->block() == block && view->isVisible()) {
+    if (view->block() == block && !view->isHidden()) {
         return;
     }
     const Rect frame = m_blocks->blockFrame(block);

@@ -33,10 +33,10 @@ LoanCalculatorViewController* openLoan(NavigationController& main, std::size_t t
     main.pushViewController(loan, false);
     // Typed as on the keypad, the amounts last so that the indicator rests on them.
     LoanCalculatorPage& amortization = loan->model().vc1();
+    amortization.dateChanged(startOfDay(makeDay(2010, 1, 31)));
     amortization.typeText(LoanField::AnnualInterestRate, "6");
     amortization.typeText(LoanField::TermYear, "30");
     amortization.typeText(LoanField::Amount, "100000");
-    amortization.dateChanged(startOfDay(makeDay(2010, 1, 31)));
     LoanCalculatorPage& comparison = loan->model().vc2();
     comparison.typeText(LoanField::TermMonth, "360");
     comparison.typeText(LoanField::TermMonth2, "180");
@@ -44,6 +44,9 @@ LoanCalculatorViewController* openLoan(NavigationController& main, std::size_t t
     comparison.typeText(LoanField::AnnualInterestRate2, "4.5");
     comparison.typeText(LoanField::Amount2, "50000");
     comparison.typeText(LoanField::Amount, "100000");
+    // "Done": the keypad slides out and the outputs show.
+    amortization.pressKey("Done");
+    comparison.pressKey("Done");
     loan->vc1()->refresh();
     loan->vc2()->refresh();
     return loan;
