@@ -80,13 +80,7 @@ public:
 };
 
 std::string twoDecimals(double value) {
-    if (!std::isfinite(value)) {
-        value = 0;
-    }
-    std::array<char, 400> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
-    std::string text(buffer.data(), result.ptr);
+    const std::string text = formatFixed(std::isfinite(value) ? value : 0, 2);
     return text == "-0.00" ? "0.00" : text;
 }
 

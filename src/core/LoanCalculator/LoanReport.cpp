@@ -2,19 +2,12 @@
 
 #include "Common/DeviceContext.hpp"
 #include "Common/Formatters.hpp"
+#include "Common/NumberText.hpp"
 
 #include <cmath>
 
 namespace vantro {
 namespace {
-
-std::string padded(int value, std::size_t width) {
-    std::string text = std::to_string(value);
-    if (text.size() < width) {
-        text.insert(0, width - text.size(), ' ');
-    }
-    return text;
-}
 
 std::string lowerCase(std::string text) {
     for (char& c : text) {
@@ -54,7 +47,8 @@ std::string loanReportSubject(Instant now) {
     std::string subject = "Loan Schedule from iPhone requested at ";
     if (DeviceContext::current().language == "ar") {
         const DayFields f = fieldsOf(dayOf(now));
-        subject += padded(f.day, 2) + "/" + padded(f.month, 2) + "/" + padded(f.year, 4);
+        subject += paddedNumber(f.day, 2, ' ') + "/" + paddedNumber(f.month, 2, ' ') + "/" +
+                   paddedNumber(f.year, 4, ' ');
     } else {
         subject += DateFormatter::medium().format(now);
     }

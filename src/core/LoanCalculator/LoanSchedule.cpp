@@ -2,6 +2,7 @@
 
 #include "Common/DeviceContext.hpp"
 #include "Common/Formatters.hpp"
+#include "Common/NumberText.hpp"
 
 #include <algorithm>
 #include <array>
@@ -10,25 +11,6 @@
 
 namespace vantro {
 namespace {
-
-// A whole number right-aligned in `width` characters, padded with `pad` ("%03d", "%2d").
-void appendPadded(std::string& out, std::int64_t value, std::size_t width, char pad) {
-    std::array<char, 24> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    const auto length = static_cast<std::size_t>(result.ptr - buffer.data());
-    if (length < width) {
-        out.append(width - length, pad);
-    }
-    out.append(buffer.data(), length);
-}
-
-// "%.2f" in the "C" locale.
-void appendFixed2(std::string& out, double value) {
-    std::array<char, 400> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
-    out.append(buffer.data(), result.ptr);
-}
 
 // Noon UTC of a day: the same calendar day in every zone within twelve hours of UTC, and the same month
 // in all of them for a first of the month, so month labels need no time-zone conversion.
@@ -155,7 +137,7 @@ std::vector<LoanScheduleBlocks::RowTexts> LoanScheduleBlocks::rowTexts(std::int6
         m_balances[static_cast<std::size_t>(block)], m_input.interestPerMonth, m_input.monthlyPayment,
         block * kRowsPerBlock + 1, count, [&](const LoanScheduleRow& row) {
             RowTexts texts;
-            appendPadded(texts.number, row.number, 3, '0');
+            texts.number = paddedNumber(row.number, 3, '0');
             texts.date =
                 dates.format(monthLabelInstant(addMonths(first, row.number - 1 - block * kRowsPerBlock)));
             texts.principal = numbers.format(row.principal);
@@ -180,16 +162,16 @@ std::string loanScheduleText(const LoanScheduleInput& input) {
     forEachScheduleRow(input.principal, input.interestPerMonth, input.monthlyPayment, 1, n,
                        [&](const LoanScheduleRow& row) {
                            const Day month = addMonths(start, row.number - 1);
-                           appendPadded(out, row.number, 3, '0');
+                           out += paddedNumber(row.number, 3, '0');
                            out += '\t';
                            if (arabic) {
                                const DayFields f = fieldsOf(month);
-                               appendPadded(out, f.month, 2, ' ');
+                               out += paddedNumber(f.month, 2, ' ');
                                out += '/';
-                               appendPadded(out, f.year, 4, ' ');
+                               out += paddedNumber(f.year, 4, ' ');
                                for (const double value : {row.principal, row.interest, row.balance}) {
                                    out += '\t';
-                                   appendFixed2(out, value);
+                                   out += formatFixed(value, 2);
                                }
                            } else {
                                out += labels.label(month);
