@@ -88,6 +88,10 @@ private slots:
         type(page->numPad(), QStringLiteral("12"));
         QCOMPARE(model.outputs(0).monthlyPayment, std::string("$100.00"));
         QCOMPARE(f.services.preferences->stringForKey("LoanCalculatorAmount"), std::string("$1,200.00"));
+        // The keyboard reaches the visible page's keypad.
+        QVERIFY(loan->handleKey(Qt::Key_Backspace, {}));
+        QCOMPARE(model.text(LoanField::TermMonth), std::string("1"));
+        QVERIFY(loan->handleKey(Qt::Key_2, QStringLiteral("2")));
         QVERIFY(page->numPad()->pressKey(QStringLiteral("Done")));
         QVERIFY(!page->numPad()->isShown());
 

@@ -112,6 +112,11 @@ void LoanCalculatorViewController::viewWillDisappear(bool /*animated*/) {
     m_model->viewWillDisappear();
 }
 
+bool LoanCalculatorViewController::handleKey(int key, const QString& text) {
+    LoanCalculatorSubViewController* page = currentPage();
+    return page != nullptr && page->handleKey(key, text);
+}
+
 void LoanCalculatorViewController::selectTab(int index) {
     showPage(index);
     m_model->didSelectViewController(static_cast<std::size_t>(index));

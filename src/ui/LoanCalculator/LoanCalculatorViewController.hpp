@@ -46,6 +46,8 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // Keys go to the visible page's keypad only.
+    bool handleKey(int key, const QString& text) override;
 
     // `tabBarController:didSelectViewController:` (a touch on a tab).
     void selectTab(int index);
