@@ -65,22 +65,6 @@ void headingBar() {
     save(image, QStringLiteral("bg_title.png"));
 }
 
-// A pencil on an orange dot.
-void inputIcon() {
-    QImage image = canvas(36, 36);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(240, 140, 40));
-    p.drawEllipse(QRectF(1, 1, 34, 34));
-    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(11, 25), QPointF(24, 12));
-    p.setPen(QPen(Qt::white, 2));
-    p.drawLine(QPointF(9, 27), QPointF(11, 25));
-    p.end();
-    save(image, QStringLiteral("icon_input.png"));
-}
-
 // The empty photo: a grey rounded frame with a small mountain and sun, dim enough for a white caption.
 void blankPhoto() {
     QImage image = canvas(120, 120);
@@ -185,7 +169,7 @@ const artwork::Painter kDDay("days until", [] {
     arrow(QStringLiteral("bt_right_arrow_dis.png"), true, false);
     editorBackground();
     headingBar();
-    inputIcon();
+    // icon_input.png, the input marker, is shared with the loan calculator and drawn there.
     blankPhoto();
     deleteButton();
     defaultPicture();

@@ -99,7 +99,7 @@ void editorBackground() {
 const artwork::Painter kMyGirlsDay("period calendar", [] {
     heart(QStringLiteral("icon_heart_red.png"), QColor(222, 48, 92));
     heart(QStringLiteral("icon_heart_blue.png"), QColor(64, 120, 224));
-    titleStrip(QStringLiteral("bg_title_comparison_00.png"), QColor(200, 70, 130), QColor(150, 70, 170));
+    // bg_title_comparison_00.png is shared with the loan calculator and drawn there.
     titleStrip(QStringLiteral("bg_title_comparison_02.png"), QColor(230, 100, 110), QColor(110, 90, 190));
     summaryBackground();
     editorBackground();

@@ -1,5 +1,6 @@
 #include "NumberText.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -76,6 +77,25 @@ std::string formatSignificant16(double value) {
     const auto result =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 16);
     return std::string(buffer.data(), result.ptr);
+}
+
+std::string formatFixed(double value, int decimals) {
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, std::clamp(decimals, 0, 60));
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string paddedNumber(long long value, std::size_t width, char pad) {
+    std::array<char, 24> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    std::string text(buffer.data(), result.ptr);
+    if (text.size() < width) {
+        // Zeros go after the sign, spaces before it.
+        const std::size_t at = pad == '0' && value < 0 ? 1 : 0;
+        text.insert(at, width - text.size(), pad);
+    }
+    return text;
 }
 
 bool isPlainNumberText(std::string_view text, bool allowMinus) {

@@ -23,4 +23,10 @@ bool isPlainNumberText(std::string_view text, bool allowMinus);
 // printf "%.16g" in the "C" locale.
 std::string formatSignificant16(double value);
 
+// printf "%.*f" in the "C" locale: `decimals` digits after a "." ("inf" and "nan" as printf writes them).
+std::string formatFixed(double value, int decimals);
+
+// printf "%0*d" (pad '0') or "%*d" (pad ' '): the number right-aligned in at least `width` characters.
+std::string paddedNumber(long long value, std::size_t width, char pad);
+
 } // namespace vantro

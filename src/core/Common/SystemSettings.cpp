@@ -23,6 +23,7 @@ constexpr Field kFields[] = {
     {"senderAddressPattern", "VANTRO_SENDER_ADDRESS_PATTERN", &SystemSettings::senderAddressPattern},
     {"smtpPassword", "VANTRO_SMTP_PASSWORD", nullptr},
     {"smtpUser", "VANTRO_SMTP_USER", &SystemSettings::smtpUser},
+    {"smtpCAFile", "VANTRO_SMTP_CA_FILE", &SystemSettings::smtpCAFile},
     {"storeLink", "VANTRO_STORE_LINK", &SystemSettings::storeLink},
     {"makerWebSite", "VANTRO_MAKER_WEB_SITE", &SystemSettings::makerWebSite},
     {"supportMail", "VANTRO_SUPPORT_MAIL", &SystemSettings::supportMail},

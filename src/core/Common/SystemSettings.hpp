@@ -42,6 +42,7 @@ struct SystemSettings {
     std::string senderAddressPattern;        // senderAddressPattern, VANTRO_SENDER_ADDRESS_PATTERN
     SecretText smtpPassword;                 // smtpPassword, VANTRO_SMTP_PASSWORD
     std::string smtpUser;                    // smtpUser, VANTRO_SMTP_USER
+    std::string smtpCAFile;                  // smtpCAFile, VANTRO_SMTP_CA_FILE (an extra CA, PEM)
     std::string storeLink;                   // storeLink, VANTRO_STORE_LINK
     std::string makerWebSite;                // makerWebSite, VANTRO_MAKER_WEB_SITE
     std::string supportMail;                 // supportMail, VANTRO_SUPPORT_MAIL

@@ -1,24 +1,18 @@
-// The screen each launcher button opens. A tool's screen replaces its placeholder entry here.
+// The screen each launcher button opens: one entry per tool (action name, tool name, animated push, factory).
 #include "Common/AppServices.hpp"
 #include "Currency/CurrencyViewController.hpp"
 #include "DDay/DaysUntilPhotoViewController.hpp"
 #include "DateCalculator/DateCalcMainViewController.hpp"
 #include "HolidayCalendar/NationalHolidayViewController.hpp"
 #include "Inclinometer/InclinometerViewController.hpp"
+#include "LoanCalculator/LoanCalculatorViewController.hpp"
 #include "MyGirlsDay/MyGirlsDayCalendarViewController.hpp"
-#include "PlaceholderViewController.hpp"
 #include "PriceGrab/PriceCompareViewController.hpp"
 #include "RootViewController.hpp"
 #include "Tips/TipsViewController.hpp"
 #include "UnitConverter/UnitConverterViewController.hpp"
 
 namespace vantro::ui {
-
-namespace {
-std::function<ViewController*(RootViewController&)> placeholder(const char* name) {
-    return [name](RootViewController&) { return new PlaceholderViewController(localized(name)); };
-}
-} // namespace
 
 const std::vector<ToolScreen>& toolScreens() {
     static const std::vector<ToolScreen> tools = {
@@ -33,7 +27,10 @@ const std::vector<ToolScreen>& toolScreens() {
         {QStringLiteral("pressInclinometer"), "Inclinometer", false,
          [](RootViewController&) -> ViewController* { return new InclinometerViewController; }},
         // The loan screen takes the launcher as its rootViewController (the report mail's delegate).
-        {QStringLiteral("pressLoanCalculator"), "Loan Calculator", true, placeholder("Loan Calculator")},
+        {QStringLiteral("pressLoanCalculator"), "Loan Calculator", true,
+         [](RootViewController& launcher) -> ViewController* {
+             return new LoanCalculatorViewController(&launcher);
+         }},
         {QStringLiteral("pressMyGirlsDay"), "Period Calendar", true,
          [](RootViewController&) -> ViewController* { return new MyGirlsDayCalendarViewController; }},
         {QStringLiteral("pressTips"), "Tips", true,

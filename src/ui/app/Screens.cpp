@@ -13,6 +13,7 @@ void registerCurrencyScreens(ScreenRegistry& registry);
 void registerInclinometerScreens(ScreenRegistry& registry);
 void registerDDayScreens(ScreenRegistry& registry);
 void registerPeriodScreens(ScreenRegistry& registry);
+void registerLoanScreens(ScreenRegistry& registry);
 
 void registerAllScreens() {
     ScreenRegistry& registry = ScreenRegistry::instance();
@@ -26,6 +27,7 @@ void registerAllScreens() {
     registerInclinometerScreens(registry);
     registerDDayScreens(registry);
     registerPeriodScreens(registry);
+    registerLoanScreens(registry);
 }
 
 } // namespace vantro::ui

@@ -193,3 +193,16 @@ TEST(Dates, StylesAndPatternsAcrossLocales) {
         EXPECT_EQ(DateFormatter::medium().format(LunarDate{2010, 2, 30}), "30.02.2010");
     }
 }
+
+TEST(NumberText, FixedAndPaddedAsPrintf) {
+    EXPECT_EQ(formatFixed(2.675, 2), "2.67"); // the double lies below 2.675
+    EXPECT_EQ(formatFixed(0.125, 2), "0.12"); // an exact tie goes to even
+    EXPECT_EQ(formatFixed(99900.4495, 2), "99900.45");
+    EXPECT_EQ(formatFixed(-0.001, 2), "-0.00");
+    EXPECT_EQ(formatFixed(1e20, 1), "100000000000000000000.0");
+    EXPECT_EQ(paddedNumber(7, 3, '0'), "007");
+    EXPECT_EQ(paddedNumber(1200, 3, '0'), "1200");
+    EXPECT_EQ(paddedNumber(-7, 3, '0'), "-07");
+    EXPECT_EQ(paddedNumber(5, 2, ' '), " 5");
+    EXPECT_EQ(paddedNumber(-5, 3, ' '), " -5");
+}

@@ -63,6 +63,7 @@ TEST(SystemSettings, EveryNameReadsFromFileAndEnvironment) {
         {"smtpPassword", "VANTRO_SMTP_PASSWORD",
          [](const SystemSettings& s) { return s.smtpPassword.reveal(); }},
         {"smtpUser", "VANTRO_SMTP_USER", [](const SystemSettings& s) { return s.smtpUser; }},
+        {"smtpCAFile", "VANTRO_SMTP_CA_FILE", [](const SystemSettings& s) { return s.smtpCAFile; }},
         {"storeLink", "VANTRO_STORE_LINK", [](const SystemSettings& s) { return s.storeLink; }},
         {"makerWebSite", "VANTRO_MAKER_WEB_SITE", [](const SystemSettings& s) { return s.makerWebSite; }},
         {"supportMail", "VANTRO_SUPPORT_MAIL", [](const SystemSettings& s) { return s.supportMail; }},

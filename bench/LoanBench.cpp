@@ -1,0 +1,46 @@
+// The loan calculator's hot paths: the report's schedule text for the longest term (1200 months), and a
+// whole amortization page computed again as after each key.
+#include "Common/DeviceContext.hpp"
+#include "LoanCalculator/LoanCalculatorPage.hpp"
+#include "LoanCalculator/LoanSchedule.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace vantro;
+
+void BM_ScheduleText1200Months(benchmark::State& state) {
+    ScopedDeviceContext context(DeviceContext::forLocale("en_US", "America/New_York"));
+    LoanScheduleInput input;
+    input.startDate = startOfDay(makeDay(2010, 1, 31));
+    input.principal = 250000;
+    input.interestPerMonth = monthlyRate(6.5);
+    input.numberOfMonth = 1200;
+    input.monthlyPayment = monthlyPayment(input.principal, input.interestPerMonth, 1200);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(loanScheduleText(input));
+    }
+}
+BENCHMARK(BM_ScheduleText1200Months)->Unit(benchmark::kMillisecond);
+
+void BM_PageComputationPerKey(benchmark::State& state) {
+    ScopedDeviceContext context(DeviceContext::forLocale("en_US", "America/New_York"));
+    LoanCalculatorPage page(LoanCalculatorPage::kAmortization, nullptr);
+    page.loadView();
+    page.typeText(LoanField::Amount, "250000");
+    page.typeText(LoanField::AnnualInterestRate, "6.5");
+    page.typeText(LoanField::TermYear, "30");
+    page.typeText(LoanField::Amount, "250000");
+    for (auto _ : state) {
+        // One key on the amount field: the page's precision, formatting and computation.
+        page.pressKey("5");
+        page.pressKey("B");
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_PageComputationPerKey)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

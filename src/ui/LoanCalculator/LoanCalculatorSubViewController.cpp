@@ -1,0 +1,191 @@
+#include "LoanCalculatorSubViewController.hpp"
+
+#include "BarChartView.hpp"
+#include "Common/AppServices.hpp"
+#include "Common/MyNumPadView.hpp"
+#include "Common/NumPadRelay.hpp"
+#include "Common/Theme.hpp"
+#include "LCAmortizationView.hpp"
+#include "LCComparisonView.hpp"
+#include "LoanCalculator/LoanCalculatorPage.hpp"
+#include "PieChartView.hpp"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace vantro::ui {
+namespace {
+
+const QColor kHighlight = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
+const QColor kOutput = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
+
+QRectF rectOf(const Rect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+// The font of `size` points, shrunk (down to 8 points) until the text fits the width.
+QFont fitted(const QString& text, double size, double width) {
+    QFont font = theme::font(size);
+    while (size > 8 && QFontMetricsF(font).horizontalAdvance(text) > width) {
+        size -= 1;
+        font = theme::font(size);
+    }
+    return font;
+}
+
+// White text with a black shadow one point down.
+void drawShadowed(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text,
+                  const QColor& colour) {
+    painter.setPen(Qt::black);
+    painter.drawText(box.translated(0, 1), alignment | Qt::AlignVCenter, text);
+    painter.setPen(colour);
+    painter.drawText(box, alignment | Qt::AlignVCenter, text);
+}
+
+void drawArrow(QPainter& painter, const QRectF& slot, bool left) {
+    const QPixmap picture =
+        imageNamed(left ? QStringLiteral("icon_left_arrow.png") : QStringLiteral("icon_right_arrow.png"));
+    const QRectF box(slot.center().x() - 6.5, slot.center().y() - 7, 13, 14);
+    if (picture.isNull()) {
+        painter.setPen(kHighlight);
+        painter.drawText(box, Qt::AlignCenter, left ? QStringLiteral("▶") : QStringLiteral("◀"));
+        return;
+    }
+    painter.drawPixmap(box, picture, QRectF(picture.rect()));
+}
+
+} // namespace
+
+LoanCalculatorSubViewController::LoanCalculatorSubViewController(LoanCalculatorPage& page, QWidget* parent)
+    : ViewController(parent), m_page(page),
+      m_relay(std::make_unique<NumPadRelay>(page.numPad(), [this] { refresh(); })) {
+    setTitle(localized(page.isAmortization() ? "Amortization" : "Comparison"));
+}
+
+LoanCalculatorSubViewController::~LoanCalculatorSubViewController() = default;
+
+int LoanCalculatorSubViewController::viewMode() const {
+    return m_page.viewMode();
+}
+
+void LoanCalculatorSubViewController::viewDidLoad() {
+    resize(theme::kScreenWidth, 367);
+    const int mode = m_page.viewMode();
+    m_pie1 = new PieChartView(this);
+    m_pie1->setGeometry(rectOf(LoanCalculatorPage::pieFrame(mode, 0)).toRect());
+    if (!m_page.isAmortization()) {
+        m_pie2 = new PieChartView(this);
+        m_pie2->setGeometry(rectOf(LoanCalculatorPage::pieFrame(mode, 1)).toRect());
+        m_bars = new BarChartView(&m_page, this);
+        m_bars->setGeometry(0, 0, 320, 367);
+    } else {
+        auto* schedule = new QPushButton(localized("Amortization Schedule"), this);
+        schedule->setGeometry(8, 308, 184, 38);
+        schedule->setFont(theme::font(13, true));
+        schedule->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #3a4a66; border: 1px "
+                                               "solid #8fa2c4; border-radius: 6px; }"
+                                               "QPushButton:pressed { background: #25324a; }"));
+        connect(schedule, &QPushButton::clicked, this, [this] {
+            if (onSchedule) {
+                onSchedule();
+            }
+        });
+    }
+    m_page.loadView();
+    m_numPad = new MyNumPadView({.useAllClear = true, .useDone = true, .autoDeleteDot = true}, this);
+    m_numPad->model().setDelegate(m_relay.get());
+    refresh();
+}
+
+void LoanCalculatorSubViewController::clearBtn() {
+    m_page.clearBtn();
+    refresh();
+}
+
+void LoanCalculatorSubViewController::refresh() {
+    if (m_pie1 != nullptr) {
+        m_pie1->setPie(m_page.pie(0));
+    }
+    if (m_pie2 != nullptr) {
+        m_pie2->setPie(m_page.pie(1));
+    }
+    if (m_bars != nullptr) {
+        m_bars->update();
+    }
+    if (m_numPad != nullptr && m_numPad->isShown() != m_page.numPadShown()) {
+        if (m_page.numPadShown()) {
+            m_numPad->raise();
+            m_numPad->slideIn();
+        } else {
+            m_numPad->slideOut();
+        }
+    }
+    update();
+    if (onChanged) {
+        onChanged();
+    }
+}
+
+void LoanCalculatorSubViewController::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const int mode = m_page.viewMode();
+    const bool amortization = m_page.isAmortization();
+    // The background view's drawing, under the field texts.
+    if (amortization) {
+        LCAmortizationView::draw(painter);
+    } else {
+        LCComparisonView::draw(painter);
+    }
+    const double size = amortization ? 22 : 18;
+    const auto alignmentOf = [&](LoanField field) -> Qt::Alignment {
+        if (amortization) {
+            return Qt::AlignRight;
+        }
+        return field == LoanField::Amount || field == LoanField::TermMonth ||
+                       field == LoanField::AnnualInterestRate
+                   ? Qt::AlignLeft
+                   : Qt::AlignRight;
+    };
+    for (const LoanField field : m_page.arrayOfInputs()) {
+        const QRectF box = rectOf(LoanCalculatorPage::fieldFrame(mode, field));
+        const QString text = QString::fromStdString(m_page.text(field));
+        painter.setFont(fitted(text, size, box.width()));
+        drawShadowed(painter, box, alignmentOf(field), text,
+                     m_page.currentField() == field ? kHighlight : QColor(Qt::white));
+    }
+    for (int loan = 0; loan < (amortization ? 1 : 2); ++loan) {
+        const LoanOutputs& o = m_page.outputs(loan);
+        const std::string* values[] = {&o.monthlyPayment, &o.monthlyAvgInterest, &o.totalInterest,
+                                       &o.totalAmount};
+        for (int i = 0; i < 4; ++i) {
+            const QRectF box = rectOf(LoanCalculatorPage::outputFrame(mode, loan, i));
+            const QString text = QString::fromStdString(*values[i]);
+            painter.setFont(fitted(text, size, box.width()));
+            painter.setPen(kOutput);
+            painter.drawText(
+                box, (loan == 0 && !amortization ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, text);
+        }
+    }
+    if (m_page.indicatorVisible()) {
+        const LoanField field = m_page.indicatorField();
+        const QRectF frame = rectOf(LoanCalculatorPage::fieldFrame(mode, field));
+        const QString text = QString::fromStdString(m_page.text(field));
+        const double width = QFontMetricsF(fitted(text, size, frame.width())).horizontalAdvance(text);
+        const Qt::Alignment alignment = alignmentOf(field);
+        const double left = alignment == Qt::AlignRight ? frame.right() - width : frame.left();
+        const QRectF slot(0, frame.top(), 13, frame.height());
+        drawArrow(painter, slot.translated(left - 15, 0), true);
+        drawArrow(painter, slot.translated(left + width + 2, 0), false);
+    }
+}
+
+void LoanCalculatorSubViewController::mousePressEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    m_page.touchesBegan({static_cast<float>(p.x()), static_cast<float>(p.y())});
+    refresh();
+}
+
+} // namespace vantro::ui

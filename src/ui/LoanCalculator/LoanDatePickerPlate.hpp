@@ -1,0 +1,48 @@
+// The start-date plate of the amortization page: a date-only picker (month, day and year wheels,
+// 320 x 216 points) over a dark blue-grey plate of 320 x 256 points, with "Close Date Picker" under it.
+// It rests off-screen at y 480 of the container and slides to y 160 when opened.
+#pragma once
+
+#include "Common/PickerView.hpp"
+
+#include <QDate>
+#include <QWidget>
+#include <functional>
+
+namespace vantro::ui {
+
+class LoanDatePickerPlate : public QWidget, private PickerViewDelegate {
+    Q_OBJECT
+
+public:
+    static constexpr int kFirstYear = 1900;
+    static constexpr int kLastYear = 2100;
+    static constexpr int kOpenY = 160;
+    static constexpr int kClosedY = 480;
+
+    explicit LoanDatePickerPlate(QWidget* parent = nullptr);
+
+    // The day shown; a day outside the years of the wheel is clamped into them.
+    void setDate(const QDate& day);
+    QDate date() const { return m_day; }
+    PickerView& picker() { return *m_picker; }
+
+    // Slides to y 160 (open) or back to y 480, in 0.3 seconds.
+    void slide(bool open);
+    bool isOpen() const { return m_open; }
+
+    std::function<void(QDate)> onDateChanged; // `dateChanged:`
+    std::function<void()> onClose;            // `closeDatePicker:`
+
+private:
+    int numberOfComponentsInPickerView(PickerView& picker) override;
+    int numberOfRowsInComponent(PickerView& picker, int component) override;
+    QString titleForRow(PickerView& picker, int row, int component) override;
+    void didSelectRow(PickerView& picker, int row, int component) override;
+
+    PickerView* m_picker;
+    QDate m_day;
+    bool m_open = false;
+};
+
+} // namespace vantro::ui

@@ -1,0 +1,76 @@
+#include "Common/AppServices.hpp"
+#include "Common/NavigationController.hpp"
+#include "Common/PreferenceStore.hpp"
+#include "Common/ScreenRegistry.hpp"
+#include "LoanCalculator/LoanCalculator.hpp"
+#include "LoanCalculator/LoanCalculatorSubViewController.hpp"
+#include "LoanCalculator/LoanCalculatorViewController.hpp"
+#include "LoanCalculator/LoanScheduleViewController.hpp"
+#include "LoanCalculator/SendMailViewController.hpp"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace vantro::ui {
+namespace {
+
+// The loan screens show a sample loan from a store of their own, so a snapshot leaves the user's
+// stored loan alone.
+void useSampleStore() {
+    static QTemporaryDir folder;
+    static std::unique_ptr<PreferenceStore> store;
+    if (!store) {
+        store = std::make_unique<PreferenceStore>(std::filesystem::path(folder.path().toStdString()) /
+                                                  "preferences.plist");
+    }
+    AppServices::setPreferences(store.get());
+}
+
+LoanCalculatorViewController* openLoan(NavigationController& main, std::size_t tab) {
+    useSampleStore();
+    AppServices::preferences().setInteger("kLCDefaultsLastView", static_cast<std::int64_t>(tab));
+    auto* loan = new LoanCalculatorViewController;
+    main.pushViewController(loan, false);
+    // Typed as on the keypad, the amounts last so that the indicator rests on them.
+    LoanCalculatorPage& amortization = loan->model().vc1();
+    amortization.dateChanged(startOfDay(makeDay(2010, 1, 31)));
+    amortization.typeText(LoanField::AnnualInterestRate, "6");
+    amortization.typeText(LoanField::TermYear, "30");
+    amortization.typeText(LoanField::Amount, "100000");
+    LoanCalculatorPage& comparison = loan->model().vc2();
+    comparison.typeText(LoanField::TermMonth, "360");
+    comparison.typeText(LoanField::TermMonth2, "180");
+    comparison.typeText(LoanField::AnnualInterestRate, "6");
+    comparison.typeText(LoanField::AnnualInterestRate2, "4.5");
+    comparison.typeText(LoanField::Amount2, "50000");
+    comparison.typeText(LoanField::Amount, "100000");
+    // "Done": the keypad slides out and the outputs show.
+    amortization.pressKey("Done");
+    comparison.pressKey("Done");
+    loan->vc1()->refresh();
+    loan->vc2()->refresh();
+    return loan;
+}
+
+} // namespace
+
+void registerLoanScreens(ScreenRegistry& registry) {
+    registry.add({QStringLiteral("loan"), QStringLiteral("the loan calculator, amortization page"),
+                  [](NavigationController& main) { openLoan(main, 0); }});
+    registry.add({QStringLiteral("loan-comparison"), QStringLiteral("the loan calculator, comparison page"),
+                  [](NavigationController& main) { openLoan(main, 1); }});
+    registry.add({QStringLiteral("loan-schedule"), QStringLiteral("the loan's month-by-month schedule"),
+                  [](NavigationController& main) {
+                      auto* loan = openLoan(main, 0);
+                      main.pushViewController(
+                          new LoanScheduleViewController(loan->model().vc1().scheduleButton()), false);
+                  }});
+    registry.add({QStringLiteral("loan-mail"), QStringLiteral("the loan report's address screen"),
+                  [](NavigationController& main) {
+                      auto* loan = openLoan(main, 0);
+                      main.pushViewController(new SendMailViewController(loan->model().vc1(), nullptr),
+                                              false);
+                  }});
+}
+
+} // namespace vantro::ui

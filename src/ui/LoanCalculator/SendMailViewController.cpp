@@ -1,0 +1,140 @@
+#include "SendMailViewController.hpp"
+
+#include "Common/AlertView.hpp"
+#include "Common/AppServices.hpp"
+#include "Common/NavigationController.hpp"
+#include "Common/SystemSettings.hpp"
+#include "Common/Theme.hpp"
+#include "HomeScreen/RootViewController.hpp"
+#include "LCAmortizationView.hpp"
+#include "LoanCalculator/LoanCalculatorPage.hpp"
+#include "LoanCalculator/LoanCalculatorPreferences.hpp"
+#include "LoanCalculator/LoanReport.hpp"
+#include "LoanFileTypeSwitch.hpp"
+#include "LoanMailDelivery.hpp"
+#include "LoanPagePicture.hpp"
+#include "PieChartView.hpp"
+
+#include <QLineEdit>
+#include <QPainter>
+
+namespace vantro::ui {
+namespace {
+const QColor kOutput = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
+constexpr const char* kExampleAddress = "name@example.com";
+} // namespace
+
+SendMailViewController::SendMailViewController(const LoanCalculatorPage& vc, RootViewController* delegate,
+                                               QWidget* parent)
+    : ViewController(parent), m_vc(vc), m_delegate(delegate) {
+    setTitle(localized("Loan"));
+}
+
+bool SendMailViewController::fileTypeCSV() const {
+    return m_switch != nullptr && m_switch->fileTypeCSV();
+}
+
+void SendMailViewController::viewDidLoad() {
+    resize(theme::kScreenWidth, theme::kContentHeight);
+    LoanCalculatorPreferences preferences(&AppServices::preferences());
+    m_email = new QLineEdit(this);
+    m_email->setGeometry(52, 8, 258, 31);
+    m_email->setFont(theme::font(18));
+    m_email->setStyleSheet(QStringLiteral(
+        "QLineEdit { color: black; background: white; border: 1px solid #888; border-radius: 6px; }"));
+    m_email->setClearButtonEnabled(true);
+    m_email->setText(QString::fromStdString(preferences.emailAddress()));
+    m_email->setPlaceholderText(QString::fromLatin1(kExampleAddress));
+    m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoPredictiveText);
+    connect(m_email, &QLineEdit::returnPressed, this, [this] { textFieldShouldReturn(); });
+    if (m_vc.isAmortization()) {
+        m_switch = new LoanFileTypeSwitch(this);
+        m_switch->move(216, 50);
+        m_switch->setFileTypeCSV(preferences.fileTypeCSV());
+        m_switch->onChange = [](bool csv) {
+            LoanCalculatorPreferences(&AppServices::preferences()).setFileTypeCSV(csv);
+        };
+    }
+}
+
+void SendMailViewController::viewDidAppear(bool /*animated*/) {
+    if (m_email != nullptr) {
+        m_email->setFocus();
+    }
+}
+
+void SendMailViewController::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    LCAmortizationView::drawBackground(painter, QStringLiteral("bg_loanCalculator_mail.png"), QRectF(rect()));
+    // The page's summary (`imageWithSummaryForAmortization`).
+    const QFont bold = theme::font(14, true);
+    LCAmortizationView::drawText(painter, localized("To"), {8, 14}, bold, QStringLiteral("icon_input.png"),
+                                 true);
+    LCAmortizationView::drawText(painter, QString(), {8, 94}, bold, QStringLiteral("icon_output.png"), true);
+    const auto years = m_vc.termValue(LoanField::TermYear);
+    const bool inYears = m_vc.isAmortization() && years != 0;
+    const LoanOutputs& outputs = m_vc.outputs(0);
+    const std::pair<const char*, std::string> lines[] = {
+        {"Loan Amount", m_vc.text(LoanField::Amount)},
+        {inYears ? "Loan Term(Year)" : "Loan Term(Month)",
+         m_vc.text(inYears ? LoanField::TermYear : LoanField::TermMonth)},
+        {"Interest(%)", m_vc.text(LoanField::AnnualInterestRate)},
+        {"Payment", outputs.monthlyPayment},
+        {"Total Interest", outputs.totalInterest},
+        {"Total Amount", outputs.totalAmount},
+    };
+    double y = 120;
+    for (const auto& [caption, value] : lines) {
+        LCAmortizationView::drawText(painter, localized(caption), {28, y}, bold, {}, true);
+        painter.setPen(kOutput);
+        painter.setFont(bold);
+        painter.drawText(QRectF(150, y, 160, 20), Qt::AlignRight | Qt::AlignTop,
+                         QString::fromStdString(value));
+        y += 28;
+    }
+    PieChartView::draw(painter, QRectF(120, 300, 80, 80), m_vc.pie(0));
+    LCAmortizationView::drawPieLegend(painter, {214, 320});
+}
+
+bool SendMailViewController::textFieldShouldReturn() {
+    const std::string address = m_email->text().toStdString();
+    const LoanAddressCheck check = checkLoanReportAddress(address);
+    if (check != LoanAddressCheck::Valid) {
+        AlertView::show(QStringLiteral("Loan"), localized(loanAddressAlertKey(check)), {localized("OK")});
+        return false;
+    }
+    LoanCalculatorPreferences(&AppServices::preferences()).setEmailAddress(address);
+    sendScheduleWithEmail(address, m_vc.isAmortization() ? (fileTypeCSV() ? ".tsv" : ".txt") : "");
+    if (navigationController() != nullptr) {
+        navigationController()->popViewControllerAnimated(true);
+    }
+    return true;
+}
+
+// `sendScheduleWithemail:type:` of the page: composes the report and hands it to the delivery.
+void SendMailViewController::sendScheduleWithEmail(const std::string& address, const std::string& type) {
+    const SystemSettings& settings = AppServices::settings();
+    const Instant moment = now();
+    const auto sender = loanReportSender(settings.senderAddressPattern, moment);
+    if (!sender || settings.smtpRelay.empty()) {
+        if (m_delegate) {
+            m_delegate->messageFailed(0, QStringLiteral("the mail relay is not configured"));
+        }
+        return;
+    }
+    LoanReport report;
+    report.from = *sender;
+    report.to = address;
+    report.now = moment;
+    report.jpeg = loanPagePicture(m_vc);
+    report.comparison = !m_vc.isAmortization();
+    if (!report.comparison) {
+        report.scheduleText = loanScheduleText(m_vc.scheduleButton());
+        report.type = type;
+    }
+    deliverLoanReport(composeLoanReport(report),
+                      {settings.smtpRelay, *sender, settings.smtpPassword, settings.smtpCAFile}, m_delegate);
+}
+
+} // namespace vantro::ui
