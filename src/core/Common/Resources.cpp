@@ -1,5 +1,7 @@
 #include "Resources.hpp"
 
+#include "DataDirectories.hpp"
+
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -60,7 +62,7 @@ std::filesystem::path Resources::root() {
     if (const char* dir = std::getenv("VANTRO_RESOURCES"); dir != nullptr && *dir != '\0') {
         return dir;
     }
-    return VANTRO_RESOURCE_DIR;
+    return bundledResourceDirectory();
 }
 
 void Resources::setRoot(std::filesystem::path root) {

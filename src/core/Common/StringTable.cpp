@@ -1,5 +1,6 @@
 #include "StringTable.hpp"
 
+#include "DataDirectories.hpp"
 #include "DeviceContext.hpp"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ std::filesystem::path defaultLocaleDirectory() {
     if (const char* dir = std::getenv("VANTRO_LOCALE_DIR"); dir != nullptr && *dir != '\0') {
         return dir;
     }
-    return VANTRO_LOCALE_DIR;
+    return bundledLocaleDirectory();
 }
 
 std::filesystem::path currentDirectory(const State& s) {

@@ -2,7 +2,7 @@
 //
 //   vantro [--scale F] [--locale L] [--documents DIR] [--sensor-replay FILE]
 //   vantro --snapshot SCREEN --out FILE.png [--locale L] [--documents DIR] [--scale F]
-//   vantro --list-screens
+//   vantro --list-screens | --measure-startup | --help | --version
 #include "Common/Accelerometer.hpp"
 #include "Common/CalendarDay.hpp"
 #include "Common/DeviceContext.hpp"
@@ -34,14 +34,29 @@ struct Options {
     bool listScreens = false;
     bool measureStartup = false;
     bool help = false;
+    bool version = false;
 };
 
 void usage(FILE* to) {
     std::fputs("usage: vantro [--scale F] [--locale L] [--documents DIR] [--sensor-replay FILE]\n"
                "       vantro --snapshot SCREEN --out FILE.png [--locale L] [--documents DIR] [--scale F]\n"
-               "       vantro --list-screens\n"
-               "       vantro --measure-startup   (offscreen: milliseconds to the launcher's first paint, "
-               "peak memory)\n",
+               "       vantro --list-screens | --measure-startup | --help | --version\n"
+               "\n"
+               "  --scale F             draw the screen F times larger (0.25 to 8)\n"
+               "  --locale L            run as if the device's locale were L (de_DE, ko_KR ...): language,\n"
+               "                        region, currency and number style; default: LC_ALL / LANG\n"
+               "  --documents DIR       the folder of the user's data files; default: $VANTRO_DOCUMENTS,\n"
+               "                        else $XDG_DATA_HOME/vantro-lite/Documents\n"
+               "  --sensor-replay FILE  feed the accelerometer from FILE instead of a sensor\n"
+               "  --snapshot SCREEN     render SCREEN offscreen into the PNG file given by --out, then exit\n"
+               "  --out FILE.png        where --snapshot writes\n"
+               "  --list-screens        print the names --snapshot takes\n"
+               "  --measure-startup     print the milliseconds to the launcher's first paint and the peak\n"
+               "                        memory (offscreen)\n"
+               "  --help                print this text\n"
+               "  --version             print the version\n"
+               "\n"
+               "Example: vantro --snapshot launcher --out launcher.png --locale de_DE --scale 2\n",
                to);
 }
 
@@ -88,6 +103,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.listScreens = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else {
             std::fprintf(stderr, "vantro: unknown argument '%s'\n", arg.c_str());
             return false;
@@ -158,6 +175,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         usage(stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("vantro %s\n", VANTRO_VERSION);
         return 0;
     }
     QElapsedTimer sinceStart;
