@@ -163,6 +163,11 @@ void TableViewCell::setTextAlignment(Qt::Alignment alignment) {
     update();
 }
 
+void TableViewCell::setTextColor(const QColor& color) {
+    m_textColor = color;
+    update();
+}
+
 void TableViewCell::setTextFont(const QFont& font) {
     m_font = font;
     update();
@@ -237,7 +242,9 @@ void TableViewCell::paintContent(QPainter& p, const QRectF& content) {
         textRect.setLeft(content.left() + size.width() + 8);
     }
     p.setFont(m_font);
-    p.setPen(m_highlighted ? QColor(255, 255, 255) : theme::primaryText());
+    p.setPen(m_highlighted           ? QColor(255, 255, 255)
+             : m_textColor.isValid() ? m_textColor
+                                     : theme::primaryText());
     p.drawText(textRect, static_cast<int>(m_alignment),
                QFontMetrics(m_font).elidedText(m_text, Qt::ElideRight, static_cast<int>(textRect.width())));
 }

@@ -9,6 +9,7 @@ void registerTipsScreens(ScreenRegistry& registry);
 void registerPriceGrabScreens(ScreenRegistry& registry);
 void registerUnitConverterScreens(ScreenRegistry& registry);
 void registerCurrencyScreens(ScreenRegistry& registry);
+void registerBackupScreens(ScreenRegistry& registry);
 
 void registerAllScreens() {
     ScreenRegistry& registry = ScreenRegistry::instance();
@@ -18,6 +19,7 @@ void registerAllScreens() {
     registerPriceGrabScreens(registry);
     registerUnitConverterScreens(registry);
     registerCurrencyScreens(registry);
+    registerBackupScreens(registry);
 }
 
 } // namespace vantro::ui
