@@ -1,8 +1,12 @@
 #include "BacupRestore/BackupRestoreViewController.hpp"
 #include "BacupRestore/BackupSwitches.hpp"
 #include "Common/AlertView.hpp"
+#include "Common/PropertyList.hpp"
 #include "UiTestSupport.hpp"
 
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace vantro::ui::test {
@@ -74,39 +78,105 @@ private slots:
 
     void withNetworkAFailedUploadSaysSoAndKeepsThePayload() {
         Services services;
+        QTcpServer silent; // takes the connections and never answers, until it closes
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
         services.online = true;
         services.reachability.setHostName("probe.test");
-        services.settings.backupBaseURL = "http://127.0.0.1:9"; // nothing listens there
+        services.settings.backupBaseURL =
+            QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()).toStdString();
         BackupRestoreViewController screen;
         screen.viewDidLoad();
+        QCOMPARE(screen.lastBackupLabel()->text(), QStringLiteral("Searching ..."));
         QCOMPARE(screen.tableView()->cellForRowAtIndexPath({0, 0})->selectionStyle(),
                  TableViewCell::SelectionStyle::Blue);
-        QTRY_COMPARE(screen.lastBackupLabel()->text(), QStringLiteral("None"));
         screen.tableView()->selectRowAtIndexPath({0, 0});
         QVERIFY(screen.isUploading());
         QVERIFY(!screen.tableView()->isEnabled());
         QVERIFY(screen.progressBar()->isVisibleTo(&screen));
+        QTRY_VERIFY(silent.hasPendingConnections());
+        silent.close();
+        while (QTcpSocket* connection = silent.nextPendingConnection()) {
+            connection->abort();
+        }
         QTRY_VERIFY(AlertView::current() != nullptr);
         QCOMPARE(AlertView::current()->message(), QStringLiteral("Backup failed. Try again later."));
         AlertView::current()->pressButton(0);
         QVERIFY(screen.tableView()->isEnabled());
         QVERIFY(!screen.progressBar()->isVisibleTo(&screen));
         QVERIFY(std::filesystem::exists(documentsDirectory() / screen.deviceIdentifier()));
+        QTRY_COMPARE(screen.lastBackupLabel()->text(), QStringLiteral("None"));
     }
 
     void answersAfterTheScreenIsGoneAreDropped() {
         Services services;
+        QTcpServer silent; // takes the connection and never answers, until it closes
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
         services.online = true;
         services.reachability.setHostName("probe.test");
-        services.settings.backupBaseURL = "http://127.0.0.1:9";
+        services.settings.backupBaseURL =
+            QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()).toStdString();
         {
             BackupRestoreViewController screen;
             screen.viewDidLoad();
             screen.doBackup();
+            QVERIFY(screen.isUploading());
+            QTRY_VERIFY(silent.hasPendingConnections());
+        }
+        silent.close();
+        while (QTcpSocket* connection = silent.nextPendingConnection()) {
+            connection->abort();
         }
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         QCOMPARE(AlertView::current(), nullptr);
+    }
+
+    void aStoredBackupSaysSoAndShowsItsDate() {
+        Services services;
+        QTemporaryDir store;
+        QTcpServer probe; // a free port for the server
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        QProcess php;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VANTRO_BACKUP_STORE", store.path());
+        php.setProcessEnvironment(environment);
+        php.start("php", {"-S", QStringLiteral("127.0.0.1:%1").arg(port),
+                          QFINDTESTDATA("../../server/backup/router.php")});
+        if (!php.waitForStarted(5000)) {
+            QSKIP("php is not installed");
+        }
+        QTRY_VERIFY([port] {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            return socket.waitForConnected(100);
+        }());
+        services.online = true;
+        services.reachability.setHostName("probe.test");
+        services.settings.backupBaseURL = QStringLiteral("http://127.0.0.1:%1").arg(port).toStdString();
+        PropertyList::writeFile(documentsDirectory() / "holidayNations.db", PlistArray{"KR", "DE"});
+
+        BackupRestoreViewController screen;
+        screen.viewDidLoad();
+        QTRY_COMPARE(screen.lastBackupLabel()->text(), QStringLiteral("None"));
+        int highest = 0;
+        connect(screen.progressBar(), &QProgressBar::valueChanged,
+                [&highest](int value) { highest = std::max(highest, value); });
+        screen.doBackup();
+        QTRY_VERIFY_WITH_TIMEOUT(AlertView::current() != nullptr, 25000);
+        QCOMPARE(AlertView::current()->message(),
+                 QStringLiteral("Backup has been stored to the server successfully."));
+        AlertView::current()->pressButton(0);
+        QVERIFY(highest > 0);
+        QCOMPARE(screen.progressBar()->value(), 0);
+        QTRY_VERIFY(screen.lastBackupDate().has_value());
+        const auto payload = PropertyList::readFile(documentsDirectory() / screen.deviceIdentifier());
+        QVERIFY(payload && payload->get("kBackupDataKeyHolidaysList"));
+        QCOMPARE(*screen.lastBackupDate(), payload->get("kZentrixBackupDate")->asDate()->seconds);
+        QVERIFY(screen.lastBackupLabel()->text() != QStringLiteral("Searching ..."));
+        php.terminate();
+        php.waitForFinished(5000);
     }
 };
 
