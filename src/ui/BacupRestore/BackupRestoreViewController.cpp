@@ -138,7 +138,7 @@ TableViewCell* BackupRestoreViewController::cellForRowAtIndexPath(TableView&, In
         cell->setTextAlignment(Qt::AlignCenter);
     } else {
         cell->setText(localized("Last Backup", kCommon));
-        cell->setTextFont(theme::font(14, true));
+        cell->setTextFont(theme::font(14));
         cell->setAccessoryView(m_lastBackupLabel);
         cell->setSelectionStyle(m_reachable ? TableViewCell::SelectionStyle::Blue
                                             : TableViewCell::SelectionStyle::None);
