@@ -1,3 +1,4 @@
+#include "BacupRestore/BackupRestoreViewController.hpp"
 #include "HomeScreen/AppSettingTableViewController.hpp"
 #include "HomeScreen/RootViewController.hpp"
 #include "HomeScreen/VantroAppDelegate.hpp"
@@ -73,8 +74,8 @@ private slots:
         QCOMPARE(table->rectForRowAtIndexPath({0, 0}).height(), 40);
         QCOMPARE(table->cellForRowAtIndexPath({2, 1})->text(), QStringLiteral("Display Order"));
         QCOMPARE(table->cellForRowAtIndexPath({3, 0})->text(), QStringLiteral("Backup Data"));
-        table->selectRowAtIndexPath({3, 0}); // nothing yet
-        QCOMPARE(app.navigationController()->topViewController(), settings);
+        table->selectRowAtIndexPath({3, 0});
+        QVERIFY(qobject_cast<BackupRestoreViewController*>(app.navigationController()->topViewController()));
     }
 
     void cancelStoresNothing() {

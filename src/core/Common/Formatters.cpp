@@ -241,6 +241,11 @@ DateFormatter DateFormatter::mediumDateShortTime() {
         icu::DateFormat::kMedium, icu::DateFormat::kShort, deviceLocale())));
 }
 
+DateFormatter DateFormatter::shortDateShortTime() {
+    return DateFormatter(inDeviceZone(icu::DateFormat::createDateTimeInstance(
+        icu::DateFormat::kShort, icu::DateFormat::kShort, deviceLocale())));
+}
+
 DateFormatter DateFormatter::withPattern(const std::string& pattern) {
     UErrorCode status = U_ZERO_ERROR;
     auto* format = new icu::SimpleDateFormat(unicode(pattern), deviceLocale(), status);

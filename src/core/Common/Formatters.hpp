@@ -76,6 +76,8 @@ public:
     static DateFormatter withStyle(Style style) { return DateFormatter(style); }
     // The date in medium style with the time in short style ("Jan 5, 2010, 3:04 PM").
     static DateFormatter mediumDateShortTime();
+    // The date and the time in short style ("1/5/10, 3:04 PM").
+    static DateFormatter shortDateShortTime();
     // An ICU/Unicode pattern such as "EEEE", "MMM, yyyy" or "yyyy-MM".
     static DateFormatter withPattern(const std::string& pattern);
 

@@ -163,6 +163,11 @@ void TableViewCell::setTextAlignment(Qt::Alignment alignment) {
     update();
 }
 
+void TableViewCell::setTextColor(const QColor& color) {
+    m_textColor = color;
+    update();
+}
+
 void TableViewCell::setTextFont(const QFont& font) {
     m_font = font;
     update();
@@ -237,10 +242,12 @@ void TableViewCell::paintContent(QPainter& p, const QRectF& content) {
         textRect.setLeft(content.left() + size.width() + 8);
     }
     p.setFont(m_font);
-    // A disabled cell (a row whose destination is not configured) is drawn greyed.
-    p.setPen(m_highlighted ? QColor(255, 255, 255)
-             : isEnabled() ? theme::primaryText()
-                           : QColor(150, 150, 150));
+    // A disabled cell (a row whose destination is not configured) is drawn greyed; a cell may also
+    // carry its own text colour.
+    p.setPen(m_highlighted           ? QColor(255, 255, 255)
+             : !isEnabled()          ? QColor(150, 150, 150)
+             : m_textColor.isValid() ? m_textColor
+                                     : theme::primaryText());
     p.drawText(textRect, static_cast<int>(m_alignment),
                QFontMetrics(m_font).elidedText(m_text, Qt::ElideRight, static_cast<int>(textRect.width())));
 }

@@ -15,6 +15,7 @@
 //     table->reloadData();
 #pragma once
 
+#include <QColor>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
@@ -47,6 +48,8 @@ public:
     void setText(const QString& text);
     void setTextAlignment(Qt::Alignment alignment);
     void setTextFont(const QFont& font);
+    // The colour of the text when not highlighted (an invalid colour: the theme's primary text).
+    void setTextColor(const QColor& color);
     void setImage(const QPixmap& image);
 
     AccessoryType accessoryType() const { return m_accessoryType; }
@@ -78,6 +81,7 @@ private:
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QFont m_font;
+    QColor m_textColor;
     QPixmap m_image;
     AccessoryType m_accessoryType = AccessoryType::None;
     QPointer<QWidget> m_accessoryView;

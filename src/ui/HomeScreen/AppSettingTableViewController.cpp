@@ -1,5 +1,6 @@
 #include "AppSettingTableViewController.hpp"
 
+#include "BacupRestore/BackupRestoreViewController.hpp"
 #include "Common/AppPreferenceKeys.hpp"
 #include "Common/AppServices.hpp"
 #include "Common/BannerView.hpp"
@@ -127,7 +128,9 @@ void AppSettingTableViewController::didSelectRowAtIndexPath(TableView&, IndexPat
         navigationController()->pushViewController(
             new HolidayDisplayOrderTableViewController(m_holidaySortByDate), true);
     }
-    // Section 3, "Backup Data": the backup screen is pushed here once it exists.
+    if (indexPath.section == 3 && navigationController()) {
+        navigationController()->pushViewController(new BackupRestoreViewController(), true);
+    }
 }
 
 // ---- display order ----------------------------------------------------------------------------------

@@ -14,6 +14,7 @@ void registerInclinometerScreens(ScreenRegistry& registry);
 void registerDDayScreens(ScreenRegistry& registry);
 void registerPeriodScreens(ScreenRegistry& registry);
 void registerLoanScreens(ScreenRegistry& registry);
+void registerBackupScreens(ScreenRegistry& registry);
 
 void registerAllScreens() {
     ScreenRegistry& registry = ScreenRegistry::instance();
@@ -28,6 +29,7 @@ void registerAllScreens() {
     registerDDayScreens(registry);
     registerPeriodScreens(registry);
     registerLoanScreens(registry);
+    registerBackupScreens(registry);
 }
 
 } // namespace vantro::ui

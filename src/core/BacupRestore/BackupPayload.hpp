@@ -1,0 +1,46 @@
+// The backup payload: an XML property list dictionary carrying the switched-on data files as they are
+// on disk, the moment of the backup and the application's name.
+//
+//     BackupPayload payload = makeBackupPayload(readBackupSwitches(store), documentsDirectory(), now());
+//     writeBackupPayload(documentsDirectory() / id, payload);    // atomic
+//     payload.daysUntilList;                                      // for the photographs of the upload
+#pragma once
+
+#include "BackupSwitches.hpp"
+#include "Common/CalendarDay.hpp"
+#include "Common/PropertyList.hpp"
+
+#include <filesystem>
+#include <optional>
+
+namespace vantro {
+
+inline constexpr const char* kBackupDataKeyCurrencyList = "kBackupDataKeyCurrencyList";
+inline constexpr const char* kBackupDataKeyDaysUntilList = "kBackupDataKeyDaysUntilList";
+inline constexpr const char* kBackupDataKeyHolidaysList = "kBackupDataKeyHolidaysList";
+inline constexpr const char* kBackupDataKeyPCalendarDictionary = "kBackupDataKeyPCalendarDictionary";
+inline constexpr const char* kZentrixBackupDate = "kZentrixBackupDate";
+inline constexpr const char* kBackupDataKeyApplicationName = "kBackupDataKeyApplicationName";
+inline constexpr const char* kBackupApplicationName = "Zentrix";
+
+inline constexpr const char* kBackupCurrencyFile = "currencyCodesData.db";
+inline constexpr const char* kBackupDaysUntilFile = "DDayData.db";
+inline constexpr const char* kBackupHolidaysFile = "holidayNations.db";
+inline constexpr const char* kBackupPCalendarFile = "myGirlsDayData.db";
+
+struct BackupPayload {
+    PlistDictionary dictionary;
+    // The Days Until list that went into the payload; none when it was switched off or unreadable.
+    std::optional<PlistArray> daysUntilList;
+};
+
+// Reads each switched-on file from the folder; a file that is missing, unreadable, or whose root is not
+// of the kind the payload carries (an array; a dictionary for the period calendar) leaves its key out.
+// Nothing is written.
+BackupPayload makeBackupPayload(const BackupSwitches& switches, const std::filesystem::path& documents,
+                                Instant moment);
+
+// Writes the payload atomically; false on failure (an older payload file stays as it was).
+bool writeBackupPayload(const std::filesystem::path& file, const BackupPayload& payload);
+
+} // namespace vantro

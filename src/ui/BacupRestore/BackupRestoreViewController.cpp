@@ -1,0 +1,262 @@
+#include "BackupRestoreViewController.hpp"
+
+#include "BacupRestore/BackupPayload.hpp"
+#include "BacupRestore/BackupServer.hpp"
+#include "BacupRestore/BackupSwitches.hpp"
+#include "BacupRestore/DeviceIdentifier.hpp"
+#include "Common/AlertView.hpp"
+#include "Common/AppServices.hpp"
+#include "Common/DisplayCell.hpp"
+#include "Common/Documents.hpp"
+#include "Common/Formatters.hpp"
+#include "Common/PercentEscape.hpp"
+#include "Common/PreferenceStore.hpp"
+#include "Common/Reachability.hpp"
+#include "Common/SystemSettings.hpp"
+#include "Common/Theme.hpp"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFuture>
+#include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
+#include <memory>
+
+namespace vantro::ui {
+
+namespace {
+
+constexpr const char* kCommon = "common";
+constexpr const char* kOther = "other";
+constexpr int kRowHeight = 47;
+const QColor kGrey(150, 150, 150);
+const QColor kDarkGrey(85, 85, 85);
+
+// Runs `work` on a worker; `done` gets its result on the main thread while `context` lives.
+template <typename T, typename Work, typename Done>
+void runAway(QObject* context, Work work, Done done) {
+    auto promise = std::make_shared<QPromise<T>>();
+    QFuture<T> answer = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
+        promise->addResult(work());
+        promise->finish();
+    });
+    answer.then(context, std::move(done));
+}
+
+BackupSwitches statesOf(Switch* const (&switches)[5]) {
+    return BackupSwitches{switches[0]->isOn(), switches[1]->isOn(), switches[2]->isOn(), switches[3]->isOn(),
+                          switches[4]->isOn()};
+}
+
+} // namespace
+
+BackupRestoreViewController::BackupRestoreViewController() {
+    setTitle(localized("Backup Data"));
+    PreferenceStore& preferences = AppServices::preferences();
+    registerBackupDefaults(preferences);
+    m_deviceIdentifier = vantro::deviceIdentifier(preferences);
+}
+
+void BackupRestoreViewController::viewDidLoad() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, theme::groupedBackground());
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    m_reachable = AppServices::reachability().isReachable();
+    const BackupSwitches on = readBackupSwitches(AppServices::preferences());
+    const bool states[5] = {on.currencyList, on.daysUntil, on.photo, on.holidayList, on.pCalendar};
+    for (int i = 0; i < 5; ++i) {
+        m_switches[i] = new Switch();
+        m_switches[i]->setOn(states[i]);
+        connect(m_switches[i], &Switch::valueChanged, this, [this] { switchOnOff(); });
+    }
+    photoSwitch()->setEnabled(on.photoEnabled());
+
+    m_lastBackupLabel = new QLabel();
+    m_lastBackupLabel->setFont(theme::font(14));
+    QPalette labelPalette = m_lastBackupLabel->palette();
+    labelPalette.setColor(QPalette::WindowText, kDarkGrey);
+    m_lastBackupLabel->setPalette(labelPalette);
+    m_lastBackupLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lastBackupLabel->setFixedSize(140, kRowHeight - 8);
+
+    m_table = new TableView(TableView::Style::Grouped, this);
+    m_table->setGeometry(0, 0, theme::kScreenWidth, theme::kContentHeight);
+    m_table->setRowHeight(kRowHeight);
+    m_table->setScrollEnabled(false);
+    m_table->setDataSource(this);
+    m_table->setDelegate(this);
+    m_table->reloadData();
+
+    m_progress = new QProgressBar(this);
+    m_progress->setGeometry(20, theme::kContentHeight - 40, theme::kScreenWidth - 40, 12);
+    m_progress->setRange(0, 1000);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
+    m_progress->hide();
+
+    if (m_reachable) {
+        updateBackupDate();
+    } else {
+        m_lastBackupLabel->setText(localized("NoNetworkBackup", kCommon));
+    }
+}
+
+int BackupRestoreViewController::numberOfSections(TableView&) {
+    return 2;
+}
+
+int BackupRestoreViewController::numberOfRowsInSection(TableView&, int section) {
+    return section == 0 ? 3 : 5;
+}
+
+TableViewCell* BackupRestoreViewController::cellForRowAtIndexPath(TableView&, IndexPath indexPath) {
+    if (indexPath.section == 1) {
+        static constexpr const char* kTexts[5] = {"Currency List", "Days Until", "Days Until Photos",
+                                                  "Holidays List", "pCalendar"};
+        const bool other = indexPath.row == 1 || indexPath.row == 4;
+        auto* cell = new DisplayCell();
+        cell->nameLabel()->setText(localized(kTexts[indexPath.row], other ? kOther : kCommon));
+        cell->setView(m_switches[indexPath.row]);
+        return cell;
+    }
+    auto* cell = new TableViewCell();
+    if (!m_reachable) {
+        cell->setTextColor(kGrey);
+    }
+    if (indexPath.row == 0) {
+        cell->setText(localized("Backup to Server", kCommon));
+        cell->setTextAlignment(Qt::AlignCenter);
+        cell->setSelectionStyle(m_reachable ? TableViewCell::SelectionStyle::Blue
+                                            : TableViewCell::SelectionStyle::None);
+    } else if (indexPath.row == 1) {
+        cell->setText(localized("Send Device ID", kCommon));
+        cell->setTextAlignment(Qt::AlignCenter);
+    } else {
+        cell->setText(localized("Last Backup", kCommon));
+        cell->setTextFont(theme::font(14));
+        cell->setAccessoryView(m_lastBackupLabel);
+        cell->setSelectionStyle(m_reachable ? TableViewCell::SelectionStyle::Blue
+                                            : TableViewCell::SelectionStyle::None);
+    }
+    return cell;
+}
+
+bool BackupRestoreViewController::willSelectRowAtIndexPath(TableView&, IndexPath indexPath) {
+    return indexPath.section == 0;
+}
+
+void BackupRestoreViewController::didSelectRowAtIndexPath(TableView&, IndexPath indexPath) {
+    if (indexPath.section != 0) {
+        return;
+    }
+    if (indexPath.row == 0) {
+        doBackup();
+    } else if (indexPath.row == 1) {
+        sendDeviceID();
+    }
+}
+
+void BackupRestoreViewController::switchOnOff() {
+    const BackupSwitches stored = vantro::switchOnOff(statesOf(m_switches), AppServices::preferences());
+    if (photoSwitch()->isOn() != stored.photo) {
+        photoSwitch()->setOn(stored.photo, true);
+    }
+    photoSwitch()->setEnabled(stored.photoEnabled());
+}
+
+void BackupRestoreViewController::showInfo(const char* messageKey) {
+    AlertView::show(localized("Info", kCommon), localized(messageKey, kCommon), {localized("OK", kCommon)});
+}
+
+void BackupRestoreViewController::doBackup() {
+    if (m_uploading) {
+        return;
+    }
+    if (!AppServices::reachability().isReachable()) {
+        showInfo("NetworkNotAvailable");
+        return;
+    }
+    const BackupSwitches on = statesOf(m_switches);
+    const std::filesystem::path documents = documentsDirectory();
+    const BackupPayload payload = makeBackupPayload(on, documents, now());
+    writeBackupPayload(documents / m_deviceIdentifier, payload);
+
+    m_uploading = true;
+    m_table->setEnabled(false);
+    m_progress->setValue(0);
+    m_progress->show();
+
+    HttpForm form = backupUploadForm(m_deviceIdentifier, documents, payload, on.photo);
+    const std::string base = AppServices::settings().backupBaseURL;
+    // Progress reports hop to the main thread and are dropped once the screen is gone; the upload itself
+    // goes on.
+    QPointer<BackupRestoreViewController> screen(this);
+    BackupProgress progress = [screen](double fraction) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [screen, fraction] {
+                if (screen) {
+                    screen->setBackupProgress(fraction);
+                }
+            },
+            Qt::QueuedConnection);
+        return true;
+    };
+    runAway<std::optional<long>>(
+        this, [base, form = std::move(form), progress] { return uploadBackup(base, form, progress); },
+        [this](std::optional<long> status) { uploadFinished(status); });
+}
+
+void BackupRestoreViewController::setBackupProgress(double fraction) {
+    if (m_uploading) {
+        m_progress->setValue(static_cast<int>(fraction * 1000));
+    }
+}
+
+void BackupRestoreViewController::uploadFinished(std::optional<long> status) {
+    if (status) {
+        qInfo().noquote() << QStringLiteral("requestDidFinishSelector:%1").arg(*status);
+    } else {
+        qInfo().noquote() << QStringLiteral("requestDidFailSelector:%1").arg(QStringLiteral("no answer"));
+    }
+    qInfo().noquote() << QStringLiteral("queueDidFinishSelector:%1").arg(QStringLiteral("backup"));
+    m_uploading = false;
+    m_table->setEnabled(true);
+    m_progress->hide();
+    m_progress->setValue(0);
+    updateBackupDate();
+    const bool stored = status && isBackupStored(*status);
+    showInfo(stored ? "Backup has been stored to the server successfully."
+                    : "Backup failed. Try again later.");
+}
+
+void BackupRestoreViewController::updateBackupDate() {
+    m_lastBackupLabel->setText(localized("Searching ...", kCommon));
+    const std::string base = AppServices::settings().backupBaseURL;
+    const std::string id = m_deviceIdentifier;
+    runAway<std::optional<Instant>>(
+        this, [base, id] { return fetchLastBackupDate(base, id); },
+        [this](std::optional<Instant> date) {
+            if (date) {
+                m_lastBackupDate = date->seconds;
+                m_lastBackupLabel->setText(
+                    QString::fromStdString(DateFormatter::shortDateShortTime().format(*date)));
+            } else {
+                m_lastBackupLabel->setText(localized("None", kCommon));
+            }
+        });
+}
+
+void BackupRestoreViewController::sendDeviceID() {
+    const QString pattern = localized("mailto:?subject=Sending UDID&body=%@", kCommon);
+    QString address = pattern;
+    address.replace(QStringLiteral("%@"), QString::fromStdString(percentEscaped(m_deviceIdentifier)));
+    AppServices::urlOpener().openUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+} // namespace vantro::ui
