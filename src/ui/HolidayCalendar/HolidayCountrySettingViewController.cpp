@@ -88,6 +88,10 @@ bool HolidayCountrySettingViewController::canEditRowAtIndexPath(TableView&, Inde
     return m_model.canDeleteRow(static_cast<std::size_t>(indexPath.row));
 }
 
+bool HolidayCountrySettingViewController::showsDisabledDeleteControlAtIndexPath(TableView&, IndexPath) {
+    return true;
+}
+
 void HolidayCountrySettingViewController::commitDeleteForRowAtIndexPath(TableView&, IndexPath indexPath) {
     m_model.deleteRow(static_cast<std::size_t>(indexPath.row));
 }
