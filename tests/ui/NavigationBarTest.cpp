@@ -25,7 +25,7 @@ private slots:
         for (const auto& c : cases) {
             const QString title = QString::fromUtf8(c.title);
             const NavigationBar::TitleLayout layout = NavigationBar::layoutTitle(title, 320, c.left, c.right);
-            QCOMPARE(layout.rect.center().x(), 160.0);
+            QCOMPARE(layout.rect.center().x(), 160.0); // centred
             QVERIFY(layout.rect.left() >= c.left && layout.rect.right() <= c.right);
             QCOMPARE(layout.pointSize == 19, c.fullSize);
             if (!c.fullSize) {
@@ -36,6 +36,16 @@ private slots:
                 QVERIFY(larger.horizontalAdvance(title) > layout.rect.width());
             }
         }
+    }
+
+    void aTitleTooLongToBeCentredUsesTheRoomBetweenTheButtons() {
+        // A narrow back button and a wide right one: centred, "Vantro Lite" would not fit even at 13 points.
+        const QString title = QStringLiteral("Vantro Lite");
+        const NavigationBar::TitleLayout layout = NavigationBar::layoutTitle(title, 320, 50, 200);
+        QVERIFY(layout.rect.left() >= 50 && layout.rect.right() <= 200);
+        QVERIFY(layout.rect.width() > 120 - 12);
+        QVERIFY(QFontMetricsF(theme::font(layout.pointSize, true)).horizontalAdvance(title) <=
+                layout.rect.width());
     }
 
     void everyBarButtonCanBeTouchedOverAtLeast44Points() {

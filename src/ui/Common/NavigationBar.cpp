@@ -35,15 +35,28 @@ double pillWidth(const QString& text, bool back) {
 
 NavigationBar::TitleLayout NavigationBar::layoutTitle(const QString& title, double barWidth, double left,
                                                       double right) {
+    auto largestFitting = [&title](double room) {
+        double size = kTitleSize;
+        while (size > kSmallestTitleSize &&
+               QFontMetricsF(theme::font(size, true)).horizontalAdvance(title) > room) {
+            size -= 1;
+        }
+        return size;
+    };
+    auto fits = [&title](double size, double room) {
+        return QFontMetricsF(theme::font(size, true)).horizontalAdvance(title) <= room;
+    };
     // Centred on the bar; the font shrinks only while the centred title would reach a button.
     const double side = std::max(left, barWidth - right) + kTitleGap;
     const double room = std::max(0.0, barWidth - 2 * side);
-    double size = kTitleSize;
-    while (size > kSmallestTitleSize &&
-           QFontMetricsF(theme::font(size, true)).horizontalAdvance(title) > room) {
-        size -= 1;
+    const double size = largestFitting(room);
+    if (fits(size, room)) {
+        return {QRectF(side, 0, room, theme::kNavigationBarHeight), size};
     }
-    return {QRectF(side, 0, room, theme::kNavigationBarHeight), size};
+    // Too long to be centred even at the smallest size: the whole room between the buttons.
+    const QRectF between(left + kTitleGap, 0, std::max(0.0, right - left - 2 * kTitleGap),
+                         theme::kNavigationBarHeight);
+    return {between, largestFitting(between.width())};
 }
 
 NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {

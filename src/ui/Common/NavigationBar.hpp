@@ -27,8 +27,8 @@ public:
     QString rightText() const { return m_right ? m_right->text : QString(); }
 
     // Where the title goes on a bar of this width whose buttons end at `left` and start at `right`:
-    // centred on the bar at 19 points, smaller (down to 13) only while it would reach a button, and
-    // cut short below that.
+    // centred on the bar at 19 points, smaller (down to 13) only while it would reach a button; a title
+    // too long for that takes the whole room between the buttons (and is cut short if it must).
     struct TitleLayout {
         QRectF rect;
         double pointSize = 0;
