@@ -200,6 +200,11 @@ void TableViewCell::setTextFont(const QFont& font) {
     update();
 }
 
+void TableViewCell::setMinimumFontSize(double pointSize) {
+    m_minimumFontSize = pointSize;
+    update();
+}
+
 void TableViewCell::setImage(const QPixmap& image) {
     m_image = image;
     update();
@@ -279,10 +284,15 @@ void TableViewCell::paintContent(QPainter& p, const QRectF& content) {
                    QFontMetricsF(detailFont).elidedText(m_detailText, Qt::ElideRight, detailWidth));
         textRect.setRight(textRect.right() - detailWidth - 8);
     }
-    p.setFont(m_font);
+    QFont font = m_font; // sized in pixels, the screen's points
+    while (font.pixelSize() - 1 >= m_minimumFontSize &&
+           QFontMetricsF(font).horizontalAdvance(m_text) > textRect.width()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    p.setFont(font);
     p.setPen(m_highlighted ? QColor(255, 255, 255) : theme::primaryText());
     p.drawText(textRect, static_cast<int>(m_alignment),
-               QFontMetrics(m_font).elidedText(m_text, Qt::ElideRight, static_cast<int>(textRect.width())));
+               QFontMetrics(font).elidedText(m_text, Qt::ElideRight, static_cast<int>(textRect.width())));
 }
 
 void TableViewCell::paintEvent(QPaintEvent*) {

@@ -47,6 +47,8 @@ public:
     void setText(const QString& text);
     void setTextAlignment(Qt::Alignment alignment);
     void setTextFont(const QFont& font);
+    // A text too wide for the row shrinks down to this size before it is cut short (0: never shrinks).
+    void setMinimumFontSize(double pointSize);
     void setImage(const QPixmap& image);
     // A second text, grey, at the right end of the row (a setting's current value).
     QString detailText() const { return m_detailText; }
@@ -80,6 +82,7 @@ private:
     friend class TableView;
     QString m_text;
     QString m_detailText;
+    double m_minimumFontSize = 0;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QFont m_font;
     QPixmap m_image;
