@@ -3,6 +3,7 @@
 #include "Common/DeviceContext.hpp"
 #include "Common/PhoneScreen.hpp"
 #include "Common/StringTable.hpp"
+#include "Common/Theme.hpp"
 #include "HomeScreen/InfoViewController.hpp"
 #include "HomeScreen/PlaceholderViewController.hpp"
 #include "HomeScreen/RootViewController.hpp"
@@ -290,6 +291,19 @@ private slots:
         QCOMPARE(launcher->rightBarButton()->text, QStringLiteral("Einstellungen"));
         QCOMPARE(launcher->buttonForAction(QStringLiteral("pressCurrency"))->caption(),
                  QStringLiteral("Währung"));
+        // Every caption has the one size at which the longest fits its button, and none is cut short.
+        const double captionSize = launcher->buttons().front()->captionSize();
+        bool oneFitsOnlyJust = false;
+        for (const LauncherButton* button : launcher->buttons()) {
+            QCOMPARE(button->captionSize(), captionSize);
+            const QFontMetricsF metrics(theme::font(captionSize, true));
+            QVERIFY2(metrics.horizontalAdvance(button->caption()) <= button->width(),
+                     qPrintable(button->caption()));
+            const QFontMetricsF larger(theme::font(captionSize + 0.5, true));
+            oneFitsOnlyJust =
+                oneFitsOnlyJust || larger.horizontalAdvance(button->caption()) > button->width();
+        }
+        QVERIFY(captionSize == 12 || oneFitsOnlyJust); // no larger size would do
         launcher->settingAction();
         QCOMPARE(app.navigationController()->topViewController()->title(), QStringLiteral("Einstellungen"));
         QCOMPARE(app.navigationController()->topViewController()->leftBarButton()->text,

@@ -50,6 +50,8 @@ void changeEverything(VantroAppDelegate& app, AppSettingTableViewController* set
              TableViewCell::AccessoryType::Checkmark);
     QVERIFY(!settings->holidaySortByDate());
     app.navigationController()->popViewControllerAnimated(false);
+    // The row shows the choice, not yet stored.
+    QCOMPARE(settings->tableView()->cellForRowAtIndexPath({2, 1})->detailText(), QStringLiteral("Alphabet"));
 }
 } // namespace
 
@@ -73,6 +75,7 @@ private slots:
         QCOMPARE(table->numberOfSections(), 4);
         QCOMPARE(table->rectForRowAtIndexPath({0, 0}).height(), 40);
         QCOMPARE(table->cellForRowAtIndexPath({2, 1})->text(), QStringLiteral("Display Order"));
+        QCOMPARE(table->cellForRowAtIndexPath({2, 1})->detailText(), QStringLiteral("Date"));
         QCOMPARE(table->cellForRowAtIndexPath({3, 0})->text(), QStringLiteral("Backup Data"));
         table->selectRowAtIndexPath({3, 0});
         QVERIFY(qobject_cast<BackupRestoreViewController*>(app.navigationController()->topViewController()));

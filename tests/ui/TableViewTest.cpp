@@ -77,6 +77,25 @@ private slots:
         QCOMPARE(data.selected, (std::vector<IndexPath>{{1, 1}}));
     }
 
+    void plainTablePinsTheHeaderOfTheSectionBeingRead() {
+        Countries data;
+        for (TableView::Style style : {TableView::Style::Plain, TableView::Style::Grouped}) {
+            TableView table(style);
+            table.resize(320, 120);
+            table.show();
+            table.setDataSource(&data);
+            table.reloadData();
+            QCOMPARE(table.pinnedHeaderSection(), -1); // at the top every header is in its place
+            // Halfway down the "B" rows.
+            table.setContentOffset(table.rectForRowAtIndexPath({1, 0}).top() + 10);
+            QCOMPARE(table.pinnedHeaderSection(), style == TableView::Style::Plain ? 1 : -1);
+            table.setContentOffset(table.rectForRowAtIndexPath({2, 1}).top());
+            QCOMPARE(table.pinnedHeaderSection(), style == TableView::Style::Plain ? 2 : -1);
+            table.setContentOffset(0);
+            QCOMPARE(table.pinnedHeaderSection(), -1);
+        }
+    }
+
     void searchFieldFiltersThroughTheDataSource() {
         Countries data;
         TableView table(TableView::Style::Plain);

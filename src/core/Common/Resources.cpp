@@ -1,6 +1,7 @@
 #include "Resources.hpp"
 
 #include "DataDirectories.hpp"
+#include "DeviceContext.hpp"
 
 #include <cstdlib>
 #include <mutex>
@@ -85,6 +86,13 @@ std::optional<std::filesystem::path> Resources::dataPath(std::string_view name, 
 
 std::optional<std::filesystem::path> Resources::propertyListResource(std::string_view name,
                                                                      std::string_view type) {
+    // A list whose entries are shown (country names) has one copy per language, as the string tables do.
+    const DeviceContext& device = DeviceContext::current();
+    for (const std::string& folder : {"data/" + device.localeId(), "data/" + device.language}) {
+        if (auto path = typedFile(folder, name, type)) {
+            return path;
+        }
+    }
     return dataPath(name, type);
 }
 

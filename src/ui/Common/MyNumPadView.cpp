@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <utility>
 
 namespace vantro::ui {
 
@@ -16,6 +17,17 @@ QRectF toRect(const NumPadRect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 } // namespace
+
+LocalNumberReceiver::LocalNumberReceiver(QLabel* label, std::string text) : m_label(label) {
+    setText(std::move(text));
+}
+
+void LocalNumberReceiver::setText(std::string text) {
+    m_text = std::move(text);
+    if (m_label) {
+        m_label->setText(QString::fromStdString(getLocalFormatNumber(m_text)));
+    }
+}
 
 MyNumPadView::MyNumPadView(NumPadOptions options, QWidget* parent)
     : QWidget(parent), m_model(options, CommonUI::getCurrencyFormatterWithCode().decimalSeparator()) {

@@ -37,6 +37,19 @@ private:
     QPointer<QLabel> m_label;
 };
 
+// A label that shows a typed number in the locale's form ("1.234,5" in German) while the keypad edits the
+// raw text ("1234.5"), for a screen with no core class keeping the raw text.
+class LocalNumberReceiver final : public NumPadReceiver {
+public:
+    LocalNumberReceiver(QLabel* label, std::string text);
+    std::string text() const override { return m_text; }
+    void setText(std::string text) override;
+
+private:
+    QPointer<QLabel> m_label;
+    std::string m_text;
+};
+
 class MyNumPadView : public QWidget {
     Q_OBJECT
 

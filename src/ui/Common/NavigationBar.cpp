@@ -11,15 +11,53 @@ namespace vantro::ui {
 
 namespace {
 
-constexpr double kButtonHeight = 30;
+// Every bar button looks the same: a grey pill 30 points high around its text (a chevron before the
+// back button's), touchable over the bar's full height and at least 44 points wide.
+constexpr double kPillHeight = 30;
+constexpr double kMinimumHitWidth = 44;
 constexpr double kMargin = 6;
+constexpr double kChevron = 10; // room for the back button's chevron
+constexpr double kTitleSize = 19;
+constexpr double kSmallestTitleSize = 13;
+constexpr double kTitleGap = 6; // between the title and a button
 
-double buttonWidth(const QString& text, bool back) {
-    const QFontMetricsF metrics(theme::font(12, true));
-    return std::min(110.0, metrics.horizontalAdvance(text) + (back ? 22 : 18));
+QFont buttonFont(const QString& text) {
+    // "+" alone is a symbol and is drawn larger than a word.
+    return text == QStringLiteral("+") ? theme::font(22, true) : theme::font(12, true);
+}
+
+double pillWidth(const QString& text, bool back) {
+    const QFontMetricsF metrics(buttonFont(text));
+    return std::min(110.0, metrics.horizontalAdvance(text) + 18 + (back ? kChevron : 0));
 }
 
 } // namespace
+
+NavigationBar::TitleLayout NavigationBar::layoutTitle(const QString& title, double barWidth, double left,
+                                                      double right) {
+    auto largestFitting = [&title](double room) {
+        double size = kTitleSize;
+        while (size > kSmallestTitleSize &&
+               QFontMetricsF(theme::font(size, true)).horizontalAdvance(title) > room) {
+            size -= 1;
+        }
+        return size;
+    };
+    auto fits = [&title](double size, double room) {
+        return QFontMetricsF(theme::font(size, true)).horizontalAdvance(title) <= room;
+    };
+    // Centred on the bar; the font shrinks only while the centred title would reach a button.
+    const double side = std::max(left, barWidth - right) + kTitleGap;
+    const double room = std::max(0.0, barWidth - 2 * side);
+    const double size = largestFitting(room);
+    if (fits(size, room)) {
+        return {QRectF(side, 0, room, theme::kNavigationBarHeight), size};
+    }
+    // Too long to be centred even at the smallest size: the whole room between the buttons.
+    const QRectF between(left + kTitleGap, 0, std::max(0.0, right - left - 2 * kTitleGap),
+                         theme::kNavigationBarHeight);
+    return {between, largestFitting(between.width())};
+}
 
 NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
     setFixedHeight(theme::kNavigationBarHeight);
@@ -35,20 +73,23 @@ void NavigationBar::showItem(const ViewController* item, const QString& backTitl
 }
 
 QRectF NavigationBar::buttonRect(Hit which) const {
-    const double top = (height() - kButtonHeight) / 2;
+    // The touch area; the pill is drawn centred in it.
+    auto area = [&](double x, const QString& text, bool back) {
+        const double w = std::max(kMinimumHitWidth, pillWidth(text, back));
+        return QRectF(x, 0, w, height());
+    };
     switch (which) {
     case Hit::Back:
-        return m_backTitle.isEmpty() ? QRectF()
-                                     : QRectF(kMargin, top, buttonWidth(m_backTitle, true), kButtonHeight);
+        return m_backTitle.isEmpty() ? QRectF() : area(kMargin, m_backTitle, true);
     case Hit::Left:
-        return m_left ? QRectF(kMargin, top, buttonWidth(m_left->text, false), kButtonHeight) : QRectF();
+        return m_left ? area(kMargin, m_left->text, false) : QRectF();
     case Hit::Right:
         if (!m_right) {
             return {};
         }
         {
-            const double w = buttonWidth(m_right->text, false);
-            return QRectF(width() - kMargin - w, top, w, kButtonHeight);
+            const QRectF r = area(0, m_right->text, false);
+            return r.translated(width() - kMargin - r.width(), 0);
         }
     case Hit::None:
         break;
@@ -58,7 +99,7 @@ QRectF NavigationBar::buttonRect(Hit which) const {
 
 NavigationBar::Hit NavigationBar::hitAt(QPointF point) const {
     for (Hit h : {Hit::Back, Hit::Left, Hit::Right}) {
-        if (buttonRect(h).adjusted(-4, -7, 4, 7).contains(point)) {
+        if (buttonRect(h).contains(point)) {
             return h;
         }
     }
@@ -128,46 +169,39 @@ void NavigationBar::paintEvent(QPaintEvent*) {
     p.setPen(QColor(0, 0, 0));
     p.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
 
-    auto drawButton = [&](Hit which, const QString& text, bool back, bool done) {
-        const QRectF r = buttonRect(which);
-        if (r.isEmpty()) {
+    auto drawButton = [&](Hit which, const QString& text, bool back) {
+        const QRectF area = buttonRect(which);
+        if (area.isEmpty()) {
             return;
         }
-        QPainterPath path;
-        if (back) {
-            const double arrow = 10;
-            path.moveTo(r.left(), r.center().y());
-            path.lineTo(r.left() + arrow, r.top());
-            path.arcTo(QRectF(r.right() - 10, r.top(), 10, 10), 90, -90);
-            path.lineTo(r.right(), r.bottom() - 5);
-            path.arcTo(QRectF(r.right() - 10, r.bottom() - 10, 10, 10), 0, -90);
-            path.lineTo(r.left() + arrow, r.bottom());
-            path.closeSubpath();
-        } else {
-            path.addRoundedRect(r, 5, 5);
-        }
-        QColor fill = done ? theme::selection() : QColor(70, 75, 86);
+        const double w = pillWidth(text, back);
+        const QRectF pill(area.center().x() - w / 2, (height() - kPillHeight) / 2, w, kPillHeight);
+        QColor fill(70, 75, 86);
         if (m_pressed == which) {
             fill = fill.darker(140);
         }
-        p.setPen(QPen(QColor(10, 10, 12), 1));
+        p.setPen(Qt::NoPen);
         p.setBrush(fill);
-        p.drawPath(path);
-        p.setPen(theme::barText());
-        p.setFont(theme::font(12, true));
-        QRectF textRect = r;
+        p.drawRoundedRect(pill, 8, 8);
+        QRectF textRect = pill.adjusted(4, 0, -4, 0);
+        p.setPen(QPen(theme::barText(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         if (back) {
-            textRect.adjust(8, 0, 0, 0);
+            const double x = pill.left() + 9;
+            const double y = pill.center().y();
+            p.setBrush(Qt::NoBrush);
+            p.drawPolyline(QPolygonF({QPointF(x + 5, y - 6), QPointF(x, y), QPointF(x + 5, y + 6)}));
+            textRect.adjust(kChevron, 0, 0, 0);
         }
+        p.setFont(buttonFont(text));
         p.drawText(textRect, Qt::AlignCenter,
-                   QFontMetricsF(p.font()).elidedText(text, Qt::ElideRight, textRect.width() - 8));
+                   QFontMetricsF(p.font()).elidedText(text, Qt::ElideRight, textRect.width()));
     };
-    drawButton(Hit::Back, m_backTitle, true, false);
+    drawButton(Hit::Back, m_backTitle, true);
     if (m_left) {
-        drawButton(Hit::Left, m_left->text, false, m_left->style == BarButton::Style::Done);
+        drawButton(Hit::Left, m_left->text, false);
     }
     if (m_right) {
-        drawButton(Hit::Right, m_right->text, false, m_right->style == BarButton::Style::Done);
+        drawButton(Hit::Right, m_right->text, false);
     }
 
     double left = 0;
@@ -182,23 +216,12 @@ void NavigationBar::paintEvent(QPaintEvent*) {
             }
         }
     }
-    // Centred on the bar when it fits there; else in the room between the buttons, shrinking a little
-    // before it is cut short.
-    const double side = std::max(left, width() - right);
-    const QRectF centred(side + 4, 0, width() - 2 * (side + 4), height());
-    const QRectF between(left + 6, 0, right - left - 12, height());
-    double size = 19;
-    QFont font = theme::font(size, true);
-    while (size > 14 && QFontMetricsF(font).horizontalAdvance(m_title) > between.width()) {
-        size -= 1;
-        font = theme::font(size, true);
-    }
-    const QRectF titleRect =
-        QFontMetricsF(font).horizontalAdvance(m_title) <= centred.width() ? centred : between;
+    const TitleLayout title = layoutTitle(m_title, width(), left, right);
+    const QFont font = theme::font(title.pointSize, true);
     p.setPen(theme::barText());
     p.setFont(font);
-    p.drawText(titleRect, Qt::AlignCenter,
-               QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, titleRect.width()));
+    p.drawText(title.rect, Qt::AlignCenter,
+               QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, title.rect.width()));
 }
 
 } // namespace vantro::ui

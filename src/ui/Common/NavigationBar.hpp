@@ -3,6 +3,7 @@
 
 #include "ViewController.hpp"
 
+#include <QRectF>
 #include <QWidget>
 
 namespace vantro::ui {
@@ -25,6 +26,18 @@ public:
     QString leftText() const { return m_left ? m_left->text : QString(); }
     QString rightText() const { return m_right ? m_right->text : QString(); }
 
+    // Where the title goes on a bar of this width whose buttons end at `left` and start at `right`:
+    // centred on the bar at 19 points, smaller (down to 13) only while it would reach a button; a title
+    // too long for that takes the whole room between the buttons (and is cut short if it must).
+    struct TitleLayout {
+        QRectF rect;
+        double pointSize = 0;
+    };
+    static TitleLayout layoutTitle(const QString& title, double barWidth, double left, double right);
+    enum class Hit { Back, Left, Right, None };
+    // The touch area of a button; empty when the bar has no such button.
+    QRectF buttonRect(Hit which) const;
+
 signals:
     void backPressed();
 
@@ -34,8 +47,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    enum class Hit { None, Back, Left, Right };
-    QRectF buttonRect(Hit which) const;
     Hit hitAt(QPointF point) const;
 
     QString m_title;

@@ -5,7 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <cmath>
 
 namespace vantro::ui {
 
@@ -48,36 +48,31 @@ void Switch::paintEvent(QPaintEvent*) {
     if (!isEnabled()) {
         p.setOpacity(0.5);
     }
-    const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    // A phone's switch: a rounded track, 51 by 31 in proportion, at the right of the touch area, and a
+    // round white knob that slides across it; the track fills with green as the switch turns on.
+    const double height = kHeight - 1.0;
+    const double width = std::round(height * 51.0 / 31.0);
+    const QRectF track(kWidth - 0.5 - width, 0.5, width, height);
     const double radius = track.height() / 2;
-    QPainterPath shape;
-    shape.addRoundedRect(track, radius, radius);
-    const QColor onColor = theme::selection();
-    const QColor offColor(226, 229, 235);
+    const QColor onColor(52, 199, 89);
+    const QColor offColor(233, 233, 235);
     const double t = m_position;
     auto mix = [t](const QColor& a, const QColor& b) {
         return QColor::fromRgbF(static_cast<float>(a.redF() * (1 - t) + b.redF() * t),
                                 static_cast<float>(a.greenF() * (1 - t) + b.greenF() * t),
                                 static_cast<float>(a.blueF() * (1 - t) + b.blueF() * t));
     };
-    p.fillPath(shape, mix(offColor, onColor));
-    p.setPen(QPen(mix(QColor(196, 200, 208), onColor.darker(115)), 1));
-    p.drawPath(shape);
+    p.setPen(QPen(mix(QColor(214, 214, 218), onColor), 1));
+    p.setBrush(mix(offColor, onColor));
+    p.drawRoundedRect(track, radius, radius);
 
     const double knob = track.height() - 4;
     const double knobX = track.left() + 2 + (track.width() - knob - 4) * t;
-    p.setFont(theme::font(13, true));
-    p.setClipPath(shape);
-    p.setPen(QColor(255, 255, 255));
-    p.drawText(
-        QRectF(knobX - track.width() + knob + 2, track.top(), track.width() - knob - 4, track.height()),
-        Qt::AlignCenter, QStringLiteral("ON"));
-    p.setPen(QColor(118, 124, 136));
-    p.drawText(QRectF(knobX + knob, track.top(), track.width() - knob - 4, track.height()), Qt::AlignCenter,
-               QStringLiteral("OFF"));
-    p.setClipping(false);
     const QRectF knobRect(knobX, track.top() + 2, knob, knob);
-    p.setPen(QPen(QColor(0, 0, 0, 40), 1));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 30));
+    p.drawEllipse(knobRect.translated(0, 1));
+    p.setPen(QPen(QColor(0, 0, 0, 25), 0.5));
     p.setBrush(QColor(255, 255, 255));
     p.drawEllipse(knobRect);
 }

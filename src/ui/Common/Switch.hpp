@@ -1,4 +1,4 @@
-// An on/off switch, 94 x 27 points: a rounded track with ON / OFF and a sliding knob.
+// An on/off switch: a touch area of 94 x 27 points holding a rounded track with a sliding round knob.
 #pragma once
 
 #include <QVariantAnimation>

@@ -51,6 +51,14 @@ QPainterPath groupShape(const QRectF& r, bool first, bool last) {
 }
 } // namespace
 
+// A plain table's section header: a grey-blue bar with the title in white.
+void paintPlainHeader(QPainter& p, const QRectF& bar, const QString& title) {
+    p.fillRect(bar, QColor(150, 160, 176));
+    p.setPen(QColor(255, 255, 255));
+    p.setFont(theme::font(16, true));
+    p.drawText(bar.adjusted(12, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, title);
+}
+
 // The scrolled area: background, section headers and footers; the cells are its children.
 class TableContent : public QWidget {
 public:
@@ -70,11 +78,8 @@ protected:
                     p.drawText(QRectF(20, section.headerTop, width() - 40, section.headerHeight - 6),
                                Qt::AlignLeft | Qt::AlignBottom, section.header);
                 } else {
-                    const QRectF bar(0, section.headerTop, width(), section.headerHeight);
-                    p.fillRect(bar, QColor(150, 160, 176));
-                    p.setPen(QColor(255, 255, 255));
-                    p.setFont(theme::font(16, true));
-                    p.drawText(bar.adjusted(12, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, section.header);
+                    paintPlainHeader(p, QRectF(0, section.headerTop, width(), section.headerHeight),
+                                     section.header);
                 }
             }
             if (!section.footer.isEmpty()) {
@@ -88,6 +93,28 @@ protected:
 
 private:
     TableView* m_table;
+};
+
+// The header of the section being read, held at the top of a plain table while its rows scroll under it.
+class TablePinnedHeader : public QWidget {
+public:
+    explicit TablePinnedHeader(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+    void setTitle(const QString& title) {
+        m_title = title;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        paintPlainHeader(p, QRectF(rect()), m_title);
+    }
+
+private:
+    QString m_title;
 };
 
 // The index letters down the right edge of a plain table.
@@ -158,6 +185,11 @@ void TableViewCell::setText(const QString& text) {
     update();
 }
 
+void TableViewCell::setDetailText(const QString& text) {
+    m_detailText = text;
+    update();
+}
+
 void TableViewCell::setTextAlignment(Qt::Alignment alignment) {
     m_alignment = alignment;
     update();
@@ -170,6 +202,11 @@ void TableViewCell::setTextColor(const QColor& color) {
 
 void TableViewCell::setTextFont(const QFont& font) {
     m_font = font;
+    update();
+}
+
+void TableViewCell::setMinimumFontSize(double pointSize) {
+    m_minimumFontSize = pointSize;
     update();
 }
 
@@ -205,7 +242,7 @@ void TableViewCell::setHighlighted(bool highlighted) {
 QRectF TableViewCell::contentRect() const {
     double left = 10;
     double right = width() - 10;
-    if (m_editing && m_deletable) {
+    if (m_editing && (m_deletable || m_disabledDeleteControl)) {
         left += kEditControlWidth - 4;
     }
     if (m_editing && m_movable) {
@@ -241,7 +278,23 @@ void TableViewCell::paintContent(QPainter& p, const QRectF& content) {
         p.drawPixmap(QPointF(content.left(), (height() - size.height()) / 2), m_image);
         textRect.setLeft(content.left() + size.width() + 8);
     }
-    p.setFont(m_font);
+    if (!m_detailText.isEmpty()) {
+        const QFont detailFont = theme::font(16);
+        const double detailWidth =
+            std::min(QFontMetricsF(detailFont).horizontalAdvance(m_detailText), textRect.width() / 2);
+        p.setFont(detailFont);
+        p.setPen(m_highlighted ? QColor(255, 255, 255) : theme::secondaryText());
+        p.drawText(QRectF(textRect.right() - detailWidth, textRect.top(), detailWidth, textRect.height()),
+                   Qt::AlignRight | Qt::AlignVCenter,
+                   QFontMetricsF(detailFont).elidedText(m_detailText, Qt::ElideRight, detailWidth));
+        textRect.setRight(textRect.right() - detailWidth - 8);
+    }
+    QFont font = m_font; // sized in pixels, the screen's points
+    while (font.pixelSize() - 1 >= m_minimumFontSize &&
+           QFontMetricsF(font).horizontalAdvance(m_text) > textRect.width()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    p.setFont(font);
     // A disabled cell (a row whose destination is not configured) is drawn greyed; a cell may also
     // carry its own text colour.
     p.setPen(m_highlighted           ? QColor(255, 255, 255)
@@ -249,7 +302,7 @@ void TableViewCell::paintContent(QPainter& p, const QRectF& content) {
              : m_textColor.isValid() ? m_textColor
                                      : theme::primaryText());
     p.drawText(textRect, static_cast<int>(m_alignment),
-               QFontMetrics(m_font).elidedText(m_text, Qt::ElideRight, static_cast<int>(textRect.width())));
+               QFontMetrics(font).elidedText(m_text, Qt::ElideRight, static_cast<int>(textRect.width())));
 }
 
 void TableViewCell::paintEvent(QPaintEvent*) {
@@ -283,10 +336,10 @@ void TableViewCell::paintEvent(QPaintEvent*) {
     paintContent(p, content);
 
     const double midY = height() / 2.0;
-    if (m_editing && m_deletable) {
+    if (m_editing && (m_deletable || m_disabledDeleteControl)) {
         const QRectF circle(10, midY - 10, 20, 20);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(230, 56, 56));
+        p.setBrush(m_deletable ? QColor(230, 56, 56) : QColor(200, 204, 212));
         p.drawEllipse(circle);
         p.setPen(QPen(QColor(255, 255, 255), 2.4, Qt::SolidLine, Qt::RoundCap));
         if (m_confirmingDelete) {
@@ -442,7 +495,7 @@ void SearchField::paintEvent(QPaintEvent* event) {
 
 TableView::TableView(Style style, QWidget* parent)
     : QScrollArea(parent), m_style(style), m_content(new TableContent(this)),
-      m_indexStrip(new TableIndexStrip(this)) {
+      m_pinnedHeader(new TablePinnedHeader(this)), m_indexStrip(new TableIndexStrip(this)) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -458,6 +511,7 @@ TableView::TableView(Style style, QWidget* parent)
     m_fling->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_fling, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { verticalScrollBar()->setValue(value.toInt()); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { updatePinnedHeader(); });
     watch(m_content);
     m_indexStrip->hide();
 }
@@ -605,6 +659,8 @@ void TableView::reloadData() {
             cell->m_firstInSection = r == 0;
             cell->m_lastInSection = r == rows - 1;
             cell->m_deletable = m_dataSource->canEditRowAtIndexPath(*this, path);
+            cell->m_disabledDeleteControl =
+                !cell->m_deletable && m_dataSource->showsDisabledDeleteControlAtIndexPath(*this, path);
             cell->m_movable = m_dataSource->canMoveRowAtIndexPath(*this, path);
             cell->m_editing = m_editing;
             cell->show();
@@ -654,7 +710,40 @@ void TableView::layoutRows() {
     m_content->resize(viewport()->width(), std::max(y, viewport()->height()));
     m_indexStrip->setGeometry(width() - kIndexStripWidth, 0, kIndexStripWidth, height());
     m_indexStrip->raise();
+    updatePinnedHeader();
     m_content->update();
+}
+
+void TableView::updatePinnedHeader() {
+    const int offset = contentOffset();
+    m_pinnedSection = -1;
+    if (m_style == Style::Plain) {
+        for (int s = 0; s < numberOfSections(); ++s) {
+            const Section& section = m_sections[static_cast<std::size_t>(s)];
+            if (section.headerHeight > 0 && section.headerTop < offset) {
+                m_pinnedSection = s;
+            }
+        }
+    }
+    if (m_pinnedSection < 0) {
+        m_pinnedHeader->hide();
+        return;
+    }
+    const Section& pinned = m_sections[static_cast<std::size_t>(m_pinnedSection)];
+    // The next section's header pushes it up and out as it arrives.
+    int top = 0;
+    for (std::size_t s = static_cast<std::size_t>(m_pinnedSection) + 1; s < m_sections.size(); ++s) {
+        if (m_sections[s].headerHeight > 0) {
+            top = std::min(0, m_sections[s].headerTop - offset - pinned.headerHeight);
+            break;
+        }
+    }
+    auto* header = static_cast<TablePinnedHeader*>(m_pinnedHeader);
+    header->setTitle(pinned.header);
+    header->setGeometry(viewport()->x(), viewport()->y() + top, viewport()->width(), pinned.headerHeight);
+    header->show();
+    header->raise();
+    m_indexStrip->raise();
 }
 
 void TableView::resizeEvent(QResizeEvent* event) {

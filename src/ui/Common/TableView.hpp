@@ -50,7 +50,12 @@ public:
     void setTextFont(const QFont& font);
     // The colour of the text when not highlighted (an invalid colour: the theme's primary text).
     void setTextColor(const QColor& color);
+    // A text too wide for the row shrinks down to this size before it is cut short (0: never shrinks).
+    void setMinimumFontSize(double pointSize);
     void setImage(const QPixmap& image);
+    // A second text, grey, at the right end of the row (a setting's current value).
+    QString detailText() const { return m_detailText; }
+    void setDetailText(const QString& text);
 
     AccessoryType accessoryType() const { return m_accessoryType; }
     void setAccessoryType(AccessoryType type);
@@ -79,6 +84,8 @@ protected:
 private:
     friend class TableView;
     QString m_text;
+    QString m_detailText;
+    double m_minimumFontSize = 0;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QFont m_font;
     QColor m_textColor;
@@ -95,6 +102,7 @@ private:
     bool m_lastInSection = false;
     bool m_editing = false;
     bool m_deletable = false;
+    bool m_disabledDeleteControl = false;
     bool m_movable = false;
     bool m_confirmingDelete = false;
     bool m_dragging = false;
@@ -118,6 +126,11 @@ public:
         return index;
     }
     virtual bool canEditRowAtIndexPath(TableView& /*table*/, IndexPath /*indexPath*/) { return false; }
+    // A row of a deletable kind that cannot be deleted just now (the last one left): it shows the delete
+    // control dimmed and keeps its place, so that it looks like its neighbours had.
+    virtual bool showsDisabledDeleteControlAtIndexPath(TableView& /*table*/, IndexPath /*indexPath*/) {
+        return false;
+    }
     // The user deleted the row: remove it from the data; the table reloads afterwards.
     virtual void commitDeleteForRowAtIndexPath(TableView& /*table*/, IndexPath /*indexPath*/) {}
     virtual bool canMoveRowAtIndexPath(TableView& /*table*/, IndexPath /*indexPath*/) { return false; }
@@ -191,6 +204,10 @@ public:
     // the row, a touch elsewhere on the row hides it again).
     bool swipeRowAtIndexPath(IndexPath indexPath);
 
+    // The section whose header is held at the top of a plain table (its own header scrolled away); -1
+    // when none is.
+    int pinnedHeaderSection() const { return m_pinnedSection; }
+
     QStringList sectionIndexTitles() const { return m_indexTitles; }
     // A touch on the index letter at `index`.
     void selectSectionIndex(int index);
@@ -216,6 +233,7 @@ private:
         std::vector<int> heights;
     };
     void layoutRows();
+    void updatePinnedHeader();
     void cellTapped(TableViewCell* cell);
     void cellDragged(TableViewCell* cell, int contentY);
     void cellDropped(TableViewCell* cell);
@@ -231,6 +249,8 @@ private:
     bool m_editing = false;
     QWidget* m_content;
     QWidget* m_headerView = nullptr;
+    QWidget* m_pinnedHeader;
+    int m_pinnedSection = -1;
     QWidget* m_indexStrip;
     QStringList m_indexTitles;
     std::vector<Section> m_sections;

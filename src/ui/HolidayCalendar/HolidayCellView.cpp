@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 namespace vantro::ui {
 
@@ -66,38 +67,46 @@ void HolidayCellView::paintEvent(QPaintEvent*) {
     const double w = width();
     const double h = height();
 
+    // One margin on both sides, for the titles and for the dates.
+    constexpr double kMargin = 10;
+    const QString title = QString::fromStdString(m_content.title);
     p.setPen(theme::primaryText());
-    drawFitted(p, QRectF(10, 2, lunar ? 200 : 300, 22), QString::fromStdString(m_content.title), 20, 18, true,
-               Qt::AlignLeft);
     if (!m_content.holiday) {
+        // A notice rather than a holiday (the Jewish calendar outside its table): the whole row, in full.
+        drawFitted(p, QRectF(kMargin, 0, w - 2 * kMargin, h), title, 20, 11, true, Qt::AlignLeft);
         return;
     }
 
-    const QRectF bottom(10, h - 20, w - 13, 18);
+    // The lunar date with its moon at the top right; the title has the room to its left.
+    double titleRight = w - kMargin;
+    if (lunar) {
+        const QFont lunarFont = theme::font(12);
+        const QString text = m_content.lunarText ? QString::fromStdString(*m_content.lunarText) : QString();
+        const double textWidth = std::min(110.0, QFontMetricsF(lunarFont).horizontalAdvance(text));
+        const QRectF textRect(w - kMargin - textWidth, 4, textWidth, 16);
+        p.setPen(QColor(128, 128, 128));
+        p.setFont(lunarFont);
+        p.drawText(textRect, Qt::AlignRight | Qt::AlignVCenter,
+                   QFontMetricsF(lunarFont).elidedText(text, Qt::ElideRight, textWidth));
+        const QRectF icon(textRect.left() - 16, textRect.top() + 1, 14, 14);
+        const QPixmap moon = imageNamed(QStringLiteral("icon_moon.png"));
+        if (!moon.isNull()) {
+            p.drawPixmap(icon, moon, QRectF(moon.rect()));
+        }
+        titleRight = icon.left() - 6;
+    }
+    p.setPen(theme::primaryText());
+    // Beside the lunar date the title may shrink further so that it is seldom cut short.
+    drawFitted(p, QRectF(kMargin, 2, titleRight - kMargin, 22), title, 20, lunar ? 13 : 18, true,
+               Qt::AlignLeft);
+
+    const QRectF bottom(kMargin, h - 20, w - 2 * kMargin, 18);
     const QString dayCount = QString::fromStdString(m_content.dayCount);
     const QFont countFont = fittedFont(dayCount, 14, 12, 80, true);
     const double countWidth = QFontMetricsF(countFont).horizontalAdvance(dayCount);
     p.setPen(dayCountColor(m_content.ahead));
     p.setFont(countFont);
     p.drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter, dayCount);
-
-    if (lunar) {
-        const QRectF lunarRect(206, 4, w - 3 - 206, 16);
-        p.setPen(QColor(128, 128, 128));
-        p.setFont(theme::font(12));
-        double textWidth = 0;
-        if (m_content.lunarText) {
-            const QString text = QString::fromStdString(*m_content.lunarText);
-            textWidth = std::min(lunarRect.width() - 18, QFontMetricsF(p.font()).horizontalAdvance(text));
-            p.drawText(lunarRect.adjusted(18, 0, 0, 0), Qt::AlignRight | Qt::AlignVCenter,
-                       QFontMetricsF(p.font()).elidedText(text, Qt::ElideRight, lunarRect.width() - 18));
-        }
-        const QPixmap moon = imageNamed(QStringLiteral("icon_moon.png"));
-        if (!moon.isNull()) {
-            const QRectF icon(lunarRect.right() - textWidth - 16, lunarRect.top() + 1, 14, 14);
-            p.drawPixmap(icon, moon, QRectF(moon.rect()));
-        }
-    }
 
     p.setPen(dateColor());
     drawFitted(p, bottom.adjusted(countWidth + 8, 0, 0, 0), QString::fromStdString(m_content.dateText), 14,

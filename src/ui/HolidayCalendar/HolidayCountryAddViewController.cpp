@@ -178,7 +178,7 @@ TableViewCell* HolidayCountryAddViewController::cellForRowAtIndexPath(TableView&
     cell->imageView()->setVisible(row.checked);
     cell->label()->setText(text(row.name));
     QPalette pal = cell->label()->palette();
-    pal.setColor(QPalette::WindowText, row.wasFavorite ? QColor(0, 0, 255) : QColor(Qt::black));
+    pal.setColor(QPalette::WindowText, row.wasFavorite ? theme::selection() : theme::primaryText());
     cell->label()->setPalette(pal);
     return cell;
 }

@@ -80,12 +80,17 @@ TableViewCell* HolidayCountrySettingViewController::cellForRowAtIndexPath(TableV
     auto* cell = new TableViewCell();
     cell->setText(QString::fromStdString(m_model.favorites()[static_cast<std::size_t>(indexPath.row)]));
     cell->setTextFont(theme::font(19, true));
+    cell->setMinimumFontSize(14); // long names ("Vereinigtes Königreich") shrink a little
     cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
     return cell;
 }
 
 bool HolidayCountrySettingViewController::canEditRowAtIndexPath(TableView&, IndexPath indexPath) {
     return m_model.canDeleteRow(static_cast<std::size_t>(indexPath.row));
+}
+
+bool HolidayCountrySettingViewController::showsDisabledDeleteControlAtIndexPath(TableView&, IndexPath) {
+    return true;
 }
 
 void HolidayCountrySettingViewController::commitDeleteForRowAtIndexPath(TableView&, IndexPath indexPath) {

@@ -34,6 +34,8 @@ public:
     int numberOfRowsInSection(TableView& table, int section) override;
     TableViewCell* cellForRowAtIndexPath(TableView& table, IndexPath indexPath) override;
     bool canEditRowAtIndexPath(TableView& table, IndexPath indexPath) override;
+    // The last row left cannot be deleted; it keeps a dimmed control in its place.
+    bool showsDisabledDeleteControlAtIndexPath(TableView& table, IndexPath indexPath) override;
     void commitDeleteForRowAtIndexPath(TableView& table, IndexPath indexPath) override;
     bool canMoveRowAtIndexPath(TableView& table, IndexPath indexPath) override;
     void moveRowAtIndexPath(TableView& table, IndexPath from, IndexPath to) override;

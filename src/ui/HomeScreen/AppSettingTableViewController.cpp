@@ -51,6 +51,17 @@ void AppSettingTableViewController::viewDidLoad() {
     addStoreButtonAndBanner(this);
 }
 
+void AppSettingTableViewController::viewWillAppear(bool) {
+    // Back from the display-order screen: show the choice made there.
+    if (TableViewCell* cell = m_table ? m_table->cellForRowAtIndexPath({2, 1}) : nullptr) {
+        cell->setDetailText(displayOrderText());
+    }
+}
+
+QString AppSettingTableViewController::displayOrderText() const {
+    return localized(m_holidaySortByDate ? "Date" : "Alphabet");
+}
+
 void AppSettingTableViewController::save() {
     PreferenceStore& preferences = AppServices::preferences();
     if (m_useShake) {
@@ -111,6 +122,7 @@ TableViewCell* AppSettingTableViewController::cellForRowAtIndexPath(TableView&, 
     auto* cell = new TableViewCell();
     if (indexPath.section == 2) {
         cell->setText(localized("Display Order"));
+        cell->setDetailText(displayOrderText());
         cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
     } else {
         cell->setText(localized("Backup Data"));

@@ -17,6 +17,7 @@ public:
     AppSettingTableViewController();
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
     // The bar's Save and Cancel: both return to the launcher.
     void save();
@@ -39,6 +40,9 @@ private:
     Switch* m_useShake = nullptr;
     Switch* m_currencyAutomaticUpdate = nullptr;
     Switch* m_showLunarSwitch = nullptr;
+    // "Date" or "Alphabet", the detail of the "Display Order" row.
+    QString displayOrderText() const;
+
     bool m_holidaySortByDate = true;
     TableView* m_table = nullptr;
 };

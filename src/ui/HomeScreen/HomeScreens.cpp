@@ -6,6 +6,7 @@
 #include "HomeScreen/RootViewController.hpp"
 
 #include <QLabel>
+#include <memory>
 
 namespace vantro::ui {
 
@@ -19,17 +20,18 @@ public:
         QPalette pal = palette();
         pal.setColor(QPalette::Window, theme::groupedBackground());
         setPalette(pal);
-        m_label = new QLabel(QStringLiteral("1234.5"), this);
-        m_label->setGeometry(10, 40, 300, 60);
-        m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_label->setFont(theme::font(40, true));
+        auto* label = new QLabel(this);
+        label->setGeometry(10, 40, 300, 60);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setFont(theme::font(40, true));
+        m_number = std::make_unique<LocalNumberReceiver>(label, "1234.5");
         auto* pad = new MyNumPadView({.useAllClear = true, .useDone = true, .autoDeleteDot = true}, this);
-        pad->setReceiver(m_label);
+        pad->setReceiver(m_number.get());
         pad->slideIn();
     }
 
 private:
-    QLabel* m_label = nullptr;
+    std::unique_ptr<LocalNumberReceiver> m_number;
 };
 
 RootViewController* launcherOf(NavigationController& main) {

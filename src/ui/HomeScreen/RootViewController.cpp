@@ -25,6 +25,7 @@
 #include <QPropertyAnimation>
 #include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 
 namespace vantro::ui {
@@ -80,18 +81,33 @@ void LauncherButton::paintEvent(QPaintEvent*) {
         shape.addRoundedRect(icon, 13, 13);
         p.fillPath(shape, Qt::black);
     }
-    // Captions shrink a little rather than being cut short.
     const double room = width();
-    double size = 12;
-    QFont font = theme::font(size, true);
-    while (size > 9 && QFontMetricsF(font).horizontalAdvance(m_caption) > room) {
-        size -= 0.5;
-        font = theme::font(size, true);
-    }
+    const QFont font = theme::font(m_captionSize, true);
     p.setFont(font);
     p.setPen(QColor(236, 238, 242));
     p.drawText(QRectF(0, icon.bottom() + 4, room, 18), Qt::AlignHCenter | Qt::AlignTop,
                QFontMetricsF(font).elidedText(m_caption, Qt::ElideRight, room));
+}
+
+double LauncherButton::fittingCaptionSize(const std::vector<LauncherButton*>& buttons) {
+    // Captions side by side look alike: they share the largest size at which the longest fits, shrinking
+    // a little rather than being cut short.
+    double size = kLargestCaptionSize;
+    auto allFit = [&buttons](double pointSize) {
+        const QFontMetricsF metrics(theme::font(pointSize, true));
+        return std::all_of(buttons.begin(), buttons.end(), [&metrics](const LauncherButton* button) {
+            return metrics.horizontalAdvance(button->m_caption) <= button->width();
+        });
+    };
+    while (size > kSmallestCaptionSize && !allFit(size)) {
+        size -= 0.5;
+    }
+    return size;
+}
+
+void LauncherButton::setCaptionSize(double pointSize) {
+    m_captionSize = pointSize;
+    update();
 }
 
 // ---- RootView resource ------------------------------------------------------------------------------
@@ -221,6 +237,10 @@ void RootViewController::viewDidLoad() {
                 [this, action = entry.action] { performAction(action); });
         connect(button, &LauncherButton::touchUpOutside, this, [this] { touchUpOutside(); });
         m_buttons.push_back(button);
+    }
+    const double captionSize = LauncherButton::fittingCaptionSize(m_buttons);
+    for (LauncherButton* button : m_buttons) {
+        button->setCaptionSize(captionSize);
     }
 }
 

@@ -37,6 +37,11 @@ public:
     QString action() const { return m_action; }
     void setAction(const QString& action) { m_action = action; }
     QString caption() const { return m_caption; }
+    double captionSize() const { return m_captionSize; }
+    void setCaptionSize(double pointSize);
+    // The one caption size for these buttons: the largest (12 down to 9 points) at which every caption
+    // fits its button's width.
+    static double fittingCaptionSize(const std::vector<LauncherButton*>& buttons);
 
 signals:
     void touchDown();
@@ -50,7 +55,10 @@ protected:
 
 private:
     QPixmap m_picture;
+    static constexpr double kLargestCaptionSize = 12;
+    static constexpr double kSmallestCaptionSize = 9;
     QString m_caption;
+    double m_captionSize = kLargestCaptionSize;
     QString m_action;
     QPoint m_pressGlobal;
     QPoint m_pressPos;

@@ -1,5 +1,7 @@
 #include "Common/Resources.hpp"
 
+#include "Common/DeviceContext.hpp"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -71,4 +73,27 @@ TEST_F(ResourcesTest, RootComesFromTheEnvironmentUnlessSet) {
     if (previous != nullptr) {
         ::setenv("VANTRO_RESOURCES", saved.c_str(), 1);
     }
+}
+
+TEST_F(ResourcesTest, PropertyListsPreferTheDevicesLanguage) {
+    for (const char* file : {"data/de/HolidayDisplayList.db", "data/ko_KR/HolidayDisplayList.db",
+                             "data/HolidayDisplayList.db"}) {
+        fs::create_directories((m_root / file).parent_path());
+        std::ofstream(m_root / file) << "x";
+    }
+    const struct {
+        const char* locale;
+        const char* expected;
+    } cases[] = {{"de_AT", "data/de/HolidayDisplayList.db"},
+                 {"ko_KR", "data/ko_KR/HolidayDisplayList.db"},
+                 {"ko_KP", "data/HolidayDisplayList.db"},
+                 {"en_US", "data/HolidayDisplayList.db"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ScopedDeviceContext device(DeviceContext::forLocale(c.locale));
+        EXPECT_EQ(Resources::propertyListResource("HolidayDisplayList"), m_root / c.expected);
+    }
+    // A list with no copy for the language comes from the common folder.
+    ScopedDeviceContext device(DeviceContext::forLocale("de_DE"));
+    EXPECT_EQ(Resources::propertyListResource("HolidayIndexLetters"), m_root / "data/HolidayIndexLetters.db");
 }

@@ -100,10 +100,11 @@ TEST_F(UnitsTest, ResultsAndTitleLines) {
          "Volume ( m\u00B3 \u25B6  cm\u00B3 ), 1 m\u00B3 = 1,000,000 cm\u00B3"},
         {"en_US", kUnitLength, "m", "m", "0", "0", nullptr},
         // The number is the typed text: 2.5 in German is 2,5 on screen and still 2.5.
-        {"de_DE", kUnitLength, "m", "cm", "2.5", "250", "Length ( m \u25B6  cm ), 1 m = 100 cm"},
-        {"de_DE", kUnitLength, "m", "km", "2.5", "0,0025", "Length ( m \u25B6  km ), 1 m = 0,001 km"},
-        {"ko_KR", kUnitArea, "m\u00B2", "pyung", "1", "0.302498639",
-         "Area ( m\u00B2 \u25B6  pyung ), 1 m\u00B2 = 0.302498638756126 pyung"},
+        // Titles and unit names in the device's language.
+        {"de_DE", kUnitLength, "m", "cm", "2.5", "250", "L\u00E4nge ( m \u25B6  cm ), 1 m = 100 cm"},
+        {"de_DE", kUnitLength, "m", "km", "2.5", "0,0025", "L\u00E4nge ( m \u25B6  km ), 1 m = 0,001 km"},
+        {"ko_KR", kUnitArea, "m\u00B2", "\uD3C9", "1", "0.302498639",
+         "\uB113\uC774 ( m\u00B2 \u25B6  \uD3C9 ), 1 m\u00B2 = 0.302498638756126 \uD3C9"},
         {"ja_JP", kUnitWeight, "g", "grain", "1", "15.43", nullptr},
     };
     for (const Case& c : cases) {
@@ -186,7 +187,7 @@ TEST_F(UnitsTest, FreshStartAndWhatTheFileKeeps) {
 TEST_F(UnitsTest, PyungOnlyInKorea) {
     auto units = open("ko_KR");
     EXPECT_EQ(units->arrayOfUnits()[kUnitArea].size(), 7u);
-    convert(*units, kUnitArea, "pyung", "pyung", "3");
+    convert(*units, kUnitArea, "\uD3C9", "\uD3C9", "3"); // "pyung", in Korean
     units->unitSelector(kUnitLength);
     EXPECT_EQ(stored()->at(0), "6,6");
 

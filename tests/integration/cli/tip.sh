@@ -14,7 +14,7 @@ t "split three ways" 0 "Amount: \$100.00\nTip Percent: 0%\nSplit: 3\nTip: \$2.00
 t "nobody counts as one" 0 "*Person Total: \$115.00*" "" --split 0 100
 t "decimals cut" 0 "*Amount: \$1,234.56*" "" 1234.567
 expect "no decimals: steps of 10" 0 "Amount: ￥1,000\nTip Percent: 23.45%\nTip: ￥244\nTotal: ￥1,244\n" "" -- tip --locale ja_JP --round up --tip 23.45 1000
-expect "decimal comma" 0 "*Tax Rate: 12,5%*" "" -- tip --locale de_DE --tax-rate 12.5 100
+expect "decimal comma" 0 "*Steuersatz: 12,5%*" "" -- tip --locale de_DE --tax-rate 12.5 100
 
 t "no amount" 2 "" "missing AMOUNT" --tip 10
 t "malformed amount" 2 "" "bad AMOUNT '12,50'" 12,50

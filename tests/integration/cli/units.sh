@@ -12,8 +12,8 @@ u "negative number" 0 "*-40*" "" --category Temperature --from °C --to °F -40
 u "grouping over nine" 0 "*1,500,000*" "" --category Volume --from m³ --to cm³ 1.5
 u "equals sign form" 0 "*39.37*" "" --category=Length --from=m --to=inch 1
 u "beyond the double range" 0 "-\nVolume ( m³ ▶  cm³ ), 1 m³ = 1,000,000 cm³\n" "" --category Volume --from m³ --to cm³ "$(printf '9%.0s' {1..400})"
-expect "German number style" 0 "250\nLength ( m ▶  cm ), 1 m = 100 cm\n" "" -- units --locale de_DE --category Length --from m --to cm 2.5
-expect "pyung in Korea" 0 "*pyung ), 1 m² = 0.302498638756126 pyung*" "" -- units --locale ko_KR --category Area --from m² --to pyung 1
+expect "German number style" 0 "250\nLänge ( m ▶  cm ), 1 m = 100 cm\n" "" -- units --locale de_DE --category Length --from m --to cm 2.5
+expect "pyung in Korea" 0 "*평 ), 1 m² = 0.302498638756126 평*" "" -- units --locale ko_KR --category Area --from m² --to pyung 1
 
 u "list, no pyung outside Korea" 0 "Area: m² ft² yd² acre a ha\nLength: m km cm mm mile yard feet inch\nPressure: Pa kPa psi atm kgf/cm² bar mmHg mmH₂O\nTemperature: K °F °C\nVolume: m³ cm³ gallon(US,liquid) bbl ft³ dl ml l in³ yd³ cc\nWeight: tonne kg g mg lb(US) oz(US) grain\n" "" --list
 expect "list with pyung" 0 "*Area: m² ft² yd² acre a ha pyung*" "" -- units --locale ko_KR --list

@@ -1,0 +1,77 @@
+#include "Common/NavigationBar.hpp"
+
+#include "Common/Theme.hpp"
+
+#include <QtTest>
+
+namespace vantro::ui::test {
+
+class NavigationBarTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleIsCentredAndShrinksOnlyWhenItWouldReachAButton() {
+        const struct {
+            const char* title;
+            double left;  // where the left buttons end
+            double right; // where the right buttons start
+            bool fullSize;
+        } cases[] = {
+            {"Holidays", 70, 250, true},                 // short: full size
+            {"Holidays", 100, 250, true},                // uneven buttons: still centred
+            {"Einstellungen", 90, 230, false},           // would touch a button: smaller
+            {"Reihenfolge der Feiertage", 0, 320, true}, // no buttons: fits as it is
+        };
+        for (const auto& c : cases) {
+            const QString title = QString::fromUtf8(c.title);
+            const NavigationBar::TitleLayout layout = NavigationBar::layoutTitle(title, 320, c.left, c.right);
+            QCOMPARE(layout.rect.center().x(), 160.0); // centred
+            QVERIFY(layout.rect.left() >= c.left && layout.rect.right() <= c.right);
+            QCOMPARE(layout.pointSize == 19, c.fullSize);
+            if (!c.fullSize) {
+                // The largest size that fits: one point more would reach a button.
+                const QFontMetricsF fits(theme::font(layout.pointSize, true));
+                const QFontMetricsF larger(theme::font(layout.pointSize + 1, true));
+                QVERIFY(fits.horizontalAdvance(title) <= layout.rect.width() || layout.pointSize == 13);
+                QVERIFY(larger.horizontalAdvance(title) > layout.rect.width());
+            }
+        }
+    }
+
+    void aTitleTooLongToBeCentredUsesTheRoomBetweenTheButtons() {
+        // A narrow back button and a wide right one: centred, "Vantro Lite" would not fit even at 13 points.
+        const QString title = QStringLiteral("Vantro Lite");
+        const NavigationBar::TitleLayout layout = NavigationBar::layoutTitle(title, 320, 50, 200);
+        QVERIFY(layout.rect.left() >= 50 && layout.rect.right() <= 200);
+        QVERIFY(layout.rect.width() > 120 - 12);
+        QVERIFY(QFontMetricsF(theme::font(layout.pointSize, true)).horizontalAdvance(title) <=
+                layout.rect.width());
+    }
+
+    void everyBarButtonCanBeTouchedOverAtLeast44Points() {
+        ViewController item;
+        item.setTitle(QStringLiteral("Holiday List"));
+        item.setRightBarButton(BarButton{QStringLiteral("+"), BarButton::Style::Bordered, [] {}});
+        NavigationBar bar;
+        bar.resize(theme::kScreenWidth, theme::kNavigationBarHeight);
+        bar.showItem(&item, QStringLiteral("OK"));
+        for (NavigationBar::Hit which : {NavigationBar::Hit::Back, NavigationBar::Hit::Right}) {
+            const QRectF area = bar.buttonRect(which);
+            QVERIFY(area.width() >= 44);
+            QVERIFY(area.height() >= 44);
+        }
+        int pressed = 0;
+        item.setRightBarButton(
+            BarButton{QStringLiteral("+"), BarButton::Style::Bordered, [&] { ++pressed; }});
+        bar.showItem(&item, QString());
+        // A touch at the bar's bottom edge, left of the drawn "+", still presses it.
+        const QRectF area = bar.buttonRect(NavigationBar::Hit::Right);
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(static_cast<int>(area.left()) + 1, 42));
+        QCOMPARE(pressed, 1);
+    }
+};
+
+} // namespace vantro::ui::test
+
+QTEST_MAIN(vantro::ui::test::NavigationBarTest)
+#include "NavigationBarTest.moc"
