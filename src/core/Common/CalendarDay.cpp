@@ -1,8 +1,8 @@
 #include "CalendarDay.hpp"
 
 #include "DeviceContext.hpp"
+#include "NumberText.hpp"
 
-#include <cstdio>
 #include <memory>
 #include <unicode/calendar.h>
 #include <unicode/gregocal.h>
@@ -144,9 +144,7 @@ Instant now() {
 
 std::string isoDate(Day d) {
     const DayFields f = fieldsOf(d);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", f.year, f.month, f.day);
-    return buffer;
+    return zeroPadded(f.year, 4) + '-' + zeroPadded(f.month, 2) + '-' + zeroPadded(f.day, 2);
 }
 
 std::optional<Day> parseIsoDate(const std::string& text) {

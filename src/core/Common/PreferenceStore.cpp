@@ -4,7 +4,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iostream>
 #include <limits>
 #include <system_error>
 
@@ -113,8 +113,8 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(
         return;
     }
     m_unreadable = true;
-    std::fprintf(stderr, "PreferenceStore: %s is not a readable preference file; it is left unchanged\n",
-                 m_file.c_str());
+    std::cerr << "PreferenceStore: " << m_file.string()
+              << " is not a readable preference file; it is left unchanged\n";
 }
 
 PreferenceStore& PreferenceStore::standard() {

@@ -3,8 +3,8 @@
 #include "PropertyList.hpp"
 #include "UserFolders.hpp"
 
-#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 namespace vantro {
 namespace {
@@ -46,8 +46,8 @@ void readFile(SystemSettings& settings, const std::filesystem::path& file) {
     const auto content = PropertyList::readFile(file);
     const PlistDictionary* dictionary = content ? content->asDictionary() : nullptr;
     if (dictionary == nullptr) {
-        std::fprintf(stderr, "SystemSettings: skipped %s: not a readable property-list dictionary\n",
-                     file.c_str());
+        std::cerr << "SystemSettings: skipped " << file.string()
+                  << ": not a readable property-list dictionary\n";
         return;
     }
     for (const Field& field : kFields) {
@@ -58,8 +58,8 @@ void readFile(SystemSettings& settings, const std::filesystem::path& file) {
         if (auto text = value->asString()) {
             assign(settings, field, std::move(*text));
         } else {
-            std::fprintf(stderr, "SystemSettings: %s: %s is not a string; ignored\n", file.c_str(),
-                         field.key);
+            std::cerr << "SystemSettings: " << file.string() << ": " << field.key
+                      << " is not a string; ignored\n";
         }
     }
 }

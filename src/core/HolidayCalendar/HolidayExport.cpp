@@ -1,7 +1,8 @@
 #include "HolidayCalendar/HolidayExport.hpp"
 
+#include "Common/NumberText.hpp"
+
 #include <cstdint>
-#include <cstdio>
 #include <set>
 
 namespace vantro {
@@ -44,9 +45,7 @@ std::string jsonString(std::string_view text) {
             break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
-                out += buffer;
+                out += "\\u" + hexPadded(static_cast<unsigned char>(c), 4);
             } else {
                 out += c;
             }
@@ -61,9 +60,7 @@ std::string jsonDate(const std::optional<Day>& day) {
 
 std::string icsDate(Day day) {
     const DayFields f = fieldsOf(day);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", f.year, f.month, f.day);
-    return buffer;
+    return zeroPadded(f.year, 4) + zeroPadded(f.month, 2) + zeroPadded(f.day, 2);
 }
 
 } // namespace
@@ -154,10 +151,7 @@ std::string icsUid(int index, std::string_view title, Day date) {
     mix(std::to_string(index) + '|');
     mix(title);
     mix('|' + day);
-    char buffer[80];
-    std::snprintf(buffer, sizeof buffer, "%s-%d-%016llx@vantro-lite", day.c_str(), index,
-                  static_cast<unsigned long long>(hash));
-    return buffer;
+    return day + '-' + zeroPadded(index) + '-' + hexPadded(hash, 16) + "@vantro-lite";
 }
 
 std::string holidaysIcs(std::span<const HolidayExportRow> rows, std::string_view stamp,
