@@ -13,6 +13,7 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
   locales
   php-cli python3-aiosmtpd openssl
+  clang libclang-rt-dev
 )
 
 missing=()
