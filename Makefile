@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: run test deps build build-sanitize format bench package screenshots clean
+.PHONY: run test deps build build-sanitize build-release fuzz format bench package screenshots clean
 
 JOBS ?= $(shell nproc)
 
@@ -14,6 +14,23 @@ build-sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
 
+# A packager's plain Release build (no preset, so warnings are not errors), of the core and the command
+# line: it must build with whatever warnings the compiler has at -O3.
+build-release: deps
+	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVANTRO_BUILD_UI=OFF -DVANTRO_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build/release -j $(JOBS) --target vantro_core vantro-cli
+
+# The libFuzzer targets, built with clang, each run 30 s on a copy of its seed corpus.
+FUZZ_SECONDS ?= 30
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@rm -rf build/fuzz/corpus && mkdir -p build/fuzz/corpus && cp -r tests/fuzz/corpus/plist build/fuzz/corpus/
+	@build/fuzz/tests/fuzz/plist_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		-artifact_prefix=build/fuzz/ build/fuzz/corpus/plist 2>build/fuzz/plist_fuzz.log || \
+		{ tail -40 build/fuzz/plist_fuzz.log; exit 1; }
+	@grep -h 'stat::number_of_executed_units' build/fuzz/plist_fuzz.log
+
 run: build
 	@scripts/run-app.sh $(ARGS)
 
@@ -22,6 +39,8 @@ test: build
 	@scripts/check-install.sh
 	@$(MAKE) --no-print-directory build-sanitize
 	@ctest --preset sanitize
+	@$(MAKE) --no-print-directory build-release
+	@$(MAKE) --no-print-directory fuzz
 
 bench: build
 	@for b in build/default/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done

@@ -1,6 +1,7 @@
 #include "CommandOptions.hpp"
 
 #include "Common/DeviceContext.hpp"
+#include "Common/NumberText.hpp"
 
 #include <cstdlib>
 #include <ctime>
@@ -23,6 +24,19 @@ std::optional<std::string_view> optionValue(const Arguments& arguments, std::siz
         return std::nullopt;
     }
     return arguments[++index];
+}
+
+std::optional<std::string> numberArgumentProblem(std::string_view what, std::string_view text,
+                                                 bool allowMinus) {
+    if (text.size() > kMaxNumberArgumentLength) {
+        return "bad " + std::string(what) + " (" + std::to_string(text.size()) + " characters; at most " +
+               std::to_string(kMaxNumberArgumentLength) + ")";
+    }
+    if (!isPlainNumberText(text, allowMinus)) {
+        return "bad " + std::string(what) + " " + quoted(text) +
+               (allowMinus ? " (digits, one '.', a leading '-')" : " (digits and one '.')");
+    }
+    return std::nullopt;
 }
 
 bool useLocale(std::string_view id) {

@@ -20,6 +20,17 @@ std::optional<std::string_view> optionValue(const Arguments& arguments, std::siz
 // output).
 std::string icsStamp();
 
+// The most characters a number argument may have. A double ends at 309 digits and the tools cut the
+// decimals, so no longer text means more; a keypad field never holds one (an amount of 400 digits still
+// passes, and shows "-" as beyond the range).
+inline constexpr std::size_t kMaxNumberArgumentLength = 1000;
+
+// Checks a number argument as the keypad types it: digits with at most one "." and, with `allowMinus`,
+// a leading "-"; at most kMaxNumberArgumentLength characters. None when it is good, else the message
+// for usageError ("bad AMOUNT '1,5' (digits and one '.')").
+std::optional<std::string> numberArgumentProblem(std::string_view what, std::string_view text,
+                                                 bool allowMinus = false);
+
 // Pins the device's locale for the rest of the run ("de_DE"); false for an id ICU does not know.
 bool useLocale(std::string_view id);
 

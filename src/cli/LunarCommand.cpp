@@ -2,8 +2,8 @@
 #include "Command.hpp"
 #include "Common/CalendarDay.hpp"
 #include "Common/LunarCalendar.hpp"
+#include "Common/NumberText.hpp"
 
-#include <cstdio>
 #include <iostream>
 
 namespace vantro::cli {
@@ -78,9 +78,7 @@ std::optional<DateText> parseDateText(std::string_view text, int maxDay) {
 }
 
 std::string formatDate(int year, int month, int day) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", year, month, day);
-    return buffer;
+    return zeroPadded(year, 4) + '-' + zeroPadded(month, 2) + '-' + zeroPadded(day, 2);
 }
 
 std::optional<std::string> toLunar(std::string_view text) {

@@ -69,8 +69,8 @@ int run(const Arguments& arguments) {
         return usageError("price", "needs PRICE_A SIZE_A PRICE_B SIZE_B; run 'vantro-cli price --help'");
     }
     for (const std::string_view number : numbers) {
-        if (!isPlainNumberText(number, false)) {
-            return usageError("price", "bad number " + quoted(number) + " (digits and one '.')");
+        if (const auto problem = numberArgumentProblem("number", number)) {
+            return usageError("price", *problem);
         }
     }
     PriceComparison price(nullptr);

@@ -110,9 +110,8 @@ int run(const Arguments& arguments) {
     }
     for (const auto& [what, text] : {std::pair{"AMOUNT", amount}, std::pair{"--tax-rate", taxRate},
                                      std::pair{"--tip", tip}, std::pair{"--split", split}}) {
-        if (text && !isPlainNumberText(*text, false)) {
-            return usageError("tip",
-                              std::string("bad ") + what + " " + quoted(*text) + " (digits and one '.')");
+        if (const auto problem = text ? numberArgumentProblem(what, *text) : std::nullopt) {
+            return usageError("tip", *problem);
         }
     }
     if (split && split->find('.') != std::string_view::npos) {

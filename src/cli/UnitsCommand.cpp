@@ -44,7 +44,7 @@ NUMBER, or a wrong option.
 Example:
   vantro-cli units --locale en_US --category Length --from m --to inch 1
       39.37
-      Length ( m ▶  inch ), 1 m = 39.37007874015748 inch
+      Length ( m ▶  inch ), 1 m = 39.3700787401575 inch
 )";
 
 bool inKorea() {
@@ -135,8 +135,8 @@ int run(const Arguments& arguments) {
                                            " (" + joined(symbols, " ") + ")");
         }
     }
-    if (!isPlainNumberText(*number, true)) {
-        return usageError("units", "bad NUMBER " + quoted(*number) + " (digits, one '.', a leading '-')");
+    if (const auto problem = numberArgumentProblem("NUMBER", *number, true)) {
+        return usageError("units", *problem);
     }
     UnitConverter converter(std::nullopt, nullptr);
     converter.loadView();

@@ -1,6 +1,7 @@
 #include "CalendarDay.hpp"
 
 #include "DeviceContext.hpp"
+#include "NumberText.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -159,9 +160,7 @@ Instant now() {
 
 std::string isoDate(Day d) {
     const DayFields f = fieldsOf(d);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", f.year, f.month, f.day);
-    return buffer;
+    return zeroPadded(f.year, 4) + '-' + zeroPadded(f.month, 2) + '-' + zeroPadded(f.day, 2);
 }
 
 std::optional<Day> parseIsoDate(const std::string& text) {

@@ -4,8 +4,6 @@
 #include "NumberText.hpp"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <numbers>
 
 namespace vantro {
@@ -99,16 +97,6 @@ std::string trimFraction(std::string text) {
     return text;
 }
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    if (from.empty()) {
-        return text;
-    }
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 std::size_t countTrailing(const std::string& text, const std::string& unit) {
     if (unit.empty()) {
         return 0;
@@ -136,10 +124,7 @@ std::string clearCurrencySign(const std::string& currencyText) {
     }
     // The currency's own decimals, so that three-decimal currencies keep their last digit.
     const int decimals = std::max(2, formatter.maximumFractionDigits());
-    std::vector<char> buffer(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", decimals, *value)) +
-                             1);
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, *value);
-    return trimFraction(buffer.data());
+    return trimFraction(formatFixed(*value, decimals));
 }
 
 std::optional<std::string> clearPercentSign(const std::string& percentText) {
@@ -151,9 +136,8 @@ std::optional<std::string> clearPercentSign(const std::string& percentText) {
         return std::string("0");
     }
     const std::size_t last = percentText.find_last_not_of('%');
-    std::string rest = percentText.substr(first, last - first + 1);
-    const std::string separator = NumberFormatter::create(NumberFormatter::Style::Plain).decimalSeparator();
-    rest = replaceAll(rest, separator, ".");
+    // The locale's digits and separators as typed: "12,5" in de_DE and "١٢٫٥" in ar_EG are 12.5.
+    const std::string rest = getPlainNumber(percentText.substr(first, last - first + 1));
     if (leadingNumber(rest) == 0) {
         return std::string("0");
     }
@@ -166,7 +150,7 @@ std::string getLocalFormatNumber(const std::string& plainNumber) {
     const std::size_t trailing =
         plainNumber.find('.') != std::string::npos ? countTrailing(plainNumber, "0") : 0;
     std::string result = formatter.format(leadingNumber(plainNumber));
-    if (trailing > 0) {
+    if (trailing > 0 && result != "-") {
         const std::string separator = formatter.decimalSeparator();
         if (result.find(separator) == std::string::npos) {
             result += separator;
@@ -180,6 +164,29 @@ std::string getLocalFormatNumber(const std::string& plainNumber) {
 
 std::string getZeroString() {
     return NumberFormatter::create(NumberFormatter::Style::Plain).format(0);
+}
+
+std::string getPlainNumber(const std::string& shown) {
+    return NumberFormatter::create(NumberFormatter::Style::Decimal).plainNumberText(shown);
+}
+
+double readLocalNumber(const std::string& shown) {
+    return leadingNumber(getPlainNumber(shown));
+}
+
+std::string getLocalTypedNumber(const std::string& plainNumber) {
+    return NumberFormatter::create(NumberFormatter::Style::Decimal).localTypedText(plainNumber);
+}
+
+std::string relocalizedNumberText(const std::string& shown, const std::string& fromLocale) {
+    if (fromLocale.empty() || fromLocale == DeviceContext::current().localeId()) {
+        return shown;
+    }
+    std::string number = shown;
+    const bool percent = !number.empty() && number.back() == '%';
+    std::erase(number, '%');
+    const NumberFormatter old = NumberFormatter::createForLocale(NumberFormatter::Style::Decimal, fromLocale);
+    return getLocalFormatNumber(old.plainNumberText(number)) + (percent ? "%" : "");
 }
 
 std::size_t getIndexOfCode(const std::vector<std::vector<std::string>>& rows, const std::string& code) {

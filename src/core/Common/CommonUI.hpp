@@ -54,8 +54,20 @@ std::string clearCurrencySign(const std::string& currencyText);
 std::optional<std::string> clearPercentSign(const std::string& percentText);
 // "1234.50" → "1,234.50": the locale's decimal style keeping the typed trailing zeros.
 std::string getLocalFormatNumber(const std::string& plainNumber);
-// The locale's rendering of zero ("0").
+// The locale's rendering of zero ("0"; "٠" in ar_EG).
 std::string getZeroString();
+// A number shown in the locale's decimal style → the plain text the keypad types, ASCII digits and "."
+// ("1.234,5" → "1234.5" in de_DE, "١٢٫٥" → "12.5" in ar_EG); see NumberFormatter::plainNumberText.
+std::string getPlainNumber(const std::string& shown);
+// The value of a number shown in the locale's decimal style (its leading number once plain; 0 if none).
+double readLocalNumber(const std::string& shown);
+// A typed plain number shown as typed, without grouping: the locale's digits and decimal separator
+// ("12.50" → "12,50" in de_DE, "١٢٫٥٠" in ar_EG).
+std::string getLocalTypedNumber(const std::string& plainNumber);
+// A number text shown in the decimal style of another locale (a stored "12.345%" of "en_US"), shown
+// with the same value in the device's locale ("12,345%" in de_DE); a trailing "%" stays, and the typed
+// trailing zeros are kept. Unchanged when `fromLocale` is empty or the device's own.
+std::string relocalizedNumberText(const std::string& shown, const std::string& fromLocale);
 // Index of the first row whose first element equals the code; 0 when none does.
 std::size_t getIndexOfCode(const std::vector<std::vector<std::string>>& rows, const std::string& code);
 

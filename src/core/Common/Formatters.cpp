@@ -1,6 +1,7 @@
 #include "Formatters.hpp"
 
 #include "DeviceContext.hpp"
+#include "NumberText.hpp"
 
 #include <cmath>
 #include <unicode/calendar.h>
@@ -12,6 +13,7 @@
 #include <unicode/numfmt.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 namespace vantro {
@@ -31,9 +33,9 @@ icu::Locale deviceLocale() {
     return icu::Locale(DeviceContext::current().localeId().c_str());
 }
 
-std::unique_ptr<icu::DecimalFormat> makeDecimalFormat(NumberFormatter::Style style, const std::string& code) {
+std::unique_ptr<icu::DecimalFormat> makeDecimalFormat(NumberFormatter::Style style, const std::string& code,
+                                                      const icu::Locale& locale) {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = deviceLocale();
     std::unique_ptr<icu::NumberFormat> format;
     switch (style) {
     case NumberFormatter::Style::Currency:
@@ -84,11 +86,13 @@ std::unique_ptr<icu::DecimalFormat> makeDecimalFormat(NumberFormatter::Style sty
 NumberFormatter::NumberFormatter(Style style, std::unique_ptr<icu::DecimalFormat> format)
     : m_style(style), m_format(std::move(format)) {}
 NumberFormatter::NumberFormatter(const NumberFormatter& other)
-    : m_style(other.m_style), m_format(other.m_format->clone()) {}
+    : m_style(other.m_style), m_format(other.m_format->clone()),
+      m_maximumSignificantDigits(other.m_maximumSignificantDigits) {}
 NumberFormatter& NumberFormatter::operator=(const NumberFormatter& other) {
     if (this != &other) {
         m_style = other.m_style;
         m_format.reset(other.m_format->clone());
+        m_maximumSignificantDigits = other.m_maximumSignificantDigits;
     }
     return *this;
 }
@@ -97,12 +101,22 @@ NumberFormatter& NumberFormatter::operator=(NumberFormatter&&) noexcept = defaul
 NumberFormatter::~NumberFormatter() = default;
 
 NumberFormatter NumberFormatter::create(Style style, const std::string& currencyCode) {
-    return NumberFormatter(style, makeDecimalFormat(style, currencyCode));
+    return NumberFormatter(style, makeDecimalFormat(style, currencyCode, deviceLocale()));
+}
+
+NumberFormatter NumberFormatter::createForLocale(Style style, const std::string& localeId,
+                                                 const std::string& currencyCode) {
+    return NumberFormatter(style, makeDecimalFormat(style, currencyCode, icu::Locale(localeId.c_str())));
 }
 
 std::string NumberFormatter::format(double value) const {
+    if (!std::isfinite(value)) {
+        return "-"; // not "∞" or "NaN": beyond what a number text here can mean
+    }
     icu::UnicodeString out;
-    m_format->format(value, out);
+    m_format->format(
+        m_maximumSignificantDigits > 0 ? roundToSignificantDigits(value, m_maximumSignificantDigits) : value,
+        out);
     return utf8(out);
 }
 
@@ -152,6 +166,57 @@ std::string NumberFormatter::decimalSeparator() const {
 std::string NumberFormatter::groupingSeparator() const {
     return utf8(
         m_format->getDecimalFormatSymbols()->getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
+}
+
+std::string NumberFormatter::minusSign() const {
+    return utf8(m_format->getDecimalFormatSymbols()->getSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol));
+}
+
+std::string NumberFormatter::plainNumberText(const std::string& shown) const {
+    const icu::UnicodeString text = unicode(shown);
+    const icu::UnicodeString grouping = unicode(groupingSeparator());
+    const icu::UnicodeString separator = unicode(decimalSeparator());
+    const icu::UnicodeString minus = unicode(minusSign());
+    const auto at = [&text](int32_t i, const icu::UnicodeString& symbol) {
+        return !symbol.isEmpty() && text.compare(i, symbol.length(), symbol) == 0;
+    };
+    std::string out;
+    for (int32_t i = 0; i < text.length();) {
+        const UChar32 c = text.char32At(i);
+        if (at(i, separator)) {
+            out += '.';
+            i += separator.length();
+        } else if (at(i, grouping)) {
+            i += grouping.length();
+        } else if (at(i, minus)) {
+            out += '-';
+            i += minus.length();
+        } else {
+            if (const int32_t digit = u_charDigitValue(c); digit >= 0 && digit <= 9 && u_isdigit(c)) {
+                out += static_cast<char>('0' + digit);
+            } else if (c != 0x200E && c != 0x200F && c != 0x061C) { // direction marks
+                out += utf8(icu::UnicodeString(c));
+            }
+            i += U16_LENGTH(c);
+        }
+    }
+    return out;
+}
+
+std::string NumberFormatter::localTypedText(const std::string& plain) const {
+    const auto* symbols = m_format->getDecimalFormatSymbols();
+    const std::string separator = decimalSeparator();
+    std::string out;
+    for (const char c : plain) {
+        if (c >= '0' && c <= '9') {
+            out += utf8(symbols->getConstDigitSymbol(c - '0'));
+        } else if (c == '.') {
+            out += separator;
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 int NumberFormatter::maximumFractionDigits() const {

@@ -34,6 +34,9 @@ public:
     // digits; Currency: the currency's usual decimals and symbol (the locale's own currency when code is
     // empty).
     static NumberFormatter create(Style style, const std::string& currencyCode = {});
+    // The same for another locale than the device's ("en_US"): what a text written there means.
+    static NumberFormatter createForLocale(Style style, const std::string& localeId,
+                                           const std::string& currencyCode = {});
 
     NumberFormatter(const NumberFormatter& other);
     NumberFormatter& operator=(const NumberFormatter& other);
@@ -41,6 +44,7 @@ public:
     NumberFormatter& operator=(NumberFormatter&&) noexcept;
     ~NumberFormatter();
 
+    // "-" for a value that is not finite (beyond the double range, or not a number).
     std::string format(double value) const;
     // Reads a text this formatter renders (leniently: grouping optional, the symbol may be missing);
     // none for a text it cannot read.
@@ -54,6 +58,18 @@ public:
 
     std::string decimalSeparator() const;
     std::string groupingSeparator() const;
+    std::string minusSign() const;
+
+    // A number text in this formatter's style → a plain number text as the keypad types it: the digits
+    // of every script become ASCII digits, grouping separators and direction marks go, the decimal
+    // separator becomes "." and the minus sign "-"; anything else stays ("١٬٢٣٤٫٥" → "1234.5" in ar_EG,
+    // "1.234,5" → "1234.5" in de_DE).
+    std::string plainNumberText(const std::string& shown) const;
+    // The reverse for a typed text without grouping: ASCII digits become the locale's digits and "." its
+    // decimal separator ("12.5" → "١٢٫٥" in ar_EG, "12,5" in de_DE).
+    std::string localTypedText(const std::string& plain) const;
+    // At most `digits` significant digits are shown (0: no such limit); the fraction digits still apply.
+    void setMaximumSignificantDigits(int digits) { m_maximumSignificantDigits = digits; }
     int maximumFractionDigits() const;
     int minimumFractionDigits() const;
     void setMaximumFractionDigits(int digits);
@@ -65,6 +81,7 @@ private:
     NumberFormatter(Style style, std::unique_ptr<icu::DecimalFormat> format);
     Style m_style;
     std::unique_ptr<icu::DecimalFormat> m_format;
+    int m_maximumSignificantDigits = 0;
 };
 
 // Dates in the device's locale and time zone.

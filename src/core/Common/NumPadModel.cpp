@@ -2,6 +2,7 @@
 
 #include "NumberText.hpp"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace vantro {
@@ -170,9 +171,18 @@ void NumPadModel::input(std::string_view key) {
             text += key;
         }
     } else if (key == "P") {
+        // Always a plain decimal text (16 significant digits, never an exponent), so that the text stays
+        // one the keypad and the tools' files take. A number beyond the double range keeps its digits
+        // and only changes its sign.
         const double value = text.empty() ? 0.0 : leadingNumber(text);
         m_operand = -value;
-        text = formatSignificant16(m_operand);
+        if (std::isfinite(m_operand)) {
+            text = formatPlainSignificant16(m_operand);
+        } else if (text.starts_with('-')) {
+            text.erase(0, 1);
+        } else {
+            text.insert(0, 1, '-');
+        }
     } else if (key == "B") {
         if (!text.empty()) {
             if (text.back() == '.' && m_options.autoDeleteDot && characterCount(text) >= 2) {

@@ -140,7 +140,8 @@ public:
     void buttonPressed(std::size_t index);
     // A touch on the key with this text; false when there is no such key or it is disabled.
     bool pressKey(std::string_view text);
-    // Applies one key's text to the receiver's text (no delegate calls).
+    // Applies one key's text to the receiver's text (no delegate calls). Every text it makes is one that
+    // isKeypadNumberText accepts.
     void input(std::string_view key);
 
 private:

@@ -5,7 +5,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iostream>
 #include <limits>
 #include <system_error>
 
@@ -114,8 +114,8 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(
         return;
     }
     m_unreadable = true;
-    std::fprintf(stderr, "PreferenceStore: %s is not a readable preference file; it is left unchanged\n",
-                 escapedForMessage(m_file.native(), 512).c_str());
+    std::cerr << "PreferenceStore: " << escapedForMessage(m_file.native(), 512)
+              << " is not a readable preference file; it is left unchanged\n";
 }
 
 PreferenceStore& PreferenceStore::standard() {

@@ -1,12 +1,13 @@
 #include "PropertyList.hpp"
 
 #include "AtomicFile.hpp"
+#include "CNumberLocale.hpp"
 #include "FileNotices.hpp"
+#include "NumberText.hpp"
 #include "RegularFile.hpp"
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -227,15 +228,28 @@ bool nestingWithin(std::string_view xml, int limit) {
 
 // "YYYY-MM-DDTHH:MM:SSZ" (the year may have fewer digits) to seconds since 2001.
 std::optional<long long> secondsFromIso(std::string_view text) {
-    int year = 0;
-    unsigned month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    const std::string copy(text);
-    char zone = 0;
-    if (std::sscanf(copy.c_str(), "%d-%u-%uT%u:%u:%u%c", &year, &month, &day, &hour, &minute, &second,
-                    &zone) != 7 ||
-        zone != 'Z') {
-        return std::nullopt;
+    // Each field is a whole number up to its separator; the year may carry a sign.
+    long long fields[6] = {};
+    constexpr char kSeparators[6] = {'-', '-', 'T', ':', ':', 'Z'};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const std::size_t end = text.find(kSeparators[i], i == 0 && text.starts_with('-') ? 1 : at);
+        if (end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const auto value = wholeNumber(text.substr(at, end - at));
+        if (!value || (i > 0 && *value < 0) || *value > 100000 || *value < -100000) {
+            return std::nullopt;
+        }
+        fields[i] = *value;
+        at = end + 1;
     }
+    const int year = static_cast<int>(fields[0]);
+    const auto month = static_cast<unsigned>(fields[1]);
+    const auto day = static_cast<unsigned>(fields[2]);
+    const long long hour = fields[3];
+    const long long minute = fields[4];
+    const long long second = fields[5];
     const std::chrono::year_month_day ymd{std::chrono::year{year}, std::chrono::month{month},
                                           std::chrono::day{day}};
     if (!ymd.ok() || hour > 23 || minute > 59 || second > 60) {
@@ -258,11 +272,9 @@ std::optional<std::string> isoFromSeconds(long long sinceReference) {
     if (year < 1 || year > 9999) {
         return std::nullopt;
     }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02lld:%02lld:%02lldZ", year,
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), rest / 3600,
-                  rest / 60 % 60, rest % 60);
-    return std::string(buffer);
+    return zeroPadded(year, 4) + '-' + zeroPadded(static_cast<unsigned>(ymd.month()), 2) + '-' +
+           zeroPadded(static_cast<unsigned>(ymd.day()), 2) + 'T' + zeroPadded(rest / 3600, 2) + ':' +
+           zeroPadded(rest / 60 % 60, 2) + ':' + zeroPadded(rest % 60, 2) + 'Z';
 }
 
 // A single node made by libplist's own XML reader: the way to a date outside libplist's 32-bit date
@@ -270,7 +282,10 @@ std::optional<std::string> isoFromSeconds(long long sinceReference) {
 PlistNode nodeFromFragment(const std::string& element) {
     const std::string xml = "<plist>" + element + "</plist>";
     plist_t node = nullptr;
-    plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &node);
+    {
+        const ScopedCNumberLocale cNumbers; // libplist reads and writes <real> with strtod/printf
+        plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &node);
+    }
     return PlistNode(node);
 }
 
@@ -285,7 +300,10 @@ std::optional<Instant> readDate(plist_t node) {
     PlistNode copy(plist_copy(node));
     char* xml = nullptr;
     std::uint32_t length = 0;
-    plist_to_xml(copy.get(), &xml, &length);
+    {
+        const ScopedCNumberLocale cNumbers; // libplist reads and writes <real> with strtod/printf
+        plist_to_xml(copy.get(), &xml, &length);
+    }
     if (xml == nullptr) {
         return std::nullopt;
     }
@@ -498,7 +516,10 @@ std::optional<PlistValue> parse(std::string_view xml) {
         return std::nullopt;
     }
     plist_t raw = nullptr;
-    plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &raw);
+    {
+        const ScopedCNumberLocale cNumbers; // libplist reads and writes <real> with strtod/printf
+        plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &raw);
+    }
     const detail::PlistNode root(raw);
     if (!root) {
         return std::nullopt;
@@ -513,7 +534,10 @@ std::optional<std::string> toXml(const PlistValue& value) {
     }
     char* xml = nullptr;
     std::uint32_t length = 0;
-    plist_to_xml(root.get(), &xml, &length);
+    {
+        const ScopedCNumberLocale cNumbers; // libplist reads and writes <real> with strtod/printf
+        plist_to_xml(root.get(), &xml, &length);
+    }
     if (xml == nullptr) {
         return std::nullopt;
     }

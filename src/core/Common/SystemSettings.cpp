@@ -4,8 +4,8 @@
 #include "PropertyList.hpp"
 #include "UserFolders.hpp"
 
-#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 namespace vantro {
 namespace {
@@ -48,8 +48,8 @@ void readFile(SystemSettings& settings, const std::filesystem::path& file) {
     const auto content = PropertyList::readFile(file);
     const PlistDictionary* dictionary = content ? content->asDictionary() : nullptr;
     if (dictionary == nullptr) {
-        std::fprintf(stderr, "SystemSettings: skipped %s: not a readable property-list dictionary\n",
-                     escapedForMessage(file.native(), 512).c_str());
+        std::cerr << "SystemSettings: skipped " << escapedForMessage(file.native(), 512)
+                  << ": not a readable property-list dictionary\n";
         return;
     }
     for (const Field& field : kFields) {
@@ -60,8 +60,8 @@ void readFile(SystemSettings& settings, const std::filesystem::path& file) {
         if (auto text = value->asString()) {
             assign(settings, field, std::move(*text));
         } else {
-            std::fprintf(stderr, "SystemSettings: %s: %s is not a string; ignored\n",
-                         escapedForMessage(file.native(), 512).c_str(), field.key);
+            std::cerr << "SystemSettings: " << escapedForMessage(file.native(), 512) << ": " << field.key
+                      << " is not a string; ignored\n";
         }
     }
 }

@@ -2,11 +2,11 @@
 
 #include "Common/DeviceContext.hpp"
 #include "Common/LunarCalendar.hpp"
+#include "Common/NumberText.hpp"
 #include "Common/PreferenceStore.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -158,9 +158,7 @@ HolidayRowContent HolidayListModel::cellForRow(std::size_t section, std::size_t 
     }
     const Day date = *content.holiday;
     content.days = static_cast<int>((m_today - date).count());
-    char text[32];
-    std::snprintf(text, sizeof text, "D %+d", content.days);
-    content.dayCount = text;
+    content.dayCount = std::string("D ") + (content.days < 0 ? "" : "+") + zeroPadded(content.days);
     content.ahead = content.days < 0;
     if (m_fullFormatter) {
         content.dateText = m_fullFormatter->format(date);

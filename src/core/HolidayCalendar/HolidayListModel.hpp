@@ -18,10 +18,10 @@
 #include "Common/CalendarDay.hpp"
 #include "Common/CommonUI.hpp"
 #include "Common/Formatters.hpp"
+#include "Common/OneShotScheduler.hpp"
 #include "HolidayCalendar/HolidayNationList.hpp"
 #include "HolidayCalendar/NationNamesForHoliday.hpp"
 #include "HolidayCalendar/NationalHolidays.hpp"
-#include "HomeScreen/ButtonBounce.hpp"
 
 #include <cstddef>
 #include <filesystem>

@@ -14,16 +14,6 @@ NumberFormatter decimalFormatter() {
     return NumberFormatter::create(NumberFormatter::Style::Decimal);
 }
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    if (from.empty()) {
-        return text;
-    }
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 // Equal within a relative 1e-9: what is left of two equal prices after binary division.
 bool nearlyEqual(double a, double b) {
     if (!std::isfinite(a) || !std::isfinite(b)) {
@@ -69,16 +59,15 @@ PriceCheckerBarChart priceCheckerBarChart(const std::array<double, 3>& valuesA,
 }
 
 PriceComparison::PriceComparison(PreferenceStore* store, ScreenEffects effects, ShakeDetector::Clock clock)
-    : m_preferences(store), m_effects(effects),
-      m_help(
-          effects,
-          {"Price Grab Help",
-           "Enter two prices for products with their quantities for a unit price comparison."},
-          [this] { return m_preferences.showHelpOnIdle(); },
-          [this](bool on) { m_preferences.setShowHelpOnIdle(on); }),
-      m_shake(std::move(clock)), m_numPad({.useAllClear = true, .autoDeleteDot = true},
-                                          CommonUI::getCurrencyFormatterWithCode().decimalSeparator()) {
-    m_numPad.setDelegate(this);
+    : KeypadTool(effects, {.useAllClear = true, .autoDeleteDot = true},
+                 IdleHelp(
+                     effects,
+                     {"Price Grab Help",
+                      "Enter two prices for products with their quantities for a unit price comparison."},
+                     [this] { return m_preferences.showHelpOnIdle(); },
+                     [this](bool on) { m_preferences.setShowHelpOnIdle(on); }),
+                 std::move(clock)),
+      m_preferences(store) {
     const std::string zero = getZeroString();
     for (NumPadText& input : m_inputs) {
         input.setText(zero);
@@ -116,35 +105,33 @@ void PriceComparison::loadView() {
     m_unitPriceB = saved.unitPriceB;
     m_resultCompare = saved.compare;
     m_currentInput = kPriceA;
-    m_numPad.setReceiver(&m_inputs[kPriceA]);
+    numPad().setReceiver(&m_inputs[kPriceA]);
     moveIndicatorToControl(kPriceA);
     m_numberBackup = rawText(m_inputs[kPriceA].text());
     updateResultForPriceChecker();
     startHelpTimer();
-    m_shake.startListening(m_preferences.useShakeToAllClear());
+    shake().startListening(m_preferences.useShakeToAllClear());
 }
 
 void PriceComparison::viewWillAppear() {
-    m_shake.startListening(m_preferences.useShakeToAllClear());
+    shake().startListening(m_preferences.useShakeToAllClear());
 }
 
 void PriceComparison::viewWillDisappear() {
-    m_shake.stopListening();
+    shake().stopListening();
     stopHelpTimer();
 }
 
 // --- computation ---
 
-// The leading number of a field's text once the locale's grouping is gone and its decimal separator
-// is ".".
+// The leading number of a field's text read in the locale (its digits, grouping and decimal separator).
 double PriceComparison::readField(const std::string& text) const {
-    return leadingNumber(rawText(text));
+    return readLocalNumber(text);
 }
 
+// What the keypad edits: ASCII digits and "." whatever the locale shows ("٠" in ar_EG is "0").
 std::string PriceComparison::rawText(const std::string& shown) const {
-    const NumberFormatter d = decimalFormatter();
-    std::string text = replaceAll(shown, d.groupingSeparator(), "");
-    return replaceAll(text, d.decimalSeparator(), ".");
+    return getPlainNumber(shown);
 }
 
 std::optional<double> PriceComparison::unitPrice(std::size_t price, std::size_t size,
@@ -197,10 +184,6 @@ void PriceComparison::updateResultForPriceChecker() {
 
 // --- keypad ---
 
-void PriceComparison::pressKey(std::string_view key) {
-    m_numPad.pressKey(key);
-}
-
 void PriceComparison::willCareInput(NumPadModel& numPad) {
     stopHelpTimer();
     if (NumPadReceiver* receiver = numPad.receiver()) {
@@ -218,7 +201,7 @@ void PriceComparison::keyPressed(NumPadModel& numPad) {
         typed.resize(point + 4);
     }
     m_numberBackup = typed;
-    receiver->setText(replaceAll(typed, ".", decimalFormatter().decimalSeparator()));
+    receiver->setText(getLocalTypedNumber(typed));
     updateResultForPriceChecker();
 }
 
@@ -233,7 +216,7 @@ void PriceComparison::commitAllClear() {
     }
     updateResultForPriceChecker();
     m_currentInput = kPriceA;
-    m_numPad.setReceiver(&m_inputs[kPriceA]);
+    numPad().setReceiver(&m_inputs[kPriceA]);
     moveIndicatorToControl(kPriceA);
     m_numberBackup = rawText(m_inputs[kPriceA].text());
 }
@@ -259,7 +242,7 @@ void PriceComparison::touchInput(std::size_t input) {
     }
     m_inputs[input].setText(getZeroString());
     m_currentInput = input;
-    m_numPad.setReceiver(&m_inputs[input]);
+    numPad().setReceiver(&m_inputs[input]);
     moveIndicatorToControl(input);
     m_numberBackup = rawText(m_inputs[input].text());
 }
@@ -274,47 +257,8 @@ Rect PriceComparison::indicatorFrame() const {
 void PriceComparison::moveIndicatorToControl(std::size_t input) {
     stopTimer();
     m_currentInput = std::min(input, kInputCount - 1);
-    m_indicatorVisible = true;
+    setIndicatorVisible(true);
     startTimer();
-}
-
-void PriceComparison::startTimer() {
-    m_effects.startTimer(ScreenTimer::Blink, kBlinkInterval, true);
-}
-
-void PriceComparison::stopTimer() {
-    m_effects.stopTimer(ScreenTimer::Blink);
-}
-
-void PriceComparison::animateIndicator() {
-    m_indicatorVisible = !m_indicatorVisible;
-}
-
-void PriceComparison::startHelpTimer() {
-    m_help.start();
-}
-
-void PriceComparison::stopHelpTimer() {
-    m_help.stop();
-}
-
-void PriceComparison::showHelpMessage() {
-    m_help.show();
-}
-
-void PriceComparison::alertViewClickedButtonAtIndex(int index) {
-    m_help.buttonPressed(index);
-}
-
-bool PriceComparison::accelerometerDidAccelerate(const Acceleration& sample) {
-    if (!m_shake.didAccelerate(sample)) {
-        return false;
-    }
-    if (m_effects.sound != nullptr) {
-        m_effects.sound->playSound("Erase", "caf");
-    }
-    commitAllClear();
-    return true;
 }
 
 } // namespace vantro

@@ -22,10 +22,7 @@
 #pragma once
 
 #include "Common/CommonUI.hpp"
-#include "Common/IdleHelp.hpp"
-#include "Common/NumPadModel.hpp"
-#include "Common/ScreenEffects.hpp"
-#include "Common/ShakeDetector.hpp"
+#include "Common/KeypadTool.hpp"
 #include "PriceGrabPreferences.hpp"
 
 #include <array>
@@ -67,17 +64,13 @@ struct PriceCheckerBarChart {
 PriceCheckerBarChart priceCheckerBarChart(const std::array<double, 3>& valuesA,
                                           const std::array<double, 3>& valuesB, bool cheaperA, bool cheaperB);
 
-class PriceComparison final : public MyNumPadViewDelegate {
+class PriceComparison final : public KeypadTool {
 public:
     static constexpr std::size_t kPriceA = 0;
     static constexpr std::size_t kPriceB = 1;
     static constexpr std::size_t kSizeA = 2;
     static constexpr std::size_t kSizeB = 3;
     static constexpr std::size_t kInputCount = 4;
-
-    static constexpr double kHelpDelay = IdleHelp::kDelay;
-    static constexpr double kBlinkInterval = 0.6;
-    static constexpr double kSlideDuration = 0.3;
 
     // `store` may be null (nothing is stored then). The device's locale is read now.
     explicit PriceComparison(PreferenceStore* store, ScreenEffects effects = {},
@@ -96,8 +89,6 @@ public:
     void updateResultForPriceChecker();
 
     // --- keypad ---
-    NumPadModel& numPad() { return m_numPad; }
-    void pressKey(std::string_view key);
     void willCareInput(NumPadModel& numPad) override;
     void keyPressed(NumPadModel& numPad) override;
     void dataChanged(NumPadModel& /*numPad*/) override {}
@@ -109,16 +100,10 @@ public:
     // What a touch on an input does.
     void touchInput(std::size_t input);
 
-    // --- indicator, timers, alert, shake ---
+    // --- indicator, shake ---
     void moveIndicatorToControl(std::size_t input);
-    void startTimer();
-    void stopTimer();
-    void animateIndicator(); // the blink timer fired
-    void startHelpTimer();
-    void stopHelpTimer();
-    void showHelpMessage(); // the help timer fired
-    void alertViewClickedButtonAtIndex(int index);
-    bool accelerometerDidAccelerate(const Acceleration& sample);
+    // A shake clears the inputs.
+    void clearByShake() override { commitAllClear(); }
 
     // --- state ---
     std::string inputText(std::size_t input) const { return m_inputs.at(input).text(); }
@@ -127,7 +112,6 @@ public:
     const std::string& resultCompare() const { return m_resultCompare; }
     const std::string& numberBackup() const { return m_numberBackup; }
     std::size_t currentInput() const { return m_currentInput; }
-    bool indicatorVisible() const { return m_indicatorVisible; }
     // The indicator's frame: the field's frame moved 15 left and 10 down, 30 wider.
     Rect indicatorFrame() const;
     const PriceCheckerBarChart& chart() const { return m_chart; }
@@ -141,17 +125,12 @@ private:
     std::optional<double> unitPrice(std::size_t price, std::size_t size, std::string& shown) const;
 
     PriceGrabPreferences m_preferences;
-    ScreenEffects m_effects;
-    IdleHelp m_help;
-    ShakeDetector m_shake;
     std::array<NumPadText, kInputCount> m_inputs;
-    NumPadModel m_numPad;
     std::string m_unitPriceA;
     std::string m_unitPriceB;
     std::string m_resultCompare;
     std::string m_numberBackup;
     std::size_t m_currentInput = kPriceA;
-    bool m_indicatorVisible = false;
     PriceCheckerBarChart m_chart;
 };
 

@@ -5,14 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace vantro {
 namespace {
 
-constexpr float kViewWidth = 320;
 constexpr float kViewHeight = 416;
 constexpr float kInputX = 150;
 constexpr float kInputWidth = 150;
@@ -25,9 +23,7 @@ double denoise(double value) {
     if (!std::isfinite(value) || std::fabs(value) >= 1e15) {
         return value;
     }
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.9f", value);
-    return std::strtod(buffer, nullptr);
+    return leadingNumber(formatFixed(value, 9));
 }
 
 double finiteOr0(std::optional<double> value) {
@@ -37,6 +33,23 @@ double finiteOr0(std::optional<double> value) {
 std::string withoutPercent(std::string text) {
     std::erase(text, '%');
     return text;
+}
+
+// "-" is how a value beyond the double range shows (a 400-digit amount); it reads back as beyond the range,
+// so that everything computed from it shows "-" too.
+constexpr double kBeyondRange = std::numeric_limits<double>::infinity();
+
+bool showsBeyondRange(const std::string& shown) {
+    return withoutPercent(shown) == "-";
+}
+
+double readPercent(const std::string& shown, const NumberFormatter& d) {
+    return showsBeyondRange(shown) ? kBeyondRange : finiteOr0(d.parse(withoutPercent(shown)));
+}
+
+// A percent number as shown: "12.5" → "12.5%"; beyond the range just "-".
+std::string percentShown(const std::string& number) {
+    return number == "-" ? number : number + "%";
 }
 
 NumberFormatter floorCurrencyFormatter() {
@@ -49,25 +62,10 @@ NumberFormatter decimalFormatter() {
     return NumberFormatter::create(NumberFormatter::Style::Decimal);
 }
 
-// "1,234.5%" → "1234.5": grouping gone, the decimal separator made ".", no "%".
+// "1,234.5%" → "1234.5": the plain text the keypad edits (ASCII digits, "."), no "%".
 std::string rawNumberText(const std::string& shown) {
-    const NumberFormatter d = decimalFormatter();
-    std::string text = withoutPercent(shown);
-    const std::string grouping = d.groupingSeparator();
-    const std::string separator = d.decimalSeparator();
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (!grouping.empty() && text.compare(i, grouping.size(), grouping) == 0) {
-            i += grouping.size();
-        } else if (!separator.empty() && text.compare(i, separator.size(), separator) == 0) {
-            out += '.';
-            i += separator.size();
-        } else {
-            out += text[i++];
-        }
-    }
-    const double value = leadingNumber(out);
-    return value == 0 ? std::string("0") : out;
+    const std::string out = getPlainNumber(withoutPercent(shown));
+    return leadingNumber(out) == 0 ? std::string("0") : out;
 }
 
 // Rounds by the round mode when the value is not a whole number: up to the next step (1, or 10 for
@@ -89,17 +87,16 @@ double roundByMode(double value, int mode, double step) {
 } // namespace
 
 TipsCalculator::TipsCalculator(PreferenceStore* store, ScreenEffects effects, ShakeDetector::Clock clock)
-    : m_preferences(store), m_effects(effects),
-      m_help(
-          effects,
-          {"Tip Calc Help", "Touch amount to change the values. All rounding "
-                            "methods will be applied to person total."},
-          [this] { return m_preferences.showHelpOnIdle(); },
-          [this](bool on) { m_preferences.setShowHelpOnIdle(on); }),
-      m_shake(std::move(clock)), m_numPad({.useAllClear = true, .useDone = true, .autoDeleteDot = true},
-                                          CommonUI::getCurrencyFormatterWithCode().decimalSeparator()) {
+    : KeypadTool(effects, {.useAllClear = true, .useDone = true, .autoDeleteDot = true},
+                 IdleHelp(
+                     effects,
+                     {"Tip Calc Help", "Touch amount to change the values. All rounding "
+                                       "methods will be applied to person total."},
+                     [this] { return m_preferences.showHelpOnIdle(); },
+                     [this](bool on) { m_preferences.setShowHelpOnIdle(on); }),
+                 std::move(clock)),
+      m_preferences(store) {
     m_preferences.registerDefaultValue();
-    m_numPad.setDelegate(this);
     const TipsSavedValues defaults;
     setInput(kTaxValue, defaults.taxValue);
     setInput(kTaxRate, defaults.taxRate);
@@ -122,10 +119,11 @@ void TipsCalculator::loadView() {
     m_useTax = stored.useTax;
     m_useSplit = stored.useSplit;
     setInput(kTaxValue, stored.taxValue);
-    setInput(kTaxRate, stored.taxRate);
     setInput(kAmount, stored.amount);
-    setInput(kTipPercent, stored.tipPercent);
-    setInput(kSplit, stored.split);
+    // Stored in the number style of the locale of the last visit: the same values in today's.
+    setInput(kTaxRate, relocalizedNumberText(stored.taxRate, stored.lastLocale));
+    setInput(kTipPercent, relocalizedNumberText(stored.tipPercent, stored.lastLocale));
+    setInput(kSplit, relocalizedNumberText(stored.split, stored.lastLocale));
     setRoundModeTo(static_cast<int>(std::clamp<std::int64_t>(stored.roundMode, -1, 3)));
     m_tipLabel = m_totalLabel = m_personTotalLabel = StringTable::lookup("$0.00");
     layoutSubviews();
@@ -142,12 +140,12 @@ void TipsCalculator::viewWillAppear() {
     layoutSubviews();
     moveIndicatorToControl(firstAmountInput());
     writeData();
-    m_shake.startListening(m_preferences.useShakeToAllClear());
+    shake().startListening(m_preferences.useShakeToAllClear());
     startHelpTimer();
 }
 
 void TipsCalculator::viewWillDisappear() {
-    m_shake.stopListening();
+    shake().stopListening();
     stopHelpTimer();
 }
 
@@ -207,6 +205,9 @@ std::string formatTipAmount(double value) {
 // before tax as a plain number and the with-tax amount in the locale's decimal style.
 double TipsCalculator::readAmount(std::size_t input) const {
     const std::string shown = text(input);
+    if (showsBeyondRange(shown)) {
+        return kBeyondRange;
+    }
     const NumberFormatter f = floorCurrencyFormatter();
     const std::string symbol = f.currencySymbol();
     if (!symbol.empty() && shown.find(symbol) != std::string::npos) {
@@ -223,13 +224,16 @@ void TipsCalculator::precalculation() {
     if (!m_useTax || !m_currentInput) {
         return;
     }
-    const double rate = finiteOr0(decimalFormatter().parse(withoutPercent(text(kTaxRate))));
+    const double rate = readPercent(text(kTaxRate), decimalFormatter());
     const double factor = 1 + rate / 100;
+    const auto plainAmount = [this](std::size_t input) {
+        return showsBeyondRange(text(input)) ? kBeyondRange : leadingNumber(clearCurrencySign(text(input)));
+    };
     if (*m_currentInput == kAmount) {
-        const double amount = leadingNumber(clearCurrencySign(text(kAmount)));
+        const double amount = plainAmount(kAmount);
         setInput(kTaxValue, formatTipAmount(amount * factor));
     } else if (*m_currentInput == kTaxValue) {
-        const double taxed = leadingNumber(clearCurrencySign(text(kTaxValue)));
+        const double taxed = plainAmount(kTaxValue);
         setInput(kAmount, formatTipAmount(taxed / factor));
     }
 }
@@ -245,8 +249,8 @@ void TipsCalculator::calculateTip() {
     double taxed = 0;
     if (m_useTax) {
         const std::string rateText = withoutPercent(text(kTaxRate));
-        const double rate = finiteOr0(d.parse(rateText));
-        setInput(kTaxRate, rateText + "%");
+        const double rate = readPercent(rateText, d);
+        setInput(kTaxRate, percentShown(rateText));
         taxed = readAmount(kTaxValue);
         setInput(kTaxValue, formatTipAmount(taxed));
         if (m_currentInput == kTaxRate) {
@@ -262,12 +266,9 @@ void TipsCalculator::calculateTip() {
     }
 
     const std::string tipText = text(kTipPercent);
-    double percent = 0;
-    if (!tipText.empty() && tipText.back() == '%') {
-        percent = finiteOr0(d.parse(withoutPercent(tipText)));
-    } else {
-        percent = finiteOr0(d.parse(tipText));
-        setInput(kTipPercent, tipText + "%");
+    const double percent = readPercent(tipText, d);
+    if (tipText.empty() || tipText.back() != '%') {
+        setInput(kTipPercent, percentShown(tipText));
     }
 
     const double base = m_useTax ? taxed : amount;
@@ -277,11 +278,14 @@ void TipsCalculator::calculateTip() {
         m_totalLabel = formatTipAmount(total);
         m_tipLabel = formatTipAmount(total - base);
     } else {
-        double persons = leadingNumber(text(kSplit));
-        if (persons == 0 || !std::isfinite(persons)) {
+        // Read in the locale: "1,000" is a thousand, "٣" three.
+        const bool beyond = showsBeyondRange(text(kSplit));
+        double persons = beyond ? kBeyondRange : readLocalNumber(text(kSplit));
+        if (persons == 0 || std::isnan(persons)) {
             persons = 1;
         }
-        const double person = roundByMode(total / persons, m_roundMode, step);
+        const double person = beyond ? std::numeric_limits<double>::quiet_NaN()
+                                     : roundByMode(total / persons, m_roundMode, step);
         total = persons * person;
         m_totalLabel = formatTipAmount(total);
         m_tipLabel = formatTipAmount(total - base);
@@ -307,6 +311,7 @@ void TipsCalculator::writeData() {
     values.split = text(kSplit);
     values.roundMode = m_roundMode;
     values.lastCurrencySymbol = floorCurrencyFormatter().currencySymbol();
+    values.lastLocale = DeviceContext::current().localeId();
     m_preferences.writeData(values);
 }
 
@@ -329,15 +334,20 @@ void TipsCalculator::setTipPercent(int index) {
     moveIndicatorToControl(kTipPercent);
 }
 
+// By value, so that a typed 15 selects the 15 % segment in every locale ("١٥%" in ar_EG).
 int TipsCalculator::indexOfTipPercent() const {
     const std::string shown = text(kTipPercent);
-    if (shown == "10%") {
+    if (shown.empty() || shown.back() != '%') {
+        return 3;
+    }
+    const double percent = readLocalNumber(withoutPercent(shown));
+    if (percent == 10) {
         return 0;
     }
-    if (shown == "15%") {
+    if (percent == 15) {
         return 1;
     }
-    if (shown == "20%") {
+    if (percent == 20) {
         return 2;
     }
     return 3;
@@ -364,14 +374,14 @@ void TipsCalculator::moveIndicatorToControl(std::size_t input) {
     if (input == kTaxValue || input == kAmount) {
         m_lastEnteredValue = static_cast<unsigned>(input);
     }
-    m_indicatorVisible = true;
-    m_numPad.setReceiver(&m_inputs[input]);
+    setIndicatorVisible(true);
+    numPad().setReceiver(&m_inputs[input]);
     startTimer();
 }
 
 void TipsCalculator::showNumpad(std::size_t input) {
     if (input < kInputCount) {
-        m_numPad.setReceiver(&m_inputs[input]);
+        numPad().setReceiver(&m_inputs[input]);
     }
     m_numPadShown = true;
 }
@@ -388,10 +398,6 @@ std::optional<Rect> TipsCalculator::indicatorFrame() const {
 }
 
 // --- keypad ---
-
-void TipsCalculator::pressKey(std::string_view key) {
-    m_numPad.pressKey(key);
-}
 
 void TipsCalculator::willCareInput(NumPadModel& numPad) {
     stopHelpTimer();
@@ -447,7 +453,7 @@ void TipsCalculator::commitAllClear() {
     precalculation();
     calculateTip();
     const std::size_t first = firstAmountInput();
-    m_numPad.setReceiver(&m_inputs[first]);
+    numPad().setReceiver(&m_inputs[first]);
     m_backup = clearCurrencySign(text(first));
     moveIndicatorToControl(first);
     showNumpad(first);
@@ -549,51 +555,6 @@ void TipsCalculator::touchInput(std::size_t input) {
     m_backup = std::string(1, '0'); // GCC 12 warns falsely (-Wrestrict) on assigning a literal here
     showNumpad(input);
     moveIndicatorToControl(input);
-}
-
-// --- timers, alert, shake ---
-
-void TipsCalculator::startHelpTimer() {
-    m_help.start();
-}
-
-void TipsCalculator::stopHelpTimer() {
-    m_help.stop();
-}
-
-void TipsCalculator::showHelpMessage() {
-    m_help.show();
-}
-
-void TipsCalculator::alertViewClickedButtonAtIndex(int index) {
-    m_help.buttonPressed(index);
-}
-
-void TipsCalculator::startTimer() {
-    m_effects.startTimer(ScreenTimer::Blink, kBlinkInterval, true);
-}
-
-void TipsCalculator::stopTimer() {
-    m_effects.stopTimer(ScreenTimer::Blink);
-}
-
-void TipsCalculator::animateIndicator() {
-    if (!m_currentInput) {
-        stopTimer();
-        return;
-    }
-    m_indicatorVisible = !m_indicatorVisible;
-}
-
-bool TipsCalculator::accelerometerDidAccelerate(const Acceleration& sample) {
-    if (!m_shake.didAccelerate(sample)) {
-        return false;
-    }
-    if (m_effects.sound != nullptr) {
-        m_effects.sound->playSound("Erase", "caf");
-    }
-    commitAllClear();
-    return true;
 }
 
 } // namespace vantro

@@ -27,10 +27,7 @@
 #pragma once
 
 #include "Common/CommonUI.hpp"
-#include "Common/IdleHelp.hpp"
-#include "Common/NumPadModel.hpp"
-#include "Common/ScreenEffects.hpp"
-#include "Common/ShakeDetector.hpp"
+#include "Common/KeypadTool.hpp"
 #include "TipsPreferences.hpp"
 
 #include <array>
@@ -61,7 +58,7 @@ struct TipsLayout {
 // 1.99); "-" for a value beyond the double range.
 std::string formatTipAmount(double value);
 
-class TipsCalculator final : public MyNumPadViewDelegate {
+class TipsCalculator final : public KeypadTool {
 public:
     static constexpr std::size_t kTaxValue = 0;
     static constexpr std::size_t kTaxRate = 1;
@@ -79,10 +76,7 @@ public:
     static constexpr float kTipSegmentWidth = 70;
     static constexpr float kTipMarkerWidth = 83;
     static constexpr float kRoundMarkerWidth = kStripWidth / 3;
-    static constexpr double kHelpDelay = IdleHelp::kDelay;
-    static constexpr double kBlinkInterval = 0.6; // the focus indicator's blinking
-    static constexpr double kSlideDuration = 0.3; // keypad, indicator and strip markers
-    static constexpr float kNumPadCover = 159;    // points of the view's bottom the shown keypad covers
+    static constexpr float kNumPadCover = 159; // points of the view's bottom the shown keypad covers
 
     // `store` may be null (nothing is stored then). The device's locale is read now.
     explicit TipsCalculator(PreferenceStore* store, ScreenEffects effects = {},
@@ -116,9 +110,6 @@ public:
     void hideNumpad();
 
     // --- keypad (MyNumPadViewDelegate) ---
-    NumPadModel& numPad() { return m_numPad; }
-    // Presses the key with this text ("7", ".", "B", "C", "P", "Done"); disabled or unknown keys do nothing.
-    void pressKey(std::string_view key);
     void willCareInput(NumPadModel& numPad) override;
     void keyPressed(NumPadModel& numPad) override;
     void dataChanged(NumPadModel& numPad) override;
@@ -133,16 +124,8 @@ public:
     // What a touch on a visible input does.
     void touchInput(std::size_t input);
 
-    // --- timers, alert, shake ---
-    void startHelpTimer();
-    void stopHelpTimer();
-    void showHelpMessage(); // the help timer fired
-    void alertViewClickedButtonAtIndex(int index);
-    void startTimer();
-    void stopTimer();
-    void animateIndicator(); // the blink timer fired
-    // One accelerometer sample; true when it cleared the amounts.
-    bool accelerometerDidAccelerate(const Acceleration& sample);
+    // A shake clears the amounts.
+    void clearByShake() override { commitAllClear(); }
 
     // --- options ---
     bool useTax() const { return m_useTax; }
@@ -160,7 +143,6 @@ public:
     unsigned lastEnteredValue() const { return m_lastEnteredValue; }
     int roundMode() const { return m_roundMode; }
     bool numPadShown() const { return m_numPadShown; }
-    bool indicatorVisible() const { return m_indicatorVisible; }
     // The frame the indicator's arrows go around (the focused input's), none before the first focus.
     std::optional<Rect> indicatorFrame() const;
     int tipPercentSelection() const { return m_tipPercentSelection; }
@@ -170,8 +152,10 @@ public:
     bool roundModeTouchOn() const { return m_roundModeTouchOn; }
     int oldIndexOfChoiceView() const { return m_oldIndexOfChoiceView; }
     const TipsLayout& layout() const { return m_layout; }
-    const ShakeDetector& shakeDetector() const { return m_shake; }
     std::string title() const;
+
+protected:
+    bool hasIndicator() const override { return m_currentInput.has_value(); }
 
 private:
     double readAmount(std::size_t input) const;
@@ -182,11 +166,7 @@ private:
     std::size_t firstAmountInput() const { return m_useTax ? kTaxValue : kAmount; }
 
     TipsPreferences m_preferences;
-    ScreenEffects m_effects;
-    IdleHelp m_help;
-    ShakeDetector m_shake;
     std::array<NumPadText, kInputCount> m_inputs;
-    NumPadModel m_numPad;
     std::string m_tipLabel;
     std::string m_totalLabel;
     std::string m_personTotalLabel;
@@ -197,7 +177,6 @@ private:
     bool m_useTax = true;
     bool m_useSplit = true;
     bool m_numPadShown = false;
-    bool m_indicatorVisible = false;
     int m_tipPercentSelection = 1;
     float m_tipMarkerX = 0;
     float m_roundMarkerX = 0;

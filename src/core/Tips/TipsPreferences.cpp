@@ -38,6 +38,7 @@ TipsSavedValues TipsPreferences::read() const {
     values.split = m_store->stringForKey(kUIDefaultTipsSplit);
     values.roundMode = m_store->integerForKey(kUIDefaultTipCalcRoundMode);
     values.lastCurrencySymbol = m_store->stringForKey(kTipCalcDefaultsLastCurrencySymbol);
+    values.lastLocale = m_store->stringForKey(kTipCalcDefaultsLastLocale);
     return values;
 }
 
@@ -54,6 +55,9 @@ void TipsPreferences::writeData(const TipsSavedValues& values) {
     m_store->setString(kUIDefaultTipsSplit, values.split);
     m_store->setInteger(kUIDefaultTipCalcRoundMode, values.roundMode);
     m_store->setString(kTipCalcDefaultsLastCurrencySymbol, values.lastCurrencySymbol);
+    if (!values.lastLocale.empty()) {
+        m_store->setString(kTipCalcDefaultsLastLocale, values.lastLocale);
+    }
     m_store->synchronize();
 }
 

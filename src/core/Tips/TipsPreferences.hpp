@@ -24,6 +24,9 @@ inline constexpr const char* kUIDefaultTipsSplit = "kUIDefaultTipsSplit";
 inline constexpr const char* kUIDefaultTipCalcRoundMode = "kUIDefaultTipCalcRoundMode";
 inline constexpr const char* kUIShowHelpOnIdleForTips = "kUIShowHelpOnIdleForTips";
 inline constexpr const char* kTipCalcDefaultsLastCurrencySymbol = "kTipCalcDefaultsLastCurrencySymbol";
+// The locale ("en_US") the texts were last stored in, so that "12.345%" stored under en_US still means
+// 12.345 % after a change to de_DE. Not registered: a store from before it is read as the current locale's.
+inline constexpr const char* kTipCalcDefaultsLastLocale = "kTipCalcDefaultsLastLocale";
 
 // The stored texts of the five inputs and the options.
 struct TipsSavedValues {
@@ -36,6 +39,7 @@ struct TipsSavedValues {
     std::string split = "1";        // input 4
     std::int64_t roundMode = 0;
     std::string lastCurrencySymbol = "$";
+    std::string lastLocale; // empty: not known
 };
 
 class TipsPreferences {

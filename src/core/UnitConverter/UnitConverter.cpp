@@ -7,7 +7,6 @@
 #include "Common/StringTable.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <span>
 
 namespace vantro {
@@ -140,12 +139,14 @@ bool inKorea() {
 
 // "2,5" → {2, 5}; the list has been validated, so both numbers are there.
 std::pair<std::size_t, std::size_t> rowsFrom(const std::string& text) {
-    std::size_t from = 0;
-    std::size_t to = 0;
-    if (std::sscanf(text.c_str(), "%zu,%zu", &from, &to) != 2) {
+    const auto comma = text.find(',');
+    const auto from = wholeNumber(std::string_view(text).substr(0, comma));
+    const auto to =
+        comma == std::string::npos ? std::nullopt : wholeNumber(std::string_view(text).substr(comma + 1));
+    if (!from || !to || *from < 0 || *to < 0) {
         return {0, 0};
     }
-    return {from, to};
+    return {static_cast<std::size_t>(*from), static_cast<std::size_t>(*to)};
 }
 
 } // namespace
@@ -221,6 +222,7 @@ std::string formatConversionRate(double rate) {
     }
     NumberFormatter formatter = NumberFormatter::create(NumberFormatter::Style::Decimal);
     formatter.setMaximumFractionDigits(15);
+    formatter.setMaximumSignificantDigits(15); // the float noise of a ratio lies beyond them
     return formatter.format(rate);
 }
 
@@ -237,12 +239,10 @@ std::string unitTitleLine(const std::string& categoryTitle, const std::string& f
 
 UnitConverter::UnitConverter(std::optional<std::filesystem::path> dataPath, PreferenceStore* store,
                              ScreenEffects effects, ShakeDetector::Clock clock)
-    : m_data(std::move(dataPath)), m_store(store), m_effects(effects), m_shake(std::move(clock)),
-      m_numberField("0"), m_numPad({.usePlusMinus = true, .autoDeleteDot = true},
-                                   CommonUI::getCurrencyFormatterWithCode().decimalSeparator()),
+    : KeypadTool(effects, {.usePlusMinus = true, .autoDeleteDot = true}, std::nullopt, std::move(clock)),
+      m_data(std::move(dataPath)), m_store(store), m_numberField("0"),
       m_arrayOfLastUnits(UnitConverterData::defaults()) {
-    m_numPad.setDelegate(this);
-    m_numPad.setReceiver(&m_numberField);
+    numPad().setReceiver(&m_numberField);
 }
 
 std::string UnitConverter::title() const {
@@ -263,11 +263,11 @@ void UnitConverter::loadView() {
 }
 
 void UnitConverter::viewWillAppear() {
-    m_shake.startListening(m_store != nullptr && m_store->boolForKey(kDefaultUseShakeToAllClear));
+    shake().startListening(m_store != nullptr && m_store->boolForKey(kDefaultUseShakeToAllClear));
 }
 
 void UnitConverter::viewWillDisappear() {
-    m_shake.stopListening();
+    shake().stopListening();
 }
 
 void UnitConverter::readDataFromFile() {
@@ -354,10 +354,6 @@ void UnitConverter::pickerDidSelectRow(std::size_t row, int component) {
 
 // --- keypad ---
 
-void UnitConverter::pressKey(std::string_view key) {
-    m_numPad.pressKey(key);
-}
-
 void UnitConverter::willCareInput(NumPadModel& /*numPad*/) {
     m_numberField.setText(m_numberBackup);
 }
@@ -378,7 +374,7 @@ void UnitConverter::dataChanged(NumPadModel& /*numPad*/) {
 
 void UnitConverter::enterNumber(const std::string& text) {
     m_numberField.setText(text);
-    keyPressed(m_numPad);
+    keyPressed(numPad());
 }
 
 // --- shake ---
@@ -386,18 +382,7 @@ void UnitConverter::enterNumber(const std::string& text) {
 void UnitConverter::clearInput() {
     m_numberField.setText("0");
     m_numberBackup = "0";
-    keyPressed(m_numPad);
-}
-
-bool UnitConverter::accelerometerDidAccelerate(const Acceleration& sample) {
-    if (!m_shake.didAccelerate(sample)) {
-        return false;
-    }
-    if (m_effects.sound != nullptr) {
-        m_effects.sound->playSound("Erase", "caf");
-    }
-    clearInput();
-    return true;
+    keyPressed(numPad());
 }
 
 } // namespace vantro

@@ -7,7 +7,7 @@
 // factor[to]. Temperatures convert by formula, and the rate is the formula applied to 1. "pyung" (Area
 // row 6) is offered only where the device's region is "KR"; elsewhere a stored row 6 becomes row 5 (ha).
 //
-//     Length ( m ▶  inch ), 1 m = 39.37007874015748 inch       the title line
+//     Length ( m ▶  inch ), 1 m = 39.3700787401575 inch        the title line
 //     39.37                                                     the result of 1 m → inch
 //
 // The number is the raw keypad text (`numberBackup`); the result shows at most 9 fraction digits when its
@@ -23,9 +23,7 @@
 //     units.resultField();                         // "39.37"
 #pragma once
 
-#include "Common/NumPadModel.hpp"
-#include "Common/ScreenEffects.hpp"
-#include "Common/ShakeDetector.hpp"
+#include "Common/KeypadTool.hpp"
 #include "UnitConverterData.hpp"
 
 #include <array>
@@ -67,13 +65,14 @@ std::optional<UnitConversion> convertUnit(std::size_t category, std::size_t from
 std::string formatUnitResult(double result);
 // The number as the screen shows it once typed: decimal style with at most 16 fraction digits.
 std::string formatUnitNumber(const std::string& typed);
-// The rate in decimal style with at most 15 fraction digits.
+// The rate in decimal style with at most 15 fraction digits and at most 15 significant digits, so that
+// the noise of binary division never shows (1 mile = 1,760 yard, not 1,760.0000000000002).
 std::string formatConversionRate(double rate);
-// "Length ( m ▶  inch ), 1 m = 39.37007874015748 inch".
+// "Length ( m ▶  inch ), 1 m = 39.3700787401575 inch".
 std::string unitTitleLine(const std::string& categoryTitle, const std::string& fromUnit,
                           const std::string& toUnit, const std::string& rateText);
 
-class UnitConverter final : public MyNumPadViewDelegate {
+class UnitConverter final : public KeypadTool {
 public:
     // `dataPath` none: nothing is read or written; `store` may be null (no shake then).
     UnitConverter(std::optional<std::filesystem::path> dataPath, PreferenceStore* store,
@@ -104,8 +103,6 @@ public:
     void pickerDidSelectRow(std::size_t row, int component);
 
     // --- keypad (the number is always the receiver) ---
-    NumPadModel& numPad() { return m_numPad; }
-    void pressKey(std::string_view key);
     void willCareInput(NumPadModel& numPad) override;
     void keyPressed(NumPadModel& numPad) override;
     void dataChanged(NumPadModel& numPad) override;
@@ -113,8 +110,8 @@ public:
     void enterNumber(const std::string& text);
 
     // --- shake ---
-    bool accelerometerDidAccelerate(const Acceleration& sample);
     void clearInput(); // what a shake does: the number becomes 0
+    void clearByShake() override { clearInput(); }
 
     // --- state ---
     std::size_t currentUnit() const { return m_currentUnit; }
@@ -143,10 +140,7 @@ private:
 
     UnitConverterData m_data;
     PreferenceStore* m_store;
-    ScreenEffects m_effects;
-    ShakeDetector m_shake;
     NumPadText m_numberField;
-    NumPadModel m_numPad;
     std::size_t m_currentUnit = 0;
     std::size_t m_from = 0;
     std::size_t m_to = 0;

@@ -9,18 +9,7 @@
 #include <iostream>
 
 namespace vantro {
-namespace {
-
-std::optional<long> wholeNumber(std::string_view text) {
-    long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-} // namespace
+namespace {} // namespace
 
 UnitConverterList UnitConverterData::defaults() {
     return {"2,2", "4,4", "2,2", "1,1", "2,2", "4,4", "0,0"};
@@ -35,7 +24,7 @@ std::optional<UnitConverterList> UnitConverterData::validated(const UnitConverte
         }
         const auto from = wholeNumber(std::string_view(rows).substr(0, comma));
         const auto to = wholeNumber(std::string_view(rows).substr(comma + 1));
-        const auto count = static_cast<long>(unitFactorCount(category));
+        const auto count = static_cast<long long>(unitFactorCount(category));
         if (!from || !to || *from < 0 || *to < 0 || *from >= count || *to >= count) {
             return std::nullopt;
         }
@@ -46,8 +35,8 @@ std::optional<UnitConverterList> UnitConverterData::validated(const UnitConverte
         return std::nullopt;
     }
     const auto category = wholeNumber(std::string_view(last).substr(0, comma));
-    if (!category || *category < 0 || *category >= static_cast<long>(kUnitCategoryCount) ||
-        !isPlainNumberText(std::string_view(last).substr(comma + 1), true)) {
+    if (!category || *category < 0 || *category >= static_cast<long long>(kUnitCategoryCount) ||
+        !isKeypadNumberText(std::string_view(last).substr(comma + 1))) {
         return std::nullopt;
     }
     return list;

@@ -2,14 +2,15 @@
 // whose root is an array of exactly seven strings.
 //
 //     elements 0..5   "from,to" picker rows of each category ("%d,%d"), in category order
-//     element 6       "category,number" ("%d," then the number as typed: digits, ".", a leading "-")
+//     element 6       "category,number" ("%d," then the number as the keypad left it: digits with at most
+//                     one ".", a leading "-"; a lone "-" or "-." too)
 //
 //     UnitConverterData data(documentPath("unitConverterData.db"));
 //     auto list = data.readDataFromFile();        // the defaults when missing or damaged
 //     data.writeDataToFile(list);                 // atomic
 //
 // A file that exists but is damaged (not a property list, not seven strings, rows that are not two
-// numbers in range, a category out of range, a number that is not a number) gives the defaults. It is
+// numbers in range, a category out of range, a number the keypad cannot type) gives the defaults. It is
 // kept: the first write moves it aside to unitConverterData.db.damaged before writing the new file.
 #pragma once
 

@@ -2,12 +2,9 @@
 
 #include "Common/AppServices.hpp"
 #include "Common/MyNumPadView.hpp"
-#include "Common/NumPadRelay.hpp"
 #include "Common/PreferenceStore.hpp"
-#include "Common/ShakeToClear.hpp"
 #include "Common/StringTable.hpp"
 #include "Common/Theme.hpp"
-#include "Common/ToolScreenEffects.hpp"
 #include "PriceCheckerBarChartView.hpp"
 #include "PriceGrab/PriceComparison.hpp"
 
@@ -39,28 +36,10 @@ void drawFieldArrow(QPainter& painter, const QRectF& slot, bool left) {
 } // namespace
 
 PriceCompareViewController::PriceCompareViewController(QWidget* parent, ShakeDetector::Clock shakeClock)
-    : ViewController(parent), m_effects(new ToolScreenEffects(this)),
-      m_comparison(std::make_unique<PriceComparison>(&AppServices::preferences(), m_effects->effects())),
-      m_relay(std::make_unique<NumPadRelay>(m_comparison->numPad(), [this] { refresh(); })),
-      m_shake(new ShakeToClear(
-          [this] {
-              m_comparison->commitAllClear();
-              refresh();
-          },
-          this, std::move(shakeClock))) {
+    : ViewController(parent), m_keypad(new KeypadToolScreen(this, std::move(shakeClock))),
+      m_comparison(std::make_unique<PriceComparison>(&AppServices::preferences(), m_keypad->effects())) {
     setTitle(QString::fromStdString(m_comparison->title()));
-    m_effects->onTimer = [this](ScreenTimer timer) {
-        if (timer == ScreenTimer::Help) {
-            m_comparison->showHelpMessage();
-        } else {
-            m_comparison->animateIndicator();
-        }
-        update();
-    };
-    m_effects->onAlertButton = [this](int index) {
-        m_comparison->alertViewClickedButtonAtIndex(index);
-        refresh();
-    };
+    m_keypad->attach(*m_comparison, [this] { refresh(); });
 }
 
 PriceCompareViewController::~PriceCompareViewController() = default;
@@ -70,22 +49,21 @@ void PriceCompareViewController::viewDidLoad() {
     m_chart = new PriceCheckerBarChartView(this);
     m_comparison->loadView();
     m_chart->show();
-    m_numPad = new MyNumPadView({.useAllClear = true, .autoDeleteDot = true}, this);
-    m_numPad->model().setDelegate(m_relay.get());
+    m_numPad = m_keypad->createNumPad(this);
     m_numPad->slideIn();
-    m_shake->startListening();
+    m_keypad->startListening();
     refresh();
 }
 
 void PriceCompareViewController::viewWillAppear(bool /*animated*/) {
     m_comparison->viewWillAppear();
-    m_shake->startListening();
+    m_keypad->startListening();
     refresh();
 }
 
 void PriceCompareViewController::viewWillDisappear(bool /*animated*/) {
     m_comparison->viewWillDisappear();
-    m_shake->stopListening();
+    m_keypad->stopListening();
 }
 
 void PriceCompareViewController::refresh() {

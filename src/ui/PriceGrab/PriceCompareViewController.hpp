@@ -2,6 +2,7 @@
 // on screen and forwards touches, keypad presses, shakes and timer firings to it.
 #pragma once
 
+#include "Common/KeypadToolScreen.hpp"
 #include "Common/ShakeDetector.hpp"
 #include "Common/ViewController.hpp"
 
@@ -14,10 +15,7 @@ class PriceComparison;
 namespace vantro::ui {
 
 class MyNumPadView;
-class NumPadRelay;
 class PriceCheckerBarChartView;
-class ShakeToClear;
-class ToolScreenEffects;
 
 class PriceCompareViewController : public ViewController {
     Q_OBJECT
@@ -28,10 +26,10 @@ public:
     ~PriceCompareViewController() override;
 
     PriceComparison& comparison() { return *m_comparison; }
-    ToolScreenEffects& screenEffects() { return *m_effects; }
+    ToolScreenEffects& screenEffects() { return m_keypad->screenEffects(); }
     // Null until the view is built.
     MyNumPadView* numPadView() const { return m_numPad; }
-    ShakeToClear& shakeToClear() { return *m_shake; }
+    ShakeToClear& shakeToClear() { return m_keypad->shakeToClear(); }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -43,10 +41,8 @@ protected:
 
 private:
     void refresh();
-    ToolScreenEffects* m_effects;
+    KeypadToolScreen* m_keypad;
     std::unique_ptr<PriceComparison> m_comparison;
-    std::unique_ptr<NumPadRelay> m_relay;
-    ShakeToClear* m_shake;
     PriceCheckerBarChartView* m_chart = nullptr;
     MyNumPadView* m_numPad = nullptr;
 };

@@ -3,10 +3,7 @@
 #include "Common/AppServices.hpp"
 #include "Common/MyNumPadView.hpp"
 #include "Common/NavigationController.hpp"
-#include "Common/NumPadRelay.hpp"
 #include "Common/PreferenceStore.hpp"
-#include "Common/ShakeToClear.hpp"
-#include "Common/ToolScreenEffects.hpp"
 #include "Tips/TipsCalculator.hpp"
 #include "TipsSettingTableViewController.hpp"
 #include "TipsView.hpp"
@@ -14,28 +11,10 @@
 namespace vantro::ui {
 
 TipsViewController::TipsViewController(QWidget* parent, ShakeDetector::Clock shakeClock)
-    : ViewController(parent), m_effects(new ToolScreenEffects(this)),
-      m_calculator(std::make_unique<TipsCalculator>(&AppServices::preferences(), m_effects->effects())),
-      m_relay(std::make_unique<NumPadRelay>(m_calculator->numPad(), [this] { refresh(); })),
-      m_shake(new ShakeToClear(
-          [this] {
-              m_calculator->commitAllClear();
-              refresh();
-          },
-          this, std::move(shakeClock))) {
+    : ViewController(parent), m_keypad(new KeypadToolScreen(this, std::move(shakeClock))),
+      m_calculator(std::make_unique<TipsCalculator>(&AppServices::preferences(), m_keypad->effects())) {
     setTitle(QString::fromStdString(m_calculator->title()));
-    m_effects->onTimer = [this](ScreenTimer timer) {
-        if (timer == ScreenTimer::Help) {
-            m_calculator->showHelpMessage();
-        } else {
-            m_calculator->animateIndicator();
-        }
-        refresh();
-    };
-    m_effects->onAlertButton = [this](int index) {
-        m_calculator->alertViewClickedButtonAtIndex(index);
-        refresh();
-    };
+    m_keypad->attach(*m_calculator, [this] { refresh(); });
 }
 
 TipsViewController::~TipsViewController() = default;
@@ -52,8 +31,7 @@ void TipsViewController::viewDidLoad() {
     m_calculator->loadView();
     m_view = new TipsView(this);
     m_view->show();
-    m_numPad = new MyNumPadView({.useAllClear = true, .useDone = true, .autoDeleteDot = true}, m_view);
-    m_numPad->model().setDelegate(m_relay.get());
+    m_numPad = m_keypad->createNumPad(m_view);
     setRightBarButton(
         BarButton{localized("Settings"), BarButton::Style::Bordered, [this] { settingAction(); }});
     refresh();
@@ -61,13 +39,13 @@ void TipsViewController::viewDidLoad() {
 
 void TipsViewController::viewWillAppear(bool /*animated*/) {
     m_calculator->viewWillAppear();
-    m_shake->startListening();
+    m_keypad->startListening();
     refresh();
 }
 
 void TipsViewController::viewWillDisappear(bool /*animated*/) {
     m_calculator->viewWillDisappear();
-    m_shake->stopListening();
+    m_keypad->stopListening();
 }
 
 void TipsViewController::refresh() {

@@ -2,6 +2,7 @@
 // in and out as the calculator asks and forwards touches, keypad presses, shakes and timer firings to it.
 #pragma once
 
+#include "Common/KeypadToolScreen.hpp"
 #include "Common/ShakeDetector.hpp"
 #include "Common/ViewController.hpp"
 
@@ -14,10 +15,7 @@ class TipsCalculator;
 namespace vantro::ui {
 
 class MyNumPadView;
-class NumPadRelay;
-class ShakeToClear;
 class TipsView;
-class ToolScreenEffects;
 
 class TipsViewController : public ViewController {
     Q_OBJECT
@@ -28,10 +26,10 @@ public:
     ~TipsViewController() override;
 
     TipsCalculator& calculator() { return *m_calculator; }
-    ToolScreenEffects& screenEffects() { return *m_effects; }
+    ToolScreenEffects& screenEffects() { return m_keypad->screenEffects(); }
     // Null until the view is built.
     MyNumPadView* numPadView() const { return m_numPad; }
-    ShakeToClear& shakeToClear() { return *m_shake; }
+    ShakeToClear& shakeToClear() { return m_keypad->shakeToClear(); }
     bool useTax() const;
     bool useSplit() const;
 
@@ -45,10 +43,8 @@ public:
     void refresh();
 
 private:
-    ToolScreenEffects* m_effects;
+    KeypadToolScreen* m_keypad;
     std::unique_ptr<TipsCalculator> m_calculator;
-    std::unique_ptr<NumPadRelay> m_relay;
-    ShakeToClear* m_shake;
     TipsView* m_view = nullptr;
     MyNumPadView* m_numPad = nullptr;
 };

@@ -3,11 +3,8 @@
 #include "Common/AppServices.hpp"
 #include "Common/Documents.hpp"
 #include "Common/MyNumPadView.hpp"
-#include "Common/NumPadRelay.hpp"
 #include "Common/PreferenceStore.hpp"
-#include "Common/ShakeToClear.hpp"
 #include "Common/Theme.hpp"
-#include "Common/ToolScreenEffects.hpp"
 #include "UnitConverter/UnitConverter.hpp"
 
 #include <QLinearGradient>
@@ -105,17 +102,11 @@ void drawCaption(QPainter& painter, const QRectF& box, const QString& caption, d
 } // namespace
 
 UnitConverterViewController::UnitConverterViewController(QWidget* parent, ShakeDetector::Clock shakeClock)
-    : ViewController(parent), m_effects(new ToolScreenEffects(this)),
+    : ViewController(parent), m_keypad(new KeypadToolScreen(this, std::move(shakeClock))),
       m_converter(std::make_unique<UnitConverter>(documentPath(UnitConverterData::kFileName),
-                                                  &AppServices::preferences(), m_effects->effects())),
-      m_relay(std::make_unique<NumPadRelay>(m_converter->numPad(), [this] { refresh(false); })),
-      m_shake(new ShakeToClear(
-          [this] {
-              m_converter->clearInput();
-              refresh(false);
-          },
-          this, std::move(shakeClock))) {
+                                                  &AppServices::preferences(), m_keypad->effects())) {
     setTitle(QString::fromStdString(m_converter->title()));
+    m_keypad->attach(*m_converter, [this] { refresh(false); });
 }
 
 UnitConverterViewController::~UnitConverterViewController() = default;
@@ -141,21 +132,20 @@ void UnitConverterViewController::viewDidLoad() {
     auto* keypadHost = new QWidget(this);
     keypadHost->setGeometry(0, kKeypadTop, theme::kScreenWidth, MyNumPadView::kHeight);
     keypadHost->show();
-    m_numPad = new MyNumPadView({.usePlusMinus = true, .autoDeleteDot = true}, keypadHost);
-    m_numPad->model().setDelegate(m_relay.get());
+    m_numPad = m_keypad->createNumPad(keypadHost);
     m_numPad->slideIn();
     refresh(false);
 }
 
 void UnitConverterViewController::viewWillAppear(bool /*animated*/) {
     m_converter->viewWillAppear();
-    m_shake->startListening();
+    m_keypad->startListening();
     refresh(false);
 }
 
 void UnitConverterViewController::viewWillDisappear(bool /*animated*/) {
     m_converter->viewWillDisappear();
-    m_shake->stopListening();
+    m_keypad->stopListening();
 }
 
 void UnitConverterViewController::refresh(bool animated) {

@@ -2,6 +2,7 @@
 // keypad (always on screen) and the six category buttons, all showing its `UnitConverter`.
 #pragma once
 
+#include "Common/KeypadToolScreen.hpp"
 #include "Common/PickerView.hpp"
 #include "Common/ShakeDetector.hpp"
 #include "Common/ViewController.hpp"
@@ -15,9 +16,6 @@ class UnitConverter;
 namespace vantro::ui {
 
 class MyNumPadView;
-class NumPadRelay;
-class ShakeToClear;
-class ToolScreenEffects;
 
 class UnitConverterViewController : public ViewController, public PickerViewDelegate {
     Q_OBJECT
@@ -28,11 +26,11 @@ public:
     ~UnitConverterViewController() override;
 
     UnitConverter& converter() { return *m_converter; }
-    ToolScreenEffects& screenEffects() { return *m_effects; }
+    ToolScreenEffects& screenEffects() { return m_keypad->screenEffects(); }
     // Null until the view is built.
     MyNumPadView* numPadView() const { return m_numPad; }
     PickerView* pickerView() const { return m_picker; }
-    ShakeToClear& shakeToClear() { return *m_shake; }
+    ShakeToClear& shakeToClear() { return m_keypad->shakeToClear(); }
     // The category button's frame in the screen's coordinates.
     static QRectF categoryButtonRect(std::size_t category);
 
@@ -53,10 +51,8 @@ private:
     // Shows the converter's category, rows and texts.
     void refresh(bool animated);
 
-    ToolScreenEffects* m_effects;
+    KeypadToolScreen* m_keypad;
     std::unique_ptr<UnitConverter> m_converter;
-    std::unique_ptr<NumPadRelay> m_relay;
-    ShakeToClear* m_shake;
     PickerView* m_picker = nullptr;
     MyNumPadView* m_numPad = nullptr;
     std::size_t m_shownCategory = 0;

@@ -1,8 +1,10 @@
 #include "Common/CommonUI.hpp"
 
 #include "Common/DeviceContext.hpp"
+#include "ProcessLocale.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace vantro;
 
@@ -205,4 +207,104 @@ TEST(NumberText, FixedAndPaddedAsPrintf) {
     EXPECT_EQ(paddedNumber(-7, 3, '0'), "-07");
     EXPECT_EQ(paddedNumber(5, 2, ' '), " 5");
     EXPECT_EQ(paddedNumber(-5, 3, ' '), " -5");
+}
+
+// Inside the application the C library's locale is the user's: with a decimal comma there, printf
+// writes "1200,50" and strtod stops at the ".". No number text of the core may change with it.
+TEST(NumberText, TextsIgnoreTheProcessLocale) {
+    test::ScopedProcessLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.active()) << "de_DE.UTF-8 is not installed (scripts/install-deps.sh makes it)";
+    ScopedDeviceContext pin(locale("en_US"));
+    EXPECT_EQ(clearCurrencySign("$1,200.50"), "1200.5");
+    EXPECT_EQ(clearCurrencySign("-$3.25"), "-3.25");
+    EXPECT_EQ(addCurrencySign("1200.5"), "$1,200.50");
+    EXPECT_EQ(leadingNumber("1200.5"), 1200.5);
+    EXPECT_EQ(formatFixed(1200.5, 2), "1200.50");
+    EXPECT_EQ(formatFixed(-3.25, 2), "-3.25");
+    EXPECT_EQ(formatFixed(0.5, 0), "0");
+    EXPECT_EQ(formatFixed(0.7 + 0.1, 9), "0.800000000");
+    EXPECT_EQ(zeroPadded(7, 2), "07");
+    EXPECT_EQ(zeroPadded(-5, 3), "-005");
+    EXPECT_EQ(zeroPadded(12345, 4), "12345");
+    EXPECT_EQ(zeroPadded(std::numeric_limits<long long>::min()), "-9223372036854775808");
+    EXPECT_EQ(hexPadded(0x1f, 4), "001f");
+    EXPECT_EQ(wholeNumber("-12"), -12);
+    for (const char* bad : {"", " 1", "+1", "1.0", "1,", "99999999999999999999"}) {
+        EXPECT_EQ(wholeNumber(bad), std::nullopt) << bad;
+    }
+}
+
+TEST(NumberText, PlainSixteenDigitsWithoutExponent) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{-12.5, "-12.5"}, Case{-0.0, "-0"}, Case{0.0, "0"}, Case{-12.0, "-12"},
+          Case{-12345678912345678912.0, "-12345678912345680000"}, Case{1e-05, "0.00001"},
+          Case{-0.1234567890123456, "-0.1234567890123456"}, Case{1e21, "1000000000000000000000"},
+          Case{0.1 + 0.2, "0.3"}, Case{123456.7890123456, "123456.7890123456"}}) {
+        EXPECT_EQ(formatPlainSignificant16(c.value), c.text) << c.text;
+    }
+    EXPECT_EQ(roundToSignificantDigits(1760.0000000000002, 15), 1760.0);
+    EXPECT_EQ(roundToSignificantDigits(39.37007874015748, 15), 39.3700787401575);
+}
+
+// Locales that write digits in their own script: what is shown reads back as what was typed.
+TEST(NumberText, ShownNumbersReadBackInEveryLocale) {
+    struct Case {
+        const char* locale;
+        const char* shown;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"en_US", "1,234.5", "1234.5"},
+        {"de_DE", "1.234,5", "1234.5"},
+        {"ar_EG", "\u0661\u066C\u0662\u0663\u0664\u066B\u0665", "1234.5"},
+        {"ar_EG", "\u0660", "0"},
+        {"ar_EG", "\u06602", "02"}, // a zero of the locale and a typed digit
+        {"fa_IR", "\u06F1\u06F2\u066B\u06F5", "12.5"},
+        {"bn_BD", "\u09E7\u09E8.\u09EB", "12.5"},
+        {"en_US", "15%", "15%"},
+    };
+    for (const Case& c : cases) {
+        ScopedDeviceContext pin(locale(c.locale));
+        EXPECT_EQ(getPlainNumber(c.shown), c.plain) << c.locale << " " << c.shown;
+    }
+    for (const char* id : {"en_US", "de_DE", "ar_EG", "fa_IR", "bn_BD"}) {
+        ScopedDeviceContext pin(locale(id));
+        for (const char* typed : {"0", "12.50", "1234.5", "0."}) {
+            EXPECT_EQ(getPlainNumber(getLocalTypedNumber(typed)), typed) << id << " " << typed;
+            EXPECT_EQ(readLocalNumber(getLocalFormatNumber(typed)), leadingNumber(typed))
+                << id << " " << typed;
+        }
+        EXPECT_EQ(readLocalNumber(getZeroString()), 0) << id;
+        EXPECT_EQ(clearPercentSign(getLocalFormatNumber("12.5") + "%"), "12.5") << id;
+    }
+    ScopedDeviceContext arabic(locale("ar_EG"));
+    EXPECT_EQ(getLocalTypedNumber("12.5"), "\u0661\u0662\u066B\u0665");
+}
+
+// A stored "12.345%" keeps its value when the region changes.
+TEST(NumberText, RelocalizedNumberKeepsItsValue) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"en_US", "de_DE", "12.345%", "12,345%"},
+        {"en_US", "de_DE", "7.5%", "7,5%"},
+        {"en_US", "de_DE", "1,000", "1.000"},
+        {"de_DE", "en_US", "7,50%", "7.50%"},
+        {"en_US", "ar_EG", "15%", "\u0661\u0665%"},
+        {"ar_EG", "en_US", "\u0661\u0665%", "15%"},
+        {"en_US", "en_US", "12.345%", "12.345%"},
+        {"", "de_DE", "12,5%", "12,5%"}, // where it was stored is not known: as it is
+    };
+    for (const Case& c : cases) {
+        ScopedDeviceContext pin(locale(c.to));
+        EXPECT_EQ(relocalizedNumberText(c.stored, c.from), c.shown) << c.from << " " << c.stored;
+    }
 }

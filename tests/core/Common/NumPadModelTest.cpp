@@ -163,11 +163,11 @@ TEST(NumPadModel, EditingRules) {
         {" +7.5e1kg", false, {"P"}, {"-75"}},
         {"0x10", false, {"P"}, {"-0"}},
         {"inf", false, {"P"}, {"-0"}},
-        {"12345678901234567", false, {"P"}, {"-1.234567890123457e+16"}},
+        {"12345678901234567", false, {"P"}, {"-12345678901234570"}},
         {"0.1", false, {"P"}, {"-0.1"}},
-        {"1e400", false, {"P", "P"}, {"-inf", "-0"}},
+        {"1e400", false, {"P", "P"}, {"-1e400", "1e400"}}, // beyond the range: the sign only
         {"1e-400", false, {"P"}, {"-0"}},
-        {manyNines, false, {"P"}, {"-inf"}},
+        {manyNines, false, {"P"}, {"-" + manyNines}},
         {manyZeros, false, {"5"}, {"5"}},
         {"-" + manyZeros, false, {"5"}, {"-5"}},
         {"1\u20AC", false, {"B"}, {"1"}},
@@ -318,10 +318,45 @@ TEST(NumberText, PlainNumberTextIsWhatTheKeypadTypes) {
         bool allowMinus;
         bool plain;
     };
-    for (const Case c : {Case{"12.5", false, true}, Case{"0.", false, true}, Case{".5", false, true},
-                         Case{"-3", true, true}, Case{"-3", false, false}, Case{"-", true, false},
-                         Case{"1.2.3", false, false}, Case{"1e5", false, false}, Case{"", false, false},
-                         Case{"1,5", false, false}}) {
+    for (const Case c :
+         {Case{"12.5", false, true}, Case{"0.", false, true}, Case{".5", false, true}, Case{"-3", true, true},
+          Case{"-3", false, false}, Case{"-", true, false}, Case{"1.2.3", false, false},
+          Case{"1e5", false, false}, Case{"", false, false}, Case{"1,5", false, false}}) {
         EXPECT_EQ(isPlainNumberText(c.text, c.allowMinus), c.plain) << c.text;
+    }
+}
+
+// The sign change leaves a plain decimal text, never an exponent the tools' files and readers refuse.
+TEST(NumPadModel, SignChangeGivesPlainDecimalText) {
+    struct Case {
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"12345678912345678912", "-12345678912345680000"},
+        {"-12345678912345680000", "12345678912345680000"},
+        {"0.00001", "-0.00001"},
+        {"-0.00001", "0.00001"},
+        {"12.", "-12"},
+        {"-", "-0"},
+        {std::string(400, '9'), "-" + std::string(400, '9')}, // beyond the double range: the sign only
+        {"-" + std::string(400, '9'), std::string(400, '9')},
+    };
+    for (const Case& c : cases) {
+        NumPadModel pad({.usePlusMinus = true});
+        NumPadText field(c.before);
+        pad.setReceiver(&field);
+        pad.input("P");
+        EXPECT_EQ(field.text(), c.after) << c.before;
+        EXPECT_TRUE(isKeypadNumberText(field.text())) << c.before;
+    }
+}
+
+TEST(NumberText, KeypadTextsAreWhatTheKeypadLeaves) {
+    for (const char* text : {"0", "-", "-.", "-.5", "0.", "-0", "-0.", "12.5", "-12345678912345680000"}) {
+        EXPECT_TRUE(isKeypadNumberText(text)) << text;
+    }
+    for (const char* text : {"", "+1", "1e5", "-1e-05", "1,5", "--1", "1.2.3", " 1", "inf"}) {
+        EXPECT_FALSE(isKeypadNumberText(text)) << text;
     }
 }

@@ -1,5 +1,7 @@
 #include "Common/PropertyList.hpp"
 
+#include "ProcessLocale.hpp"
+
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -199,4 +201,19 @@ TEST(PropertyList, ValuesThatCannotBeStoredAreNotWritten) {
           PlistValue(Instant{3.2e11}), PlistValue(PlistDictionary{{std::string("k\0", 2), 1}})}) {
         EXPECT_FALSE(PropertyList::toXml(PlistArray{PlistValue("fine"), bad}));
     }
+}
+
+// libplist reads and writes <real> with strtod and printf; a decimal-comma process (the Qt application
+// in de_DE) must still read 2.5 and write "2.5".
+TEST(PropertyList, RealsIgnoreTheProcessLocale) {
+    test::ScopedProcessLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.active()) << "de_DE.UTF-8 is not installed (scripts/install-deps.sh makes it)";
+    const auto value = PropertyList::parse(R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><array><real>2.5</real><real>-0.0123</real></array></plist>)");
+    ASSERT_TRUE(value);
+    EXPECT_EQ((*value->asArray())[0].asReal(), 2.5);
+    EXPECT_EQ((*value->asArray())[1].asReal(), -0.0123);
+    const auto xml = PropertyList::toXml(PlistValue(1.25));
+    ASSERT_TRUE(xml);
+    EXPECT_NE(xml->find("<real>1.25</real>"), std::string::npos) << *xml;
 }

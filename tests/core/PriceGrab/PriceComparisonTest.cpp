@@ -198,3 +198,35 @@ TEST_F(PriceTest, IdleHelpStartsWhenBuiltAndDismissTurnsItOff) {
     price = open();
     EXPECT_FALSE(effects.isRunning(ScreenTimer::Help));
 }
+
+// Locales that write their own digits: typed from the first state (the fields start at the locale's
+// zero, no "C" pressed), the prices compute and show in the locale's digits.
+TEST_F(PriceTest, OwnDigitLocalesComputeFromTheFirstState) {
+    for (const char* locale : {"ar_EG", "fa_IR", "bn_BD"}) {
+        SCOPED_TRACE(locale);
+        store.removeObjectForKey("SavedValuePriceA");
+        store.removeObjectForKey("SavedValueSizeA");
+        auto price = open(locale);
+        EXPECT_EQ(price->inputText(Price::kPriceA), getZeroString());
+        price->pressKey("2");
+        price->pressKey("5");
+        EXPECT_EQ(price->numberBackup(), "25");
+        EXPECT_EQ(price->inputText(Price::kPriceA), getLocalTypedNumber("25"));
+        price->touchInput(Price::kSizeA);
+        price->pressKey("5");
+        price->pressKey(".");
+        price->pressKey("5");
+        EXPECT_EQ(price->inputText(Price::kSizeA), getLocalTypedNumber("5.5"));
+        price->touchInput(Price::kPriceB);
+        price->pressKey("3");
+        price->touchInput(Price::kSizeB);
+        price->pressKey("1");
+        EXPECT_EQ(price->unitPriceA(), getLocalFormatNumber("4.545"));
+        EXPECT_EQ(price->unitPriceB(), getLocalFormatNumber("3"));
+        EXPECT_EQ(price->resultCompare(), "A > B");
+        // Reopened, the stored texts read back the same.
+        price = open(locale);
+        EXPECT_EQ(price->numberBackup(), "25");
+        EXPECT_EQ(price->resultCompare(), "A > B");
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "Common/DeviceContext.hpp"
 #include "Common/PreferenceStore.hpp"
+#include "ProcessLocale.hpp"
 #include "RecordingEffects.hpp"
 #include "TempFolder.hpp"
 #include "Tips/TipsSettings.hpp"
@@ -374,4 +375,73 @@ TEST_F(TipsTest, OptionsScreenSavesOrCancels) {
     EXPECT_EQ(tips->currentInput(), Tips::kAmount);
     EXPECT_FALSE(store.boolForKey(kUIDefaultTipsUseTax));
     EXPECT_FALSE(store.boolForKey(kUIDefaultTipsUseSplit));
+}
+
+// Inside the application the C library's locale is the user's (de_DE: a decimal comma); the amounts must
+// not change with it. 1200.5 with 10 % tax is 1320.55, not 1320.00.
+TEST_F(TipsTest, AmountsIgnoreTheProcessLocale) {
+    test::ScopedProcessLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.active()) << "de_DE.UTF-8 is not installed (scripts/install-deps.sh makes it)";
+    for (const auto& [locale, withTax] :
+         {std::pair{"en_US", std::string("$1,320.55")}, std::pair{"de_DE", "1.320,55" + kNbsp + "\u20AC"}}) {
+        pin(locale);
+        auto tips = open(true, false);
+        type(*tips, Tips::kTaxRate, "10");
+        type(*tips, Tips::kAmount, "1200.5");
+        EXPECT_EQ(tips->inputText(Tips::kTaxValue), withTax) << locale;
+        type(*tips, Tips::kTaxValue, "1320.55");
+        EXPECT_EQ(tips->inputText(Tips::kAmount), addCurrencySign("1200.5")) << locale;
+    }
+}
+
+// Locales that write their own digits: the split and an "Other" tip typed from the first state count.
+TEST_F(TipsTest, OwnDigitLocalesReadWhatTheyShow) {
+    for (const char* locale : {"ar_EG", "fa_IR", "bn_BD"}) {
+        SCOPED_TRACE(locale);
+        store.removeObjectForKey(kUIDefaultTipsSplit);
+        store.removeObjectForKey(kUIDefaulTipsTipPercent);
+        pin(locale);
+        auto tips = open(false, true);
+        type(*tips, Tips::kAmount, "100");
+        type(*tips, Tips::kSplit, "5");
+        EXPECT_EQ(tips->inputText(Tips::kSplit), getLocalFormatNumber("5"));
+        EXPECT_EQ(tips->personTotalText(), addCurrencySign("23")); // 115 among five
+        // "Other", 15 typed and Done: the 15 % segment.
+        tips->setTipPercent(3);
+        tips->pressKey("C");
+        tips->pressKey("1");
+        tips->pressKey("5");
+        EXPECT_EQ(tips->inputText(Tips::kTipPercent), getLocalFormatNumber("15") + "%");
+        tips->pressKey("Done");
+        EXPECT_EQ(tips->tipPercentSelection(), 1);
+        EXPECT_EQ(tips->tipText(), addCurrencySign("15"));
+    }
+}
+
+// A percentage stored under one region means the same after a change of region; so does the split.
+TEST_F(TipsTest, StoredPercentagesKeepTheirValueAcrossRegions) {
+    {
+        auto tips = open(true, true);
+        type(*tips, Tips::kTaxRate, "7.5");
+        type(*tips, Tips::kTipPercent, "12.345");
+        type(*tips, Tips::kSplit, "1000");
+        type(*tips, Tips::kAmount, "100");
+        tips->pressKey("Done");
+    }
+    EXPECT_EQ(store.stringForKey(kUIDefaultTipsTaxRate), "7.5%");
+    EXPECT_EQ(store.stringForKey(kUIDefaulTipsTipPercent), "12.345%");
+    EXPECT_EQ(store.stringForKey(kUIDefaultTipsSplit), "1,000");
+    pin("de_DE");
+    auto tips = reopen();
+    EXPECT_EQ(tips->inputText(Tips::kTaxRate), "7,5%");
+    EXPECT_EQ(tips->inputText(Tips::kTipPercent), "12,345%");
+    EXPECT_EQ(tips->inputText(Tips::kSplit), "1"); // the currency changed: amounts cleared, one person
+    type(*tips, Tips::kAmount, "100");
+    EXPECT_EQ(tips->inputText(Tips::kTaxValue), "107,50" + kNbsp + "\u20AC");
+    EXPECT_EQ(tips->tipText(), "12,34" + kNbsp + "\u20AC");
+    // And back: the German texts read as what they mean.
+    pin("en_US");
+    tips = reopen();
+    EXPECT_EQ(tips->inputText(Tips::kTaxRate), "7.5%");
+    EXPECT_EQ(tips->inputText(Tips::kTipPercent), "12.345%");
 }

@@ -79,7 +79,7 @@ TEST_F(UnitsTest, ResultsAndTitleLines) {
     };
     const Case cases[] = {
         {"en_US", kUnitLength, "m", "inch", "1", "39.37",
-         "Length ( m \u25B6  inch ), 1 m = 39.37007874015748 inch"},
+         "Length ( m \u25B6  inch ), 1 m = 39.3700787401575 inch"},
         {"en_US", kUnitLength, "inch", "m", "100", "2.54", "Length ( inch \u25B6  m ), 1 inch = 0.0254 m"},
         {"en_US", kUnitWeight, "lb(US)", "kg", "1", "0.45359237",
          "Weight ( lb(US) \u25B6  kg ), 1 lb(US) = 0.45359237 kg"},
@@ -260,4 +260,76 @@ TEST_F(UnitsTest, ShakeSetsTheNumberToZero) {
     EXPECT_EQ(effects.sounds, std::vector<std::string>{"Erase.caf"});
     units->viewWillDisappear();
     EXPECT_FALSE(units->accelerometerDidAccelerate({0, 0, 30}));
+}
+
+// Whatever the keypad leaves in the number is written, read back unchanged, and keeps the user's choices.
+TEST_F(UnitsTest, EveryKeypadTextSurvivesTheFile) {
+    {
+        auto units = open();
+        convert(*units, kUnitLength, "m", "inch", "");
+        convert(*units, kUnitWeight, "kg", "lb(US)", "5");
+        units->pressKey("P");
+        units->pressKey("B"); // "-5" → "-"
+        EXPECT_EQ(units->numberBackup(), "-");
+    }
+    auto units = open();
+    EXPECT_FALSE(std::filesystem::exists(folder / "unitConverterData.db.damaged"));
+    EXPECT_EQ(units->currentUnit(), kUnitWeight);
+    EXPECT_EQ(units->numberBackup(), "-");
+    units->unitSelector(kUnitLength);
+    EXPECT_EQ(units->fromUnit(), "m");
+    EXPECT_EQ(units->toUnit(), "inch");
+
+    for (const std::string keys : {"-", "-.", "-.5", "0.", "-0", "-0.", "0.0000100", "12345678912345678912-",
+                                   "0.00001-", "1.2345678901234567-"}) {
+        units = open();
+        units->pressKey("C");
+        for (const char key : keys) {
+            units->pressKey(key == '-' ? "P" : std::string(1, key));
+        }
+        const std::string typed = units->numberBackup();
+        const UnitConverterList written = stored().value();
+        units = open();
+        EXPECT_FALSE(std::filesystem::exists(folder / "unitConverterData.db.damaged")) << keys;
+        EXPECT_EQ(units->numberBackup(), typed) << keys;
+        EXPECT_EQ(stored(), written) << keys;
+    }
+}
+
+// The sign change of a twenty-digit number stays that number, negated; no exponent to cut.
+TEST_F(UnitsTest, SignChangeOfLongNumbersStaysExact) {
+    auto units = open();
+    convert(*units, kUnitLength, "m", "m", "1234567891234567891");
+    units->pressKey("2");
+    units->pressKey("P");
+    EXPECT_EQ(units->numberBackup(), "-12345678912345680000");
+    EXPECT_EQ(units->resultField(), "-12,345,678,912,345,680,000");
+    convert(*units, kUnitLength, "m", "m", "0.00001-");
+    EXPECT_EQ(units->numberBackup(), "-0.00001");
+    EXPECT_EQ(units->resultField(), "-0.00001");
+}
+
+// Float noise of a ratio never shows in the rate line: at most 15 significant digits.
+TEST_F(UnitsTest, RateLineShowsNoFloatNoise) {
+    struct Case {
+        std::size_t category;
+        const char* from;
+        const char* to;
+        const char* rate;
+    };
+    const Case cases[] = {
+        {kUnitLength, "mile", "yard", "1,760"},
+        {kUnitLength, "yard", "feet", "3"},
+        {kUnitLength, "feet", "inch", "12"},
+        {kUnitVolume, "l", "ml", "1,000"},
+        {kUnitArea, "ft\u00B2", "yd\u00B2", "0.111111111111111"},
+        {kUnitPressure, "Pa", "atm", "0.000009869232667"}, // the fraction-digit rule still holds
+    };
+    for (const Case& c : cases) {
+        auto units = open();
+        convert(*units, c.category, c.from, c.to, "1");
+        const std::string line = units->unitTitle();
+        const std::string tail = std::string("1 ") + c.from + " = " + c.rate + " " + c.to;
+        EXPECT_EQ(line.substr(line.size() - std::min(line.size(), tail.size())), tail) << line;
+    }
 }

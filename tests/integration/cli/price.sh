@@ -14,6 +14,7 @@ expect "decimal comma" 0 "0,249\n0,208\nA > B\n" "" -- price --locale de_DE 2.99
 
 p "three numbers" 2 "" "needs PRICE_A SIZE_A PRICE_B SIZE_B" 1 2 3
 p "malformed number" 2 "" "bad number 'abc'" 1 abc 3 4
+p "a number longer than a keypad types" 2 "" "bad number (1001 characters; at most 1000)" 1 "$(printf '1%.0s' {1..1001})" 3 4
 p "unknown option" 2 "" "unknown option '--currency'" --currency USD 1 2 3 4
 expect "help" 0 "*Exit status: 0*" "" -- price --help
 

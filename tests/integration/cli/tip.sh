@@ -14,6 +14,11 @@ t "split three ways" 0 "Amount: \$100.00\nTip Percent: 0%\nSplit: 3\nTip: \$2.00
 t "nobody counts as one" 0 "*Person Total: \$115.00*" "" --split 0 100
 t "decimals cut" 0 "*Amount: \$1,234.56*" "" 1234.567
 expect "no decimals: steps of 10" 0 "Amount: ￥1,000\nTip Percent: 23.45%\nTip: ￥244\nTotal: ￥1,244\n" "" -- tip --locale ja_JP --round up --tip 23.45 1000
+t "a thousand persons, read with their grouping" 0 "Amount: \$100.00\nTip Percent: 15%\nSplit: 1,000\nTip: \$15.00\nTotal: \$115.00\nPerson Total: \$0.11\n" "" --split 1000 100
+nines=$(printf '9%.0s' {1..400})
+t "beyond the range shows a dash everywhere" 0 "Amount: -\nTip Percent: 15%\nTip: -\nTotal: -\n" "" "$nines"
+t "beyond the range, split" 0 "Amount: -\nTip Percent: 15%\nSplit: 2\nTip: -\nTotal: -\nPerson Total: -\n" "" --split 2 "$nines"
+t "a tax rate beyond the range" 0 "Amount: -\nTax Rate: -\nPre-Tax Amount: \$100.00\nTip Percent: 15%\nTip: -\nTotal: -\n" "" --tax-rate "$nines" 100
 expect "decimal comma" 0 "*Steuersatz: 12,5%*" "" -- tip --locale de_DE --tax-rate 12.5 100
 
 t "no amount" 2 "" "missing AMOUNT" --tip 10
@@ -22,6 +27,9 @@ t "negative amount" 2 "" "bad AMOUNT '-5'" -5
 t "persons with decimals" 2 "" "bad --split '2.5'" --split 2.5 100
 t "unknown round mode" 2 "" "bad --round 'half'" --round half 100
 t "with-tax without a rate" 2 "" "--with-tax needs --tax-rate" --with-tax 100
+huge=$(printf '1%.0s' {1..100000})
+t "an amount longer than a keypad types" 2 "" "bad AMOUNT (100000 characters; at most 1000)" "$huge"
+t "a split longer than a keypad types" 2 "" "bad --split (100000 characters" --split "$huge" 100
 t "unknown option" 2 "" "unknown option '--service'" --service 5 100
 expect "help" 0 "*--round MODE*" "" -- tip --help
 

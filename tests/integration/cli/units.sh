@@ -2,7 +2,7 @@
 source "$(dirname "$0")/expect.bash"
 u() { expect "$1" "$2" "$3" "$4" -- units --locale en_US "${@:5}"; }
 
-u "metres to inches" 0 "39.37\nLength ( m ▶  inch ), 1 m = 39.37007874015748 inch\n" "" --category Length --from m --to inch 1
+u "metres to inches" 0 "39.37\nLength ( m ▶  inch ), 1 m = 39.3700787401575 inch\n" "" --category Length --from m --to inch 1
 u "inches to metres" 0 "2.54\nLength ( inch ▶  m ), 1 inch = 0.0254 m\n" "" --category Length --from inch --to m 100
 u "pounds to kilograms" 0 "*0.45359237*" "" --category Weight --from 'lb(US)' --to kg 1
 u "kilograms to pounds" 0 "*2.204622622*" "" --category Weight --from kg --to 'lb(US)' 1
@@ -23,6 +23,7 @@ u "unknown unit" 2 "" "unknown unit 'parsec' for Length" --category Length --fro
 u "pyung outside Korea" 2 "" "unknown unit 'pyung' for Area" --category Area --from pyung --to m² 1
 u "malformed number" 2 "" "bad NUMBER '1.2.3'" --category Length --from m --to m 1.2.3
 u "exponent" 2 "" "bad NUMBER '1e5'" --category Length --from m --to m 1e5
+u "a number longer than a keypad types" 2 "" "bad NUMBER (100000 characters; at most 1000)" --category Length --from m --to m "$(printf '1%.0s' {1..100000})"
 u "no number" 2 "" "needs --category" --category Length --from m --to m
 u "two numbers" 2 "" "also got '2'" --category Length --from m --to m 1 2
 u "option without value" 2 "" "--to needs a value" --category Length --from m --to

@@ -1,0 +1,85 @@
+// What every keypad tool does besides its own computation: the keypad and its presses, the blinking
+// indicator of the current field, the idle help alert and shake to clear with the erase sound.
+//
+// A tool's core class inherits it, hands in its keypad options and its idle help (when it has one), and
+// writes only what is its own: the keypad delegate's keyPressed (and willCareInput, dataChanged ...) and
+// what a shake clears. The screens call the names below on the tool, as they did on each tool before.
+//
+//     class PriceComparison final : public KeypadTool {
+//     public:
+//         PriceComparison(PreferenceStore* store, ScreenEffects effects, ShakeDetector::Clock clock)
+//             : KeypadTool(effects, {.useAllClear = true, .autoDeleteDot = true},
+//                          IdleHelp(effects, {"Price Grab Help", "..."}, wanted, setWanted), clock) {}
+//         void keyPressed(NumPadModel& numPad) override;   // the tool's own
+//         void clearByShake() override { commitAllClear(); }
+//     };
+//
+//     tool.pressKey("5");            // as a touch on the keypad's "5"
+//     tool.showHelpMessage();        // the help timer fired
+//     tool.animateIndicator();       // the blink timer fired
+//     tool.accelerometerDidAccelerate(sample);
+#pragma once
+
+#include "IdleHelp.hpp"
+#include "NumPadModel.hpp"
+#include "ScreenEffects.hpp"
+#include "ShakeDetector.hpp"
+
+#include <optional>
+#include <string_view>
+
+namespace vantro {
+
+class KeypadTool : public MyNumPadViewDelegate {
+public:
+    static constexpr double kHelpDelay = IdleHelp::kDelay;
+    static constexpr double kBlinkInterval = 0.6; // the current-field indicator's blinking
+    static constexpr double kSlideDuration = 0.3; // keypad and indicator slides
+
+    // The keypad is built now, with the device's decimal separator for its "." key picture.
+    KeypadTool(ScreenEffects effects, NumPadOptions options, std::optional<IdleHelp> help,
+               ShakeDetector::Clock clock);
+    KeypadTool(const KeypadTool&) = delete;
+    KeypadTool& operator=(const KeypadTool&) = delete;
+    ~KeypadTool() override = default;
+
+    // --- keypad ---
+    NumPadModel& numPad() { return m_numPad; }
+    // Presses the key with this text ("7", ".", "B", "C", "P", "Done"); disabled or unknown keys do nothing.
+    void pressKey(std::string_view key);
+
+    // --- idle help (nothing without one) ---
+    void startHelpTimer();
+    void stopHelpTimer();
+    void showHelpMessage(); // the help timer fired
+    void alertViewClickedButtonAtIndex(int index);
+
+    // --- the current field's blinking indicator ---
+    void startTimer();
+    void stopTimer();
+    void animateIndicator(); // the blink timer fired
+    bool indicatorVisible() const { return m_indicatorVisible; }
+
+    // --- shake to clear ---
+    // One accelerometer sample; true when it was a shake: the erase sound played and clearByShake ran.
+    bool accelerometerDidAccelerate(const Acceleration& sample);
+    const ShakeDetector& shakeDetector() const { return m_shake; }
+    // What a shake clears (the tool's all-clear, or its number back to 0).
+    virtual void clearByShake() = 0;
+
+protected:
+    const ScreenEffects& effects() const { return m_effects; }
+    ShakeDetector& shake() { return m_shake; }
+    void setIndicatorVisible(bool visible) { m_indicatorVisible = visible; }
+    // Whether a field has the indicator; without one the blink timer stops itself when it fires.
+    virtual bool hasIndicator() const { return true; }
+
+private:
+    ScreenEffects m_effects;
+    std::optional<IdleHelp> m_help;
+    ShakeDetector m_shake;
+    NumPadModel m_numPad;
+    bool m_indicatorVisible = false;
+};
+
+} // namespace vantro

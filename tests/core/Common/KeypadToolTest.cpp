@@ -1,0 +1,99 @@
+#include "Common/KeypadTool.hpp"
+
+#include "Common/DeviceContext.hpp"
+#include "RecordingEffects.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace vantro;
+
+namespace {
+
+// A tool that writes only what is its own: what a key does and what a shake clears.
+class CounterTool final : public KeypadTool {
+public:
+    CounterTool(ScreenEffects effects, bool* wanted, ShakeDetector::Clock clock)
+        : KeypadTool(effects, {.useAllClear = true, .autoDeleteDot = true},
+                     IdleHelp(
+                         effects, {"Counter Help", "Type a number."}, [wanted] { return *wanted; },
+                         [wanted](bool on) { *wanted = on; }),
+                     std::move(clock)) {
+        numPad().setReceiver(&m_field);
+    }
+
+    void keyPressed(NumPadModel& numPad) override { typed.push_back(numPad.receiver()->text()); }
+    void clearByShake() override { m_field.setText("0"); }
+    void listen() { shake().startListening(true); }
+
+    std::string field() const { return m_field.text(); }
+    std::vector<std::string> typed;
+
+private:
+    NumPadText m_field{"0"};
+};
+
+} // namespace
+
+TEST(KeypadTool, GivesEveryToolItsKeypadHelpBlinkAndShake) {
+    ScopedDeviceContext pin(DeviceContext::forLocale("de_DE"));
+    test::RecordingEffects effects;
+    bool wanted = true;
+    double now = 100;
+    CounterTool tool(effects.effects(), &wanted, [&] { return now; });
+
+    // The keypad, built with the tool's options and the locale's decimal key.
+    EXPECT_TRUE(tool.numPad().useAllClear());
+    EXPECT_EQ(tool.numPad().buttons()[8].picture, "num_,.png");
+    tool.pressKey("4");
+    tool.pressKey("2");
+    EXPECT_EQ(tool.typed, (std::vector<std::string>{"4", "42"}));
+
+    // The idle help: started while wanted, the alert, "Dismiss" turns it off for good.
+    tool.startHelpTimer();
+    ASSERT_TRUE(effects.isRunning(ScreenTimer::Help));
+    EXPECT_EQ(effects.running[ScreenTimer::Help].seconds, KeypadTool::kHelpDelay);
+    tool.stopHelpTimer();
+    EXPECT_FALSE(effects.isRunning(ScreenTimer::Help));
+    tool.showHelpMessage();
+    ASSERT_EQ(effects.alerts.size(), 1u);
+    EXPECT_EQ(effects.alerts[0].title, "Counter Help");
+    EXPECT_EQ(effects.alerts[0].otherButtons, std::vector<std::string>{"Dismiss"});
+    tool.alertViewClickedButtonAtIndex(1);
+    EXPECT_FALSE(wanted);
+    tool.startHelpTimer();
+    EXPECT_FALSE(effects.isRunning(ScreenTimer::Help));
+
+    // The blinking indicator.
+    tool.startTimer();
+    ASSERT_TRUE(effects.isRunning(ScreenTimer::Blink));
+    EXPECT_TRUE(effects.running[ScreenTimer::Blink].repeats);
+    EXPECT_EQ(effects.running[ScreenTimer::Blink].seconds, KeypadTool::kBlinkInterval);
+    const bool visible = tool.indicatorVisible();
+    tool.animateIndicator();
+    EXPECT_NE(tool.indicatorVisible(), visible);
+    tool.stopTimer();
+    EXPECT_FALSE(effects.isRunning(ScreenTimer::Blink));
+
+    // Shake to clear: only while listening, with the erase sound.
+    EXPECT_FALSE(tool.accelerometerDidAccelerate({0, 0, -3}));
+    EXPECT_EQ(tool.field(), "42");
+    tool.listen();
+    EXPECT_TRUE(tool.accelerometerDidAccelerate({0, 0, -3}));
+    EXPECT_EQ(tool.field(), "0");
+    EXPECT_EQ(effects.sounds, std::vector<std::string>{"Erase.caf"});
+}
+
+TEST(KeypadTool, WithoutHelpTheHelpNamesDoNothing) {
+    test::RecordingEffects effects;
+    struct Plain final : KeypadTool {
+        explicit Plain(ScreenEffects effects)
+            : KeypadTool(effects, {.usePlusMinus = true}, std::nullopt, {}) {}
+        void keyPressed(NumPadModel& /*numPad*/) override {}
+        void clearByShake() override {}
+    } tool(effects.effects());
+    tool.startHelpTimer();
+    tool.showHelpMessage();
+    tool.alertViewClickedButtonAtIndex(1);
+    EXPECT_FALSE(effects.isRunning(ScreenTimer::Help));
+    EXPECT_TRUE(effects.alerts.empty());
+}
