@@ -1,6 +1,7 @@
 #include "Common/KeypadTool.hpp"
 
 #include "Common/DeviceContext.hpp"
+#include "Common/StringTable.hpp"
 #include "RecordingEffects.hpp"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ TEST(KeypadTool, GivesEveryToolItsKeypadHelpBlinkAndShake) {
     tool.showHelpMessage();
     ASSERT_EQ(effects.alerts.size(), 1u);
     EXPECT_EQ(effects.alerts[0].title, "Counter Help");
-    EXPECT_EQ(effects.alerts[0].otherButtons, std::vector<std::string>{"Dismiss"});
+    EXPECT_EQ(effects.alerts[0].otherButtons, std::vector<std::string>{StringTable::lookup("Dismiss")});
     tool.alertViewClickedButtonAtIndex(1);
     EXPECT_FALSE(wanted);
     tool.startHelpTimer();
