@@ -10,7 +10,7 @@
 #include "MyGirlsDay/MyGirlsDayCalendar.hpp"
 #include "MyGirlsDay/MyGirlsDayEditor.hpp"
 #include "MyGirlsDayCalendarViewController.hpp"
-#include "PeriodDatePicker.hpp"
+#include "Common/DatePickerView.hpp"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -85,7 +85,7 @@ QRectF MyGirlsDayEditViewController::deleteButtonRect() {
 
 void MyGirlsDayEditViewController::viewDidLoad() {
     resize(theme::kScreenWidth, theme::kContentHeight);
-    m_datePickerView = new PeriodDatePicker(this);
+    m_datePickerView = new DatePickerView(this);
     m_datePickerView->setGeometry(0, kPickerTop, theme::kScreenWidth, kPickerHeight);
     m_datePickerView->setDate(m_editor->pickerDate(), false);
     m_datePickerView->onDateChanged = [this](Day day) {

@@ -17,7 +17,7 @@ namespace vantro::ui {
 class MyGirlsDayCalendarViewController;
 class MyNumPadView;
 class NumPadRelay;
-class PeriodDatePicker;
+class DatePickerView;
 class ToolScreenEffects;
 
 class MyGirlsDayEditViewController : public ViewController {
@@ -32,7 +32,7 @@ public:
     MyGirlsDayEditor& editor() { return *m_editor; }
     ToolScreenEffects& screenEffects() { return *m_effects; }
     // Null until the view is built.
-    PeriodDatePicker* datePickerView() const { return m_datePickerView; }
+    DatePickerView* datePickerView() const { return m_datePickerView; }
     MyNumPadView* numPad() const { return m_numPad; }
 
     // The frames of the three inputs (start, end, cycle) and of the Delete button.
@@ -59,7 +59,7 @@ private:
     ToolScreenEffects* m_effects;
     std::unique_ptr<MyGirlsDayEditor> m_editor;
     std::unique_ptr<NumPadRelay> m_relay;
-    PeriodDatePicker* m_datePickerView = nullptr;
+    DatePickerView* m_datePickerView = nullptr;
     MyNumPadView* m_numPad = nullptr;
 };
 
