@@ -8,6 +8,7 @@
 #include "DateCalculator/DateCalcViewControllers.hpp"
 #include "DateCalculator/DateCalculator.hpp"
 #include "DateCalculator/DateCustomView.hpp"
+#include "ScreenInput.hpp"
 #include "UiTestSupport.hpp"
 
 #include <QtTest>
@@ -15,26 +16,6 @@
 namespace vantro::ui::test {
 
 namespace {
-
-QPoint centre(const Rect& r) {
-    return QPoint(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2));
-}
-
-void type(MyNumPadView* pad, const QString& keys) {
-    for (const QChar key : keys) {
-        const auto index = pad->model().indexOfKey(QString(key).toStdString());
-        QVERIFY(index.has_value());
-        const NumPadRect& r = pad->model().buttons()[*index].frame;
-        QTest::mouseClick(pad, Qt::LeftButton, {},
-                          QPoint(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2)));
-    }
-}
-
-void shakeOnce() {
-    for (const Acceleration& sample : {Acceleration{3, 0, -1}, Acceleration{-3, 0, -1}}) {
-        Accelerometer::shared().deliver(sample);
-    }
-}
 
 void tapTab(DateCalcMainViewController& screen, int index) {
     QTest::mouseClick(screen.tabBar(), Qt::LeftButton, {},

@@ -2,6 +2,7 @@
 #include "Common/MyNumPadView.hpp"
 #include "Common/ShakeToClear.hpp"
 #include "Common/ViewController.hpp"
+#include "ScreenInput.hpp"
 #include "UiTestSupport.hpp"
 
 #include <QtTest>
@@ -58,11 +59,6 @@ private:
     bool m_listens;
 };
 
-void shakeOnce() {
-    for (const Acceleration& sample : {Acceleration{3, 0, -1}, Acceleration{-3, 0, -1}}) {
-        Accelerometer::shared().deliver(sample);
-    }
-}
 } // namespace
 
 class NumPadAndShakeTest : public QObject {

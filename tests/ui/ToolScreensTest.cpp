@@ -8,6 +8,7 @@
 #include "Common/ToolScreenEffects.hpp"
 #include "PriceGrab/PriceCompareViewController.hpp"
 #include "PriceGrab/PriceComparison.hpp"
+#include "ScreenInput.hpp"
 #include "Tips/TipsCalculator.hpp"
 #include "Tips/TipsView.hpp"
 #include "Tips/TipsViewController.hpp"
@@ -20,26 +21,6 @@
 namespace vantro::ui::test {
 
 namespace {
-
-void type(MyNumPadView* pad, const QString& keys) {
-    for (const QChar key : keys) {
-        const auto index = pad->model().indexOfKey(QString(key).toStdString());
-        QVERIFY(index.has_value());
-        const NumPadRect& r = pad->model().buttons()[*index].frame;
-        QTest::mouseClick(pad, Qt::LeftButton, {},
-                          QPoint(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2)));
-    }
-}
-
-void shakeOnce() {
-    for (const Acceleration& sample : {Acceleration{3, 0, -1}, Acceleration{-3, 0, -1}}) {
-        Accelerometer::shared().deliver(sample);
-    }
-}
-
-QPoint centre(const Rect& r) {
-    return QPoint(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2));
-}
 
 // The screens, a covering screen and a clock the test moves past the half second between clears.
 struct Fixture {
