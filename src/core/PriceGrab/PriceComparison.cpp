@@ -159,7 +159,7 @@ void PriceComparison::updateResultForPriceChecker() {
     bool cheaperA = false;
     bool cheaperB = false;
     if (!a || !b || std::isnan(*a) || std::isnan(*b)) {
-        m_resultCompare = "No Data";
+        m_resultCompare = StringTable::lookup("No Data", kOtherTable);
         const double shownA = readField(m_unitPriceA);
         const double shownB = readField(m_unitPriceB);
         cheaperA = shownA < shownB;

@@ -2,6 +2,7 @@
 
 #include "Common/DeviceContext.hpp"
 #include "Common/PreferenceStore.hpp"
+#include "Common/StringTable.hpp"
 #include "RecordingEffects.hpp"
 #include "TempFolder.hpp"
 
@@ -87,6 +88,9 @@ TEST_F(PriceTest, TypingKeepsThreeDecimalsAndTheLocalesSeparator) {
     price = open("de_DE");
     type(*price, Price::kPriceA, "2.99");
     EXPECT_EQ(price->inputText(Price::kPriceA), "2,99");
+    // The prompts and "No Data" are the language's (the verdicts "A > B" ... are not looked up).
+    EXPECT_EQ(price->resultCompare(), StringTable::lookup("No Data", "other"));
+    EXPECT_NE(price->resultCompare(), "No Data");
     price = open("de_DE");
     EXPECT_EQ(price->inputText(Price::kPriceA), "2,99");
     EXPECT_EQ(price->numberBackup(), "2.99");
