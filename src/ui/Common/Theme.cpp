@@ -1,5 +1,7 @@
 #include "Theme.hpp"
 
+#include <QWidget>
+
 namespace vantro::ui::theme {
 
 QFont font(double pointSize, bool bold) {
@@ -9,6 +11,14 @@ QFont font(double pointSize, bool bold) {
     f.setPixelSize(static_cast<int>(pointSize + 0.5));
     f.setBold(bold);
     return f;
+}
+
+void whiteBackground(QWidget* view) {
+    view->setAutoFillBackground(true);
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Base, Qt::white);
+    view->setPalette(pal);
 }
 
 } // namespace vantro::ui::theme

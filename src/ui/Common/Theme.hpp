@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFont>
 
+class QWidget;
+
 namespace vantro::ui::theme {
 
 inline constexpr int kScreenWidth = 320;
@@ -46,5 +48,8 @@ inline QColor selection() {
 }
 
 QFont font(double pointSize, bool bold = false);
+
+// Fills a view (and its editable parts) with white, as the plain tables of the selection screens are.
+void whiteBackground(QWidget* view);
 
 } // namespace vantro::ui::theme

@@ -1,35 +1,22 @@
 #include "CurrencyAddViewController.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/CatalogueSearchBar.hpp"
 #include "Common/CountryTableCell.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/Theme.hpp"
 #include "Common/ToolScreenEffects.hpp"
 
 #include <QDebug>
-#include <QEvent>
 #include <QLabel>
-#include <QToolButton>
 
 namespace vantro::ui {
 
 namespace {
 
-void whiteBackground(QWidget* view) {
-    view->setAutoFillBackground(true);
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::Base, Qt::white);
-    view->setPalette(pal);
-}
-
 QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
-
-constexpr int kSearchBarHeight = 40;
-constexpr int kCancelWidth = 70;
-const QColor kSearchTint(0, 85, 162); // red 0, green 0.333, blue 0.635
 
 } // namespace
 
@@ -39,68 +26,39 @@ CurrencyAddViewController::CurrencyAddViewController(CurrencyList& favorites)
 }
 
 void CurrencyAddViewController::viewDidLoad() {
-    whiteBackground(this);
+    theme::whiteBackground(this);
     m_model.emplace(CurrencyAdd::setUpDisplayList(m_favorites, m_effects->effects()));
     qInfo().noquote() << QStringLiteral("Number of currency codes support: %1")
                              .arg(m_model->allCurrencyCodes().rows().size());
 
-    auto* bar = new QWidget(this);
-    bar->setGeometry(0, 0, theme::kScreenWidth, kSearchBarHeight);
-    bar->setAutoFillBackground(true);
-    QPalette barPalette = bar->palette();
-    barPalette.setColor(QPalette::Window, kSearchTint);
-    bar->setPalette(barPalette);
-    m_mySearchBar = new SearchField(bar);
-    m_mySearchBar->setFixedHeight(kSearchBarHeight);
-    m_mySearchBar->setGeometry(0, 0, theme::kScreenWidth, kSearchBarHeight);
-    m_mySearchBar->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-    m_mySearchBar->installEventFilter(this);
-    m_cancelButton = new QToolButton(bar);
-    m_cancelButton->setText(localized("Cancel"));
-    m_cancelButton->setFont(theme::font(14, true));
-    m_cancelButton->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; }"));
-    m_cancelButton->setGeometry(theme::kScreenWidth - kCancelWidth, 0, kCancelWidth - 4, kSearchBarHeight);
-    m_cancelButton->hide();
-    connect(m_cancelButton, &QToolButton::clicked, this, [this] { searchBarCancelButtonClicked(); });
-    connect(m_mySearchBar, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        if (m_cancelButton->isHidden()) {
-            beginSearch();
-        }
+    m_mySearchBar = new CatalogueSearchBar(this);
+    connect(m_mySearchBar, &CatalogueSearchBar::searchBegan, this,
+            [this] { m_model->searchBarTextDidBeginEditing(); });
+    connect(m_mySearchBar, &CatalogueSearchBar::searchTextChanged, this, [this](const QString& typed) {
         m_model->searchBarTextDidChange(typed.toStdString());
         reload();
     });
-    connect(m_mySearchBar, &QLineEdit::returnPressed, this, [this] { m_mySearchBar->clearFocus(); });
+    connect(m_mySearchBar, &CatalogueSearchBar::searchCancelled, this, [this] {
+        m_model->searchBarCancelButtonClicked();
+        reload();
+    });
 
     m_myTableView = new TableView(TableView::Style::Plain, this);
-    m_myTableView->setGeometry(0, kSearchBarHeight, theme::kScreenWidth,
-                               theme::kContentHeight - kSearchBarHeight);
-    whiteBackground(m_myTableView);
+    m_myTableView->setGeometry(0, CatalogueSearchBar::kHeight, theme::kScreenWidth,
+                               theme::kContentHeight - CatalogueSearchBar::kHeight);
+    theme::whiteBackground(m_myTableView);
     m_myTableView->setDataSource(this);
     m_myTableView->setDelegate(this);
     m_myTableView->reloadData();
     setRightBarButton(BarButton{localized("Save"), BarButton::Style::Done, [this] { save(); }});
 }
 
-bool CurrencyAddViewController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_mySearchBar && event->type() == QEvent::FocusIn && m_model) {
-        beginSearch();
-    }
-    return ViewController::eventFilter(watched, event);
-}
-
-void CurrencyAddViewController::beginSearch() {
-    m_model->searchBarTextDidBeginEditing();
-    m_mySearchBar->setGeometry(0, 0, theme::kScreenWidth - kCancelWidth, kSearchBarHeight);
-    m_cancelButton->show();
+SearchField* CurrencyAddViewController::searchBar() const {
+    return m_mySearchBar != nullptr ? m_mySearchBar->field() : nullptr;
 }
 
 void CurrencyAddViewController::searchBarCancelButtonClicked() {
-    m_model->searchBarCancelButtonClicked();
-    m_mySearchBar->clear();
-    m_mySearchBar->clearFocus();
-    m_mySearchBar->setGeometry(0, 0, theme::kScreenWidth, kSearchBarHeight);
-    m_cancelButton->hide();
-    reload();
+    m_mySearchBar->cancel();
 }
 
 void CurrencyAddViewController::reload() {

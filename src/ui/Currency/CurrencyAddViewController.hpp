@@ -9,9 +9,9 @@
 
 #include <optional>
 
-class QToolButton;
-
 namespace vantro::ui {
+
+class CatalogueSearchBar;
 
 class ToolScreenEffects;
 
@@ -30,7 +30,7 @@ public:
 
     CurrencyAdd& model() { return *m_model; }
     TableView* tableView() const { return m_myTableView; }
-    SearchField* searchBar() const { return m_mySearchBar; }
+    SearchField* searchBar() const;
     void searchBarCancelButtonClicked();
 
     int numberOfSections(TableView& table) override;
@@ -41,18 +41,13 @@ public:
     int sectionForSectionIndexTitle(TableView& table, const QString& title, int index) override;
     void didSelectRowAtIndexPath(TableView& table, IndexPath indexPath) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void reload();
-    void beginSearch();
 
     CurrencyList& m_favorites;
     ToolScreenEffects* m_effects;
     std::optional<CurrencyAdd> m_model;
-    SearchField* m_mySearchBar = nullptr;
-    QToolButton* m_cancelButton = nullptr;
+    CatalogueSearchBar* m_mySearchBar = nullptr;
     TableView* m_myTableView = nullptr;
 };
 

@@ -7,18 +7,6 @@
 
 namespace vantro::ui {
 
-namespace {
-
-void whiteBackground(QWidget* view) {
-    view->setAutoFillBackground(true);
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::Base, Qt::white);
-    view->setPalette(pal);
-}
-
-} // namespace
-
 CurrencySettingViewController::CurrencySettingViewController(CurrencyList& favorites) : m_model(favorites) {
     // Both texts are shown as they are, in every language.
     setTitle(QStringLiteral("Currency Country"));
@@ -26,10 +14,10 @@ CurrencySettingViewController::CurrencySettingViewController(CurrencyList& favor
 }
 
 void CurrencySettingViewController::viewDidLoad() {
-    whiteBackground(this);
+    theme::whiteBackground(this);
     m_tableView = new TableView(TableView::Style::Plain, this);
     m_tableView->setGeometry(0, 0, theme::kScreenWidth, theme::kContentHeight);
-    whiteBackground(m_tableView);
+    theme::whiteBackground(m_tableView);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     setRightBarButton(BarButton{QStringLiteral("+"), BarButton::Style::Bordered, [this] { addCurrency(); }});

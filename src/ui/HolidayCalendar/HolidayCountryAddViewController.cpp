@@ -1,63 +1,21 @@
 #include "HolidayCountryAddViewController.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/CatalogueSearchBar.hpp"
 #include "Common/CountryTableCell.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/Theme.hpp"
 #include "NationalHolidayViewController.hpp"
 
-#include <QEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QToolButton>
 
 namespace vantro::ui {
 
 namespace {
 
-void whiteBackground(QWidget* view) {
-    view->setAutoFillBackground(true);
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::Base, Qt::white);
-    view->setPalette(pal);
-}
-
 QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
-
-constexpr int kSearchBarHeight = 40;
-constexpr int kCancelWidth = 70;
-const QColor kSearchTint(0, 85, 162); // red 0, green 0.333, blue 0.635
-
-// The search field on the add screen's tint: a white rounded field with a magnifier.
-class HolidaySearchField : public SearchField {
-public:
-    using SearchField::SearchField;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        {
-            QPainter p(this);
-            p.setRenderHint(QPainter::Antialiasing);
-            QLinearGradient tint(0, 0, 0, height());
-            tint.setColorAt(0, kSearchTint.lighter(118));
-            tint.setColorAt(1, kSearchTint);
-            p.fillRect(rect(), tint);
-            const QRectF field = QRectF(rect()).adjusted(8, 6, -8, -6);
-            p.setPen(QPen(kSearchTint.darker(140), 1));
-            p.setBrush(Qt::white);
-            p.drawRoundedRect(field, field.height() / 2, field.height() / 2);
-            p.setPen(QPen(QColor(140, 146, 156), 1.8));
-            p.setBrush(Qt::NoBrush);
-            const QPointF c(field.left() + 16, field.center().y() - 1.5);
-            p.drawEllipse(c, 5, 5);
-            p.drawLine(c + QPointF(3.6, 3.6), c + QPointF(7.5, 7.5));
-        }
-        QLineEdit::paintEvent(event);
-    }
-};
 
 } // namespace
 
@@ -67,66 +25,37 @@ HolidayCountryAddViewController::HolidayCountryAddViewController(std::vector<std
 }
 
 void HolidayCountryAddViewController::viewDidLoad() {
-    whiteBackground(this);
+    theme::whiteBackground(this);
     setRightBarButton(BarButton{localized("Save"), BarButton::Style::Done, [this] { save(); }});
     m_model.emplace(HolidayCountryAdd::setUpDisplayList(m_favorites, holidays::holidayTableLookup()));
 
-    auto* bar = new QWidget(this);
-    bar->setGeometry(0, 0, theme::kScreenWidth, kSearchBarHeight);
-    bar->setAutoFillBackground(true);
-    QPalette barPalette = bar->palette();
-    barPalette.setColor(QPalette::Window, kSearchTint);
-    bar->setPalette(barPalette);
-    m_mySearchBar = new HolidaySearchField(bar);
-    m_mySearchBar->setFixedHeight(kSearchBarHeight);
-    m_mySearchBar->setGeometry(0, 0, theme::kScreenWidth, kSearchBarHeight);
-    m_mySearchBar->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-    m_mySearchBar->installEventFilter(this);
-    m_cancelButton = new QToolButton(bar);
-    m_cancelButton->setText(localized("Cancel"));
-    m_cancelButton->setFont(theme::font(14, true));
-    m_cancelButton->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; }"));
-    m_cancelButton->setGeometry(theme::kScreenWidth - kCancelWidth, 0, kCancelWidth - 4, kSearchBarHeight);
-    m_cancelButton->hide();
-    connect(m_cancelButton, &QToolButton::clicked, this, [this] { searchBarCancelButtonClicked(); });
-    connect(m_mySearchBar, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        if (m_cancelButton->isHidden()) {
-            beginSearch(); // typing without a focus change (keys sent straight to the field)
-        }
+    m_mySearchBar = new CatalogueSearchBar(this);
+    connect(m_mySearchBar, &CatalogueSearchBar::searchBegan, this,
+            [this] { m_model->searchBarTextDidBeginEditing(); });
+    connect(m_mySearchBar, &CatalogueSearchBar::searchTextChanged, this, [this](const QString& typed) {
         m_model->searchBarTextDidChange(typed.toStdString());
         reload();
     });
-    connect(m_mySearchBar, &QLineEdit::returnPressed, this, [this] { m_mySearchBar->clearFocus(); });
+    connect(m_mySearchBar, &CatalogueSearchBar::searchCancelled, this, [this] {
+        m_model->searchBarCancelButtonClicked();
+        reload();
+    });
 
     m_myTableView = new TableView(TableView::Style::Plain, this);
-    m_myTableView->setGeometry(0, kSearchBarHeight, theme::kScreenWidth,
-                               theme::kContentHeight - kSearchBarHeight);
-    whiteBackground(m_myTableView);
+    m_myTableView->setGeometry(0, CatalogueSearchBar::kHeight, theme::kScreenWidth,
+                               theme::kContentHeight - CatalogueSearchBar::kHeight);
+    theme::whiteBackground(m_myTableView);
     m_myTableView->setDataSource(this);
     m_myTableView->setDelegate(this);
     m_myTableView->reloadData();
 }
 
-bool HolidayCountryAddViewController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_mySearchBar && event->type() == QEvent::FocusIn && m_model) {
-        beginSearch();
-    }
-    return ViewController::eventFilter(watched, event);
-}
-
-void HolidayCountryAddViewController::beginSearch() {
-    m_model->searchBarTextDidBeginEditing();
-    m_mySearchBar->setGeometry(0, 0, theme::kScreenWidth - kCancelWidth, kSearchBarHeight);
-    m_cancelButton->show();
+SearchField* HolidayCountryAddViewController::searchBar() const {
+    return m_mySearchBar != nullptr ? m_mySearchBar->field() : nullptr;
 }
 
 void HolidayCountryAddViewController::searchBarCancelButtonClicked() {
-    m_model->searchBarCancelButtonClicked();
-    m_mySearchBar->clear();
-    m_mySearchBar->clearFocus();
-    m_mySearchBar->setGeometry(0, 0, theme::kScreenWidth, kSearchBarHeight);
-    m_cancelButton->hide();
-    reload();
+    m_mySearchBar->cancel();
 }
 
 void HolidayCountryAddViewController::reload() {

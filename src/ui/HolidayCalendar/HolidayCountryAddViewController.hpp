@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-class QToolButton;
-
 namespace vantro::ui {
+
+class CatalogueSearchBar;
 
 class HolidayCountryAddViewController : public ViewController,
                                         public TableViewDataSource,
@@ -31,7 +31,7 @@ public:
 
     HolidayCountryAdd& model() { return *m_model; }
     TableView* tableView() const { return m_myTableView; }
-    SearchField* searchBar() const { return m_mySearchBar; }
+    SearchField* searchBar() const;
     void searchBarCancelButtonClicked();
 
     int numberOfSections(TableView& table) override;
@@ -42,17 +42,12 @@ public:
     int sectionForSectionIndexTitle(TableView& table, const QString& title, int index) override;
     void didSelectRowAtIndexPath(TableView& table, IndexPath indexPath) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void reload();
-    void beginSearch();
 
     std::vector<std::string>& m_favorites;
     std::optional<HolidayCountryAdd> m_model;
-    SearchField* m_mySearchBar = nullptr;
-    QToolButton* m_cancelButton = nullptr;
+    CatalogueSearchBar* m_mySearchBar = nullptr;
     TableView* m_myTableView = nullptr;
 };
 

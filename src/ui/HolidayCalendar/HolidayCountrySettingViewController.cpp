@@ -8,18 +8,6 @@
 
 namespace vantro::ui {
 
-namespace {
-
-void whiteBackground(QWidget* view) {
-    view->setAutoFillBackground(true);
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::Base, Qt::white);
-    view->setPalette(pal);
-}
-
-} // namespace
-
 HolidayCountrySettingViewController::HolidayCountrySettingViewController(
     std::vector<std::string>& favoriteIDs)
     : m_model(favoriteIDs, holidays::holidayTableLookup()) {
@@ -29,10 +17,10 @@ HolidayCountrySettingViewController::HolidayCountrySettingViewController(
 }
 
 void HolidayCountrySettingViewController::viewDidLoad() {
-    whiteBackground(this);
+    theme::whiteBackground(this);
     m_myTableView = new TableView(TableView::Style::Plain, this);
     m_myTableView->setGeometry(0, 0, theme::kScreenWidth, theme::kContentHeight);
-    whiteBackground(m_myTableView);
+    theme::whiteBackground(m_myTableView);
     m_myTableView->setDataSource(this);
     m_myTableView->setDelegate(this);
     setRightBarButton(BarButton{QStringLiteral("+"), BarButton::Style::Bordered, [this] { addCountry(); }});
