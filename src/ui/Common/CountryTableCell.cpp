@@ -1,5 +1,6 @@
 #include "CountryTableCell.hpp"
 
+#include "AppServices.hpp"
 #include "DisplayCell.hpp"
 #include "Theme.hpp"
 
@@ -36,6 +37,16 @@ void CountryTableCell::layoutSubviews() {
     m_label->setGeometry(static_cast<int>(content.left()) + 22, 0, static_cast<int>(content.width()) - 22,
                          height());
     fitLabelFont(m_label, 19, 8, true);
+}
+
+void CountryTableCell::showSelectionRow(const QString& name, bool checked, bool chosenBefore) {
+    m_imageView->setPixmap(imageNamed(QStringLiteral("icon_check.png")));
+    m_imageView->setScaledContents(true);
+    m_imageView->setVisible(checked);
+    m_label->setText(name);
+    QPalette pal = m_label->palette();
+    pal.setColor(QPalette::WindowText, chosenBefore ? theme::selection() : theme::primaryText());
+    m_label->setPalette(pal);
 }
 
 } // namespace vantro::ui

@@ -16,6 +16,9 @@ public:
     QLabel* imageView() const { return m_imageView; }
     QLabel* label() const { return m_label; }
     void setHighlighted(bool highlighted) override;
+    // A row of a selection list: the check mark when `checked`, the name in the theme's colour when it was
+    // already chosen before the list was opened.
+    void showSelectionRow(const QString& name, bool checked, bool chosenBefore);
 
 protected:
     void paintContent(QPainter& painter, const QRectF& content) override;

@@ -1,12 +1,15 @@
-// The largest font from `size` down to `minimum` points (in whole-point steps) in which a text fits a
-// width; the family is the theme's unless one is given ("Helvetica").
+// Text on the dark tool screens: the largest font from `size` down to `minimum` points (in whole-point
+// steps) in which a text fits a width, the family the theme's unless one is given ("Helvetica"); and text
+// with a one-point shadow below right.
 //
 //     painter.setFont(fittingFont(title, 280, 13, 8, false));
+//     drawShadowedText(painter, box, Qt::AlignRight, number, amber);
 #pragma once
 
 #include "Theme.hpp"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QString>
 
 namespace vantro::ui {
@@ -22,6 +25,14 @@ inline QFont fittingFont(const QString& text, double width, double size, double 
         font.setPixelSize(static_cast<int>(size + 0.5));
     }
     return font;
+}
+
+inline void drawShadowedText(QPainter& painter, const QRectF& box, int flags, const QString& text,
+                             const QColor& colour, const QColor& shadow = Qt::black) {
+    painter.setPen(shadow);
+    painter.drawText(box.translated(1, 1), flags, text);
+    painter.setPen(colour);
+    painter.drawText(box, flags, text);
 }
 
 } // namespace vantro::ui

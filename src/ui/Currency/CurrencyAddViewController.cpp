@@ -103,13 +103,7 @@ TableViewCell* CurrencyAddViewController::cellForRowAtIndexPath(TableView&, Inde
     const CurrencyAddRow row =
         m_model->rowAt(static_cast<std::size_t>(indexPath.section), static_cast<std::size_t>(indexPath.row));
     auto* cell = new CountryTableCell();
-    cell->imageView()->setPixmap(imageNamed(QStringLiteral("icon_check.png")));
-    cell->imageView()->setScaledContents(true);
-    cell->imageView()->setVisible(row.checked);
-    cell->label()->setText(text(row.text));
-    QPalette pal = cell->label()->palette();
-    pal.setColor(QPalette::WindowText, row.isFavorite ? QColor(0, 0, 255) : QColor(Qt::black));
-    cell->label()->setPalette(pal);
+    cell->showSelectionRow(text(row.text), row.checked, row.isFavorite);
     return cell;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/AlertView.hpp"
 #include "Common/AppServices.hpp"
+#include "Common/FittingFont.hpp"
 #include "Common/MyNumPadView.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/NumPadRelay.hpp"
@@ -25,6 +26,7 @@ namespace vantro::ui {
 namespace {
 
 const QColor kNumber = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
+const QColor kShadow(0, 0, 0, 200);
 const QColor kResult = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
 
 constexpr int kTitleHeight = 20;
@@ -36,27 +38,6 @@ constexpr int kUpdateLineHeight = 18;
 constexpr int kPickerHeight = 416 - kPickerTop - kUpdateLineHeight;
 constexpr int kComponentWidth = 138;
 constexpr int kRowHeight = 36;
-
-QFont fittingFont(const QString& text, double width, double size, double minimum, bool bold,
-                  const QString& family = {}) {
-    QFont font = theme::font(size, bold);
-    if (!family.isEmpty()) {
-        font.setFamily(family);
-    }
-    while (size > minimum && QFontMetricsF(font).horizontalAdvance(text) > width) {
-        size -= 0.5;
-        font.setPointSizeF(size);
-    }
-    return font;
-}
-
-void drawShadowedText(QPainter& painter, const QRectF& box, int flags, const QString& text,
-                      const QColor& colour) {
-    painter.setPen(QColor(0, 0, 0, 200));
-    painter.drawText(box.translated(1, 1), flags, text);
-    painter.setPen(colour);
-    painter.drawText(box, flags, text);
-}
 
 CurrencyServices servicesFor(CurrencyUpdateView* view, const ScreenEffects& effects) {
     CurrencyServices services;
@@ -289,14 +270,16 @@ void CurrencyViewController::paintEvent(QPaintEvent* /*event*/) {
     const QRectF resultBox(14, panel.top() + 32, 236, 40);
     const QString helvetica = QStringLiteral("Helvetica");
     painter.setFont(fittingFont(number, numberBox.width(), 22, 10, false, helvetica));
-    drawShadowedText(painter, numberBox, Qt::AlignVCenter | Qt::AlignRight, number, kNumber);
+    drawShadowedText(painter, numberBox, Qt::AlignVCenter | Qt::AlignRight, number, kNumber, kShadow);
     painter.setFont(fittingFont(result, resultBox.width(), 30, 12, false, helvetica));
-    drawShadowedText(painter, resultBox, Qt::AlignVCenter | Qt::AlignRight, result, kResult);
+    drawShadowedText(painter, resultBox, Qt::AlignVCenter | Qt::AlignRight, result, kResult, kShadow);
     painter.setFont(theme::font(14, true));
     drawShadowedText(painter, QRectF(258, numberBox.top(), 52, numberBox.height()),
-                     Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(c.fromCurrency()), Qt::white);
+                     Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(c.fromCurrency()), Qt::white,
+                     kShadow);
     drawShadowedText(painter, QRectF(258, resultBox.top(), 52, resultBox.height()),
-                     Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(c.toCurrency()), Qt::white);
+                     Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(c.toCurrency()), Qt::white,
+                     kShadow);
 
     // The last-update line along the picker's lower edge.
     const QString updated = QString::fromStdString(c.updateDateLabel());

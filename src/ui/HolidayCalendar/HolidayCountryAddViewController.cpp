@@ -102,13 +102,7 @@ TableViewCell* HolidayCountryAddViewController::cellForRowAtIndexPath(TableView&
         m_model->rowAt(static_cast<std::size_t>(indexPath.section), static_cast<std::size_t>(indexPath.row));
     auto* cell = new CountryTableCell();
     cell->setObjectName(QString::fromLatin1(HolidayCountryAdd::kCellIdentifier));
-    cell->imageView()->setPixmap(imageNamed(QStringLiteral("icon_check.png")));
-    cell->imageView()->setScaledContents(true);
-    cell->imageView()->setVisible(row.checked);
-    cell->label()->setText(text(row.name));
-    QPalette pal = cell->label()->palette();
-    pal.setColor(QPalette::WindowText, row.wasFavorite ? theme::selection() : theme::primaryText());
-    cell->label()->setPalette(pal);
+    cell->showSelectionRow(text(row.name), row.checked, row.wasFavorite);
     return cell;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/AppServices.hpp"
 #include "Common/Documents.hpp"
+#include "Common/FittingFont.hpp"
 #include "Common/MyNumPadView.hpp"
 #include "Common/PreferenceStore.hpp"
 #include "Common/Theme.hpp"
@@ -27,28 +28,6 @@ constexpr int kPanelTop = kPickerTop + kPickerHeight;
 constexpr int kPanelHeight = 70;
 constexpr int kKeypadTop = kPanelTop + kPanelHeight;
 constexpr int kButtonsTop = kKeypadTop + MyNumPadView::kHeight;
-
-// The largest font from `size` down to `minimum` in which `text` fits `width`.
-QFont fittingFont(const QString& text, double width, double size, double minimum, bool bold,
-                  const QString& family = {}) {
-    QFont font = theme::font(size, bold);
-    if (!family.isEmpty()) {
-        font.setFamily(family);
-    }
-    while (size > minimum && QFontMetricsF(font).horizontalAdvance(text) > width) {
-        size -= 0.5;
-        font.setPointSizeF(size);
-    }
-    return font;
-}
-
-void drawShadowedText(QPainter& painter, const QRectF& box, int flags, const QString& text,
-                      const QColor& colour) {
-    painter.setPen(Qt::black);
-    painter.drawText(box.translated(1, 1), flags, text);
-    painter.setPen(colour);
-    painter.drawText(box, flags, text);
-}
 
 // The category captions share one size: the largest from 11 down to 7 points at which every caption fits
 // its button on one line, a long one narrowed to no less than 80 % of its width. A caption that still does
