@@ -185,10 +185,19 @@ void key(const QString& name, KeyKind kind, const std::function<void(QPainter&, 
         face = QColor(0, 122, 255);
         break;
     case KeyKind::None:
-        face = QColor(86, 92, 104);
         break;
     }
     const QRectF body(3, 2, 112, 96);
+    if (kind == KeyKind::None) {
+        // An unused key is an empty slot in the keypad's surface, not a key: a faint recess with no
+        // face and no shadow, so the eye skips it.
+        p.setPen(QPen(QColor(255, 255, 255, 18), 2));
+        p.setBrush(QColor(0, 0, 0, 34));
+        p.drawRoundedRect(body.adjusted(1, 1, -1, -1), 14, 14);
+        p.end();
+        save(image, name);
+        return;
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 70));
     p.drawRoundedRect(body.translated(0, 4), 14, 14);
