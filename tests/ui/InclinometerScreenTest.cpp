@@ -2,6 +2,7 @@
 // listens to the accelerometer at 0.05 s, and its buttons drive the faces, the lock and calibration.
 #include "Common/Accelerometer.hpp"
 #include "Common/AlertView.hpp"
+#include "Common/FittingFont.hpp"
 #include "Common/PhoneScreen.hpp"
 #include "Inclinometer/CalibrationView.hpp"
 #include "Inclinometer/Inclinometer.hpp"
@@ -97,6 +98,28 @@ private slots:
         QVERIFY(!navigation->isNavigationBarHidden());
         QCOMPARE(navigation->viewControllers().size(), std::size_t(1));
         QVERIFY(Accelerometer::shared().delegate() == nullptr);
+    }
+
+    // Titles and messages shrink to their room: a font set in pixels must still step down (the button
+    // titles once compared a point size that pixel-sized fonts do not have, and never shrank).
+    void longTextsShrinkToTheirRoom() {
+        const QString title = QStringLiteral("Schritt 1 kalibrieren");
+        const QFont shrunk = fittingFont(title, 90, 13, 8, true);
+        QVERIFY(shrunk.pixelSize() < 13);
+        QVERIFY(QFontMetricsF(shrunk).horizontalAdvance(title) <= 90 || shrunk.pixelSize() == 8);
+        QCOMPARE(fittingFont(QStringLiteral("Back"), 90, 13, 8, true).pixelSize(), 13);
+
+        const QSizeF box(292, 96);
+        const QString message =
+            QStringLiteral("Schritt 2: Drehen Sie das Gerät an derselben Stelle um eine halbe Drehung, "
+                           "weiter flach liegend. "
+                           "Halten Sie es ruhig und tippen Sie auf \u201eSchritt 2 kalibrieren\u201c.");
+        const QFont wrapped = fittingWrappedFont(message, box, 20, 9, false);
+        const QRectF needed =
+            QFontMetricsF(wrapped).boundingRect(QRectF(0, 0, box.width(), 1e6), Qt::TextWordWrap, message);
+        QVERIFY(wrapped.pixelSize() < 20);
+        QVERIFY(needed.height() <= box.height());
+        QCOMPARE(fittingWrappedFont(QStringLiteral("Step 2"), box, 13, 9, false).pixelSize(), 13);
     }
 };
 

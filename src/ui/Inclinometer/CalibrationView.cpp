@@ -1,10 +1,12 @@
 #include "CalibrationView.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/FittingFont.hpp"
 #include "LandscapePainter.hpp"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace vantro::ui {
 
@@ -22,10 +24,7 @@ void drawButton(QPainter& p, const QRectF& frame, const QString& image, const QS
         p.drawRoundedRect(frame, 8, 8);
     }
     p.setPen(Qt::white);
-    QFont font(QStringLiteral("Helvetica"));
-    font.setPointSizeF(14);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(fittingFont(title, frame.width() - 8, 14, 8, true, QStringLiteral("Helvetica")));
     p.drawText(frame, Qt::AlignCenter, title);
     p.restore();
 }
@@ -60,16 +59,17 @@ void CalibrationView::paintEvent(QPaintEvent*) {
     drawButton(p, calibrate2Frame(), QStringLiteral("bt_input.png"),
                localized("Calibrate2Button", kInclinometerTable), m_state.button2Enabled);
 
-    QFont font(QStringLiteral("Helvetica"));
-    font.setPointSizeF(13);
-    p.setFont(font);
     p.setPen(QColor(236, 238, 242));
     const QString first =
         localized(bubblePage ? "Calibrate1Msg" : "CalibrateSurface1Msg", kInclinometerTable);
     const QString second =
         localized(bubblePage ? "Calibrate2Msg" : "CalibrateSurface2Msg", kInclinometerTable);
-    p.drawText(QRectF(16, 56, 292, 116), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, first);
-    p.drawText(QRectF(16, 186, 292, 96), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, second);
+    // Each message shrinks (down to 9 points) until it fits its box, so long translations are not cut.
+    for (const auto& [box, text] :
+         {std::pair{QRectF(16, 56, 292, 116), first}, {QRectF(16, 186, 292, 96), second}}) {
+        p.setFont(fittingWrappedFont(text, box.size(), 13, 9, false, QStringLiteral("Helvetica")));
+        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+    }
 }
 
 void CalibrationView::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #include "InclinometerView.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/FittingFont.hpp"
 #include "Common/Theme.hpp"
 #include "LandscapePainter.hpp"
 
@@ -81,11 +82,7 @@ void InclinometerView::paintEvent(QPaintEvent*) {
         // Values at the top edge, their axis names just below them, clear of the circle.
         const auto value = [&p, right](const std::string& text, double y) {
             const QString shown = QString::fromStdString(text);
-            QFont font = theme::font(30, true);
-            while (font.pointSizeF() > 14 && QFontMetricsF(font).horizontalAdvance(shown) > 140) {
-                font.setPointSizeF(font.pointSizeF() - 1);
-            }
-            p.setFont(font);
+            p.setFont(fittingFont(shown, 140, 30, 14, true));
             p.drawText(QRectF(right - 140, y, 140, 50), Qt::AlignRight | Qt::AlignVCenter, shown);
         };
         value(m_state.readoutX, 40);

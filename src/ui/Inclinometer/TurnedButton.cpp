@@ -1,6 +1,7 @@
 #include "TurnedButton.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/FittingFont.hpp"
 #include "Common/Theme.hpp"
 #include "LandscapePainter.hpp"
 
@@ -44,12 +45,7 @@ void TurnedButton::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(frame, 8, 8);
     }
     p.setPen(Qt::white);
-    QFont font = theme::font(13, true);
-    const double available = frame.width() - 8;
-    while (font.pointSizeF() > 8 && QFontMetricsF(font).horizontalAdvance(m_title) > available) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
-    p.setFont(font);
+    p.setFont(fittingFont(m_title, frame.width() - 8, 13, 8, true));
     p.drawText(frame, Qt::AlignCenter, m_title);
 }
 
