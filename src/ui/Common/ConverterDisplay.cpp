@@ -64,7 +64,7 @@ void drawTitleStrip(QPainter& painter, const QRectF& strip, const QString& title
     painter.setFont(fittingFont(title, box.width(), 12, 8, false));
     painter.setPen(Qt::black);
     painter.drawText(box, Qt::AlignCenter,
-                     painter.fontMetrics().elidedText(title, Qt::ElideRight, box.width()));
+                     painter.fontMetrics().elidedText(title, Qt::ElideMiddle, box.width()));
 }
 
 void drawPickerFrame(QPainter& painter, const QRectF& picker) {

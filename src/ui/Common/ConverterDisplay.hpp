@@ -38,7 +38,8 @@ struct DisplayLayout {
 DisplayLayout layoutDisplay(const QRectF& panel, const DisplayTexts& texts);
 void drawDisplay(QPainter& painter, const DisplayLayout& layout);
 
-// The title in the system font 12, black, shrinking to 8 (cut short only past that) on the title picture.
+// The title in the system font 12, black, shrinking to 8 on the title picture; past that its middle is cut
+// out, so that the rate at its end stays readable.
 void drawTitleStrip(QPainter& painter, const QRectF& strip, const QString& title);
 
 // "picker_top.png" just above the picker's frame and "picker_bottom.png" just below it.
