@@ -11,7 +11,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <array>
 
 namespace vantro::ui {
 namespace {
@@ -32,9 +31,6 @@ constexpr double kCaptionTop = 31;
 constexpr double kCaptionHeight = 19;
 constexpr double kLargestCaption = 11;
 constexpr double kSmallestCaption = 9;
-
-constexpr std::array<const char*, kUnitCategoryCount> kButtonImages = {
-    "bt_area", "bt_length", "bt_pressure", "bt_temperature", "bt_volume", "bt_weight"};
 
 // A caption still too wide at the smallest size is narrowed to its button's width rather than cut.
 void drawCaption(QPainter& painter, const QRectF& box, const QString& caption) {
@@ -164,8 +160,7 @@ void UnitConverterViewController::paintEvent(QPaintEvent* /*event*/) {
         const QRectF button = categoryButtonRect(category);
         const bool on = !units.categoryButtonEnabled(category) || m_heldCategory == category;
         drawPicture(painter, button,
-                    QString::fromLatin1(kButtonImages[category]) +
-                        (on ? QStringLiteral("_on.png") : QStringLiteral(".png")));
+                    QString::fromStdString(UnitConverter::categoryButtonImage(category, on)));
         painter.setPen(on ? theme::accent() : QColor(214, 218, 226));
         drawCaption(painter,
                     QRectF(button.left(), button.top() + kCaptionTop, button.width(), kCaptionHeight),
