@@ -2,9 +2,12 @@
 // clears only the screen on top and only with the setting on, and the idle help's Dismiss sticks.
 #include "Common/Accelerometer.hpp"
 #include "Common/AlertView.hpp"
+#include "Common/DeviceContext.hpp"
 #include "Common/Documents.hpp"
 #include "Common/MyNumPadView.hpp"
 #include "Common/PickerView.hpp"
+#include "Common/StringTable.hpp"
+#include "Common/Theme.hpp"
 #include "Common/ToolScreenEffects.hpp"
 #include "PriceGrab/PriceCompareViewController.hpp"
 #include "PriceGrab/PriceComparison.hpp"
@@ -211,6 +214,41 @@ private slots:
         f.now += 1;
         shakeOnce();
         QCOMPARE(converter.numberField(), std::string("3"));
+    }
+
+    // The category titles share one size, the largest at which the longest fits its button: German
+    // "Temperatur" stays readable and whole. A touch that leaves its button before it is lifted changes
+    // nothing.
+    void unitCategoryTitlesShareOneSize() {
+        {
+            Fixture f;
+            ScopedDeviceContext german(DeviceContext::forLocale("de_DE"));
+            StringTable::reload();
+            auto* units = new UnitConverterViewController(nullptr, f.clock());
+            f.navigation.pushViewController(units, false);
+            QCOMPARE(units->converter().arrayOfTitles()[kUnitTemperature], std::string("Temperatur"));
+            const double size = units->categoryCaptionSize();
+            QVERIFY(size >= 9);
+            const QFontMetricsF metrics(theme::font(size));
+            const QFontMetricsF larger(theme::font(size + 0.5));
+            bool longestFitsOnlyJust = false;
+            for (std::size_t category = 0; category < kUnitCategoryCount; ++category) {
+                const QString title = QString::fromStdString(units->converter().arrayOfTitles()[category]);
+                const double room = UnitConverterViewController::categoryButtonRect(category).width();
+                QVERIFY2(metrics.horizontalAdvance(title) <= room, qPrintable(title));
+                longestFitsOnlyJust = longestFitsOnlyJust || larger.horizontalAdvance(title) > room;
+            }
+            QVERIFY(size == 11 || longestFitsOnlyJust);
+
+            const QPoint length =
+                UnitConverterViewController::categoryButtonRect(kUnitLength).center().toPoint();
+            QTest::mousePress(units, Qt::LeftButton, {}, length);
+            QTest::mouseRelease(
+                units, Qt::LeftButton, {},
+                UnitConverterViewController::categoryButtonRect(kUnitWeight).center().toPoint());
+            QCOMPARE(units->converter().currentUnit(), kUnitArea);
+        }
+        StringTable::reload();
     }
 };
 

@@ -1,8 +1,10 @@
 // Text on the dark tool screens: the largest font from `size` down to `minimum` points (in whole-point
 // steps) in which a text fits a width (or, wrapped, a box), the family the theme's unless one is given
-// ("Helvetica"); and text with a one-point shadow below right.
+// ("Helvetica"); the one size for captions side by side (the largest at which every caption fits its own
+// width); and text with a one-point shadow below right.
 //
 //     painter.setFont(fittingFont(title, 280, 13, 8, false));
+//     const double size = sharedFittingSize({{"Area", 53}, {"Temperature", 53}}, 11, 9, false);
 //     drawShadowedText(painter, box, Qt::AlignRight, number, amber);
 #pragma once
 
@@ -11,6 +13,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace vantro::ui {
 
@@ -45,6 +50,21 @@ inline QFont fittingWrappedFont(const QString& text, const QSizeF& box, double s
         font.setPixelSize(static_cast<int>(size + 0.5));
     }
     return font;
+}
+
+// Shrinks in half-point steps; at `minimum` some caption may still be too wide.
+inline double sharedFittingSize(const std::vector<std::pair<QString, double>>& captions, double size,
+                                double minimum, bool bold) {
+    const auto allFit = [&captions, bold](double pointSize) {
+        const QFontMetricsF metrics(theme::font(pointSize, bold));
+        return std::all_of(captions.begin(), captions.end(), [&metrics](const auto& caption) {
+            return metrics.horizontalAdvance(caption.first) <= caption.second;
+        });
+    };
+    while (size > minimum && !allFit(size)) {
+        size -= 0.5;
+    }
+    return size;
 }
 
 inline void drawShadowedText(QPainter& painter, const QRectF& box, int flags, const QString& text,

@@ -2,6 +2,7 @@
 
 #include "Common/AlertView.hpp"
 #include "Common/AppServices.hpp"
+#include "Common/ConverterDisplay.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/MyNumPadView.hpp"
 #include "Common/NavigationController.hpp"
@@ -16,18 +17,12 @@
 #include "CurrencyUpdatingAlert.hpp"
 
 #include <QFuture>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPromise>
 #include <QThreadPool>
 
 namespace vantro::ui {
 namespace {
-
-const QColor kNumber = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
-const QColor kShadow(0, 0, 0, 200);
-const QColor kResult = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
 
 constexpr int kTitleHeight = 20;
 constexpr int kPanelTop = kTitleHeight;
@@ -35,7 +30,7 @@ constexpr int kPanelHeight = 82;
 constexpr int kKeypadTop = kPanelTop + kPanelHeight;
 constexpr int kPickerTop = kKeypadTop + 161 - 8; // the keypad overlaps the picker's top edge
 constexpr int kUpdateLineHeight = 18;
-constexpr int kPickerHeight = 416 - kPickerTop - kUpdateLineHeight;
+constexpr int kPickerHeight = 416 - kPickerTop - static_cast<int>(kPickerFrameHeight) - kUpdateLineHeight;
 constexpr int kComponentWidth = 138;
 constexpr int kRowHeight = 36;
 
@@ -237,49 +232,19 @@ void CurrencyViewController::paintEvent(QPaintEvent* /*event*/) {
     const CurrencyConverter& c = *m_converter;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The background under the picker.
-    QLinearGradient background(0, 0, 0, height());
-    background.setColorAt(0, QColor(22, 44, 34));
-    background.setColorAt(1, QColor(8, 22, 16));
-    painter.fillRect(rect(), background);
-
-    // The title strip.
-    QLinearGradient strip(0, 0, 0, kTitleHeight);
-    strip.setColorAt(0, QColor(246, 247, 250));
-    strip.setColorAt(1, QColor(196, 202, 212));
-    painter.fillRect(QRectF(0, 0, theme::kScreenWidth, kTitleHeight), strip);
-    const QString title = QString::fromStdString(c.currencyTitle());
-    painter.setFont(fittingFont(title, 312, 12, 8, false));
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(4, 0, 312, kTitleHeight), Qt::AlignCenter,
-                     painter.fontMetrics().elidedText(title, Qt::ElideRight, 312));
-
-    // The amount and the result.
-    const QRectF panel(6, kPanelTop + 4, 308, kPanelHeight - 8);
-    QLinearGradient glass(0, panel.top(), 0, panel.bottom());
-    glass.setColorAt(0, QColor(44, 48, 56));
-    glass.setColorAt(1, QColor(10, 11, 14));
-    QPainterPath panelPath;
-    panelPath.addRoundedRect(panel, 8, 8);
-    painter.fillPath(panelPath, glass);
-    painter.setPen(QPen(QColor(90, 96, 110), 1));
-    painter.drawPath(panelPath);
-    const QString number = QString::fromStdString(c.numberField());
-    const QString result = QString::fromStdString(c.resultField());
-    const QRectF numberBox(14, panel.top() + 2, 236, 30);
-    const QRectF resultBox(14, panel.top() + 32, 236, 40);
-    const QString helvetica = QStringLiteral("Helvetica");
-    painter.setFont(fittingFont(number, numberBox.width(), 22, 10, false, helvetica));
-    drawShadowedText(painter, numberBox, Qt::AlignVCenter | Qt::AlignRight, number, kNumber, kShadow);
-    painter.setFont(fittingFont(result, resultBox.width(), 30, 12, false, helvetica));
-    drawShadowedText(painter, resultBox, Qt::AlignVCenter | Qt::AlignRight, result, kResult, kShadow);
-    painter.setFont(theme::font(14, true));
-    drawShadowedText(painter, QRectF(258, numberBox.top(), 52, numberBox.height()),
-                     Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(c.fromCurrency()), Qt::white,
-                     kShadow);
-    drawShadowedText(painter, QRectF(258, resultBox.top(), 52, resultBox.height()),
-                     Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(c.toCurrency()), Qt::white,
-                     kShadow);
+    painter.fillRect(rect(), Qt::black);
+    drawPicture(painter, QRectF(0, kTitleHeight, theme::kScreenWidth, theme::kContentHeight - kTitleHeight),
+                QStringLiteral("bg_currency.png"));
+    drawTitleStrip(painter, QRectF(0, 0, theme::kScreenWidth, kTitleHeight),
+                   QString::fromStdString(c.currencyTitle()));
+    drawDisplay(
+        painter,
+        layoutDisplay(QRectF(0, kPanelTop, theme::kScreenWidth, kPanelHeight),
+                      {QString::fromStdString(c.numberField()), QString::fromStdString(c.fromCurrency()),
+                       QString::fromStdString(c.resultField()), QString::fromStdString(c.toCurrency())}));
+    if (m_picker != nullptr) {
+        drawPickerFrame(painter, m_picker->geometry());
+    }
 
     // The last-update line along the picker's lower edge.
     const QString updated = QString::fromStdString(c.updateDateLabel());

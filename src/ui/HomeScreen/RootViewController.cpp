@@ -4,6 +4,7 @@
 #include "Common/AlertView.hpp"
 #include "Common/AppPreferenceKeys.hpp"
 #include "Common/AppServices.hpp"
+#include "Common/FittingFont.hpp"
 #include "Common/PhoneScreen.hpp"
 #include "Common/PreferenceStore.hpp"
 #include "Common/Reachability.hpp"
@@ -92,17 +93,11 @@ void LauncherButton::paintEvent(QPaintEvent*) {
 double LauncherButton::fittingCaptionSize(const std::vector<LauncherButton*>& buttons) {
     // Captions side by side look alike: they share the largest size at which the longest fits, shrinking
     // a little rather than being cut short.
-    double size = kLargestCaptionSize;
-    auto allFit = [&buttons](double pointSize) {
-        const QFontMetricsF metrics(theme::font(pointSize, true));
-        return std::all_of(buttons.begin(), buttons.end(), [&metrics](const LauncherButton* button) {
-            return metrics.horizontalAdvance(button->m_caption) <= button->width();
-        });
-    };
-    while (size > kSmallestCaptionSize && !allFit(size)) {
-        size -= 0.5;
+    std::vector<std::pair<QString, double>> captions;
+    for (const LauncherButton* button : buttons) {
+        captions.emplace_back(button->m_caption, button->width());
     }
-    return size;
+    return sharedFittingSize(captions, kLargestCaptionSize, kSmallestCaptionSize, true);
 }
 
 void LauncherButton::setCaptionSize(double pointSize) {

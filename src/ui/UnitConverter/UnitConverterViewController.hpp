@@ -8,6 +8,7 @@
 #include "Common/ViewController.hpp"
 
 #include <memory>
+#include <optional>
 
 namespace vantro {
 class UnitConverter;
@@ -33,6 +34,8 @@ public:
     ShakeToClear& shakeToClear() { return m_keypad->shakeToClear(); }
     // The category button's frame in the screen's coordinates.
     static QRectF categoryButtonRect(std::size_t category);
+    // The one size of the category titles: the largest (11 down to 9 points) at which each fits its button.
+    double categoryCaptionSize() const;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -45,17 +48,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // Shows the converter's category, rows and texts.
     void refresh(bool animated);
+    // The enabled category button under a point, if any.
+    std::optional<std::size_t> categoryButtonAt(QPointF point) const;
 
     KeypadToolScreen* m_keypad;
     std::unique_ptr<UnitConverter> m_converter;
     PickerView* m_picker = nullptr;
     MyNumPadView* m_numPad = nullptr;
     std::size_t m_shownCategory = 0;
+    std::optional<std::size_t> m_heldCategory; // the button held down, shown "on" until released
 };
 
 } // namespace vantro::ui

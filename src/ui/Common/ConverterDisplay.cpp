@@ -1,0 +1,88 @@
+#include "ConverterDisplay.hpp"
+
+#include "AppServices.hpp"
+#include "FittingFont.hpp"
+#include "Theme.hpp"
+
+#include <algorithm>
+
+namespace vantro::ui {
+namespace {
+
+const QColor kNumber = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
+const QColor kResult = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
+
+constexpr double kMargin = 10;        // between the panel's edges and the texts
+constexpr double kGap = 6;            // between a number and its unit
+constexpr double kWidestUnit = 120;   // the unit column grows up to this width, then the unit shrinks
+constexpr double kNumberShare = 0.43; // of the panel's height, the rest is the result's
+
+} // namespace
+
+DisplayLayout layoutDisplay(const QRectF& panel, const DisplayTexts& texts) {
+    DisplayLayout layout;
+    layout.texts = texts;
+    const QFontMetricsF unitMetrics(theme::font(14, true));
+    const QString& widerUnit =
+        unitMetrics.horizontalAdvance(texts.numberUnit) >= unitMetrics.horizontalAdvance(texts.resultUnit)
+            ? texts.numberUnit
+            : texts.resultUnit;
+    const double unitWidth = std::min(kWidestUnit, unitMetrics.horizontalAdvance(widerUnit));
+    layout.unitFont = fittingFont(widerUnit, unitWidth, 14, 9, true);
+
+    const QRectF inner = panel.adjusted(kMargin, 3, -kMargin, -3);
+    const double numberHeight = inner.height() * kNumberShare;
+    const double columnWidth = inner.width() - unitWidth - kGap;
+    layout.numberBox = QRectF(inner.left(), inner.top(), columnWidth, numberHeight);
+    layout.resultBox =
+        QRectF(inner.left(), inner.top() + numberHeight, columnWidth, inner.height() - numberHeight);
+    const double unitLeft = inner.right() - unitWidth;
+    layout.numberUnitBox = QRectF(unitLeft, layout.numberBox.top(), unitWidth, layout.numberBox.height());
+    layout.resultUnitBox = QRectF(unitLeft, layout.resultBox.top(), unitWidth, layout.resultBox.height());
+
+    const QString helvetica = QStringLiteral("Helvetica");
+    layout.numberFont = fittingFont(texts.number, columnWidth, 22, 10, false, helvetica);
+    layout.resultFont = fittingFont(texts.result, columnWidth, 30, 12, false, helvetica);
+    return layout;
+}
+
+void drawDisplay(QPainter& painter, const DisplayLayout& layout) {
+    const int right = Qt::AlignVCenter | Qt::AlignRight;
+    const int left = Qt::AlignVCenter | Qt::AlignLeft;
+    painter.setFont(layout.numberFont);
+    drawShadowedText(painter, layout.numberBox, right, layout.texts.number, kNumber);
+    painter.setFont(layout.resultFont);
+    drawShadowedText(painter, layout.resultBox, right, layout.texts.result, kResult);
+    painter.setFont(layout.unitFont);
+    drawShadowedText(painter, layout.numberUnitBox, left, layout.texts.numberUnit, Qt::white);
+    drawShadowedText(painter, layout.resultUnitBox, left, layout.texts.resultUnit, Qt::white);
+}
+
+void drawTitleStrip(QPainter& painter, const QRectF& strip, const QString& title) {
+    drawPicture(painter, strip, QStringLiteral("bg_title.png"));
+    const QRectF box = strip.adjusted(6, 0, -6, 0);
+    painter.setFont(fittingFont(title, box.width(), 12, 8, false));
+    painter.setPen(Qt::black);
+    painter.drawText(box, Qt::AlignCenter,
+                     painter.fontMetrics().elidedText(title, Qt::ElideMiddle, box.width()));
+}
+
+void drawPickerFrame(QPainter& painter, const QRectF& picker) {
+    drawPicture(painter,
+                QRectF(picker.left(), picker.top() - kPickerFrameHeight, picker.width(), kPickerFrameHeight),
+                QStringLiteral("picker_top.png"));
+    drawPicture(painter, QRectF(picker.left(), picker.bottom(), picker.width(), kPickerFrameHeight),
+                QStringLiteral("picker_bottom.png"));
+}
+
+void drawPicture(QPainter& painter, const QRectF& box, const QString& name) {
+    const QPixmap picture = imageNamed(name);
+    if (!picture.isNull()) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(box, picture, QRectF(picture.rect()));
+        painter.restore();
+    }
+}
+
+} // namespace vantro::ui

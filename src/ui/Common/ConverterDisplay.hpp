@@ -1,0 +1,52 @@
+// What the currency and unit converters look alike in: the title strip on "bg_title.png", the display
+// panel with the typed number over the result, each followed by its unit, and the frame pieces
+// "picker_top.png" and "picker_bottom.png" above and below the two-wheel picker.
+//
+//     drawTitleStrip(painter, QRectF(0, 0, 320, 15), title);
+//     drawPicture(painter, panel, QStringLiteral("bg_currency.png"));
+//     drawDisplay(painter, layoutDisplay(panel, {number, fromUnit, result, toUnit}));
+//     drawPickerFrame(painter, picker->geometry());
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+namespace vantro::ui {
+
+struct DisplayTexts {
+    QString number;
+    QString numberUnit;
+    QString result;
+    QString resultUnit;
+};
+
+// Where and in which fonts the panel's four texts go. The number and the result are right-aligned in
+// one column; their units share the column to the right, wide enough for the longer one.
+struct DisplayLayout {
+    DisplayTexts texts;
+    QRectF numberBox;
+    QRectF resultBox;
+    QRectF numberUnitBox;
+    QRectF resultUnitBox;
+    QFont numberFont; // "Helvetica" 22, smaller for a number too long for its box
+    QFont resultFont; // "Helvetica" 30, smaller likewise
+    QFont unitFont;   // bold 14, smaller only for a unit wider than its column may grow
+};
+
+DisplayLayout layoutDisplay(const QRectF& panel, const DisplayTexts& texts);
+void drawDisplay(QPainter& painter, const DisplayLayout& layout);
+
+// The title in the system font 12, black, shrinking to 8 on the title picture; past that its middle is cut
+// out, so that the rate at its end stays readable.
+void drawTitleStrip(QPainter& painter, const QRectF& strip, const QString& title);
+
+// "picker_top.png" just above the picker's frame and "picker_bottom.png" just below it.
+void drawPickerFrame(QPainter& painter, const QRectF& picker);
+inline constexpr double kPickerFrameHeight = 8;
+
+// A picture stretched over a box (nothing when the picture is missing).
+void drawPicture(QPainter& painter, const QRectF& box, const QString& name);
+
+} // namespace vantro::ui
