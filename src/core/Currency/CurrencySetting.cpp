@@ -11,12 +11,12 @@ std::string CurrencySetting::rowText(std::size_t row) const {
                                     : std::string();
 }
 
-bool CurrencySetting::canEditRow(std::size_t row) const {
+bool CurrencySetting::canDeleteRow(std::size_t row) const {
     return row < m_favorites.size() && m_favorites.size() > kMinimumFavorites;
 }
 
 bool CurrencySetting::deleteRow(std::size_t row) {
-    if (!canEditRow(row)) {
+    if (!canDeleteRow(row)) {
         return false;
     }
     m_favorites.erase(m_favorites.begin() + static_cast<std::ptrdiff_t>(row));

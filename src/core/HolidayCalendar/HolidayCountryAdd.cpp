@@ -169,17 +169,23 @@ HolidayCountryRow HolidayCountryAdd::rowAt(std::size_t section, std::size_t row)
     return content;
 }
 
-void HolidayCountryAdd::didSelectRow(std::size_t section, std::size_t row) {
+ChecklistRow HolidayCountryAdd::checklistRow(std::size_t section, std::size_t row) const {
+    HolidayCountryRow content = rowAt(section, row);
+    return {std::move(content.name), content.checked, content.wasFavorite};
+}
+
+bool HolidayCountryAdd::didSelectRow(std::size_t section, std::size_t row) {
     const std::optional<std::string> name = nameAt(section, row);
     if (!name) {
-        return;
+        return false;
     }
     const long index = m_countryArray.indexOfName(*name);
     if (index == NationNamesForHoliday::kNotFound) {
-        return;
+        return false;
     }
     std::string& tick = m_checked[static_cast<std::size_t>(index)];
     tick = tick == "YES" ? "NO" : "YES";
+    return true;
 }
 
 void HolidayCountryAdd::save() {

@@ -15,6 +15,10 @@ HolidayCountrySetting::HolidayCountrySetting(std::vector<std::string>& favoriteI
     }
 }
 
+std::string HolidayCountrySetting::rowText(std::size_t row) const {
+    return row < m_favorites.size() ? m_favorites[row] : std::string();
+}
+
 bool HolidayCountrySetting::canDeleteRow(std::size_t row) const {
     return row < m_favorites.size() && m_favorites.size() != 1;
 }
