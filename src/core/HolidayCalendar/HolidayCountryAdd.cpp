@@ -2,9 +2,9 @@
 
 #include "Common/PropertyList.hpp"
 #include "Common/Resources.hpp"
+#include "Common/TextSearch.hpp"
 
 #include <algorithm>
-#include <unicode/unistr.h>
 
 namespace vantro {
 
@@ -12,13 +12,6 @@ namespace {
 
 bool contains(const std::vector<std::string>& list, std::string_view text) {
     return std::find(list.begin(), list.end(), text) != list.end();
-}
-
-icu::UnicodeString folded(std::string_view text) {
-    icu::UnicodeString s =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    s.foldCase();
-    return s;
 }
 
 } // namespace
@@ -87,10 +80,9 @@ HolidayCountryAdd HolidayCountryAdd::setUpDisplayList(std::vector<std::string>& 
 void HolidayCountryAdd::searchBarTextDidChange(std::string text) {
     m_searchText = std::move(text);
     m_filtered.clear();
-    const icu::UnicodeString needle = folded(m_searchText);
     for (const HolidayDisplaySection& section : m_displayList) {
         for (const std::string& name : section.countries) {
-            if (folded(name).indexOf(needle) >= 0) {
+            if (containsIgnoringCase(name, m_searchText)) {
                 m_filtered.push_back(name);
             }
         }
