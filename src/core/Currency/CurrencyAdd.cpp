@@ -118,6 +118,11 @@ CurrencyAddRow CurrencyAdd::rowAt(std::size_t section, std::size_t row) const {
     return content;
 }
 
+ChecklistRow CurrencyAdd::checklistRow(std::size_t section, std::size_t row) const {
+    CurrencyAddRow content = rowAt(section, row);
+    return {std::move(content.text), content.checked, content.isFavorite};
+}
+
 bool CurrencyAdd::didSelectRow(std::size_t section, std::size_t row) {
     const auto index = getIndexOfCurrencyCode(section, row);
     if (!index) {

@@ -12,6 +12,7 @@
 //     add.save();
 #pragma once
 
+#include "Common/CatalogueChecklist.hpp"
 #include "Common/ScreenEffects.hpp"
 #include "CurrencyCatalogue.hpp"
 #include "CurrencyEntry.hpp"
@@ -30,7 +31,7 @@ struct CurrencyAddRow {
     bool isFavorite = false; // the code is in the favourite list: drawn in blue
 };
 
-class CurrencyAdd {
+class CurrencyAdd : public CatalogueChecklist {
 public:
     // `favorites` must outlive this object.
     CurrencyAdd(CurrencyList& favorites, CurrencyCatalogue catalogue,
@@ -45,28 +46,29 @@ public:
 
     // --- search ---
     bool inSearchMode() const { return m_inSearch && !m_searchText.empty(); }
-    void searchBarTextDidBeginEditing() { m_inSearch = true; }
-    void searchBarTextDidChange(std::string text);
-    void searchBarCancelButtonClicked();
+    void searchBarTextDidBeginEditing() override { m_inSearch = true; }
+    void searchBarTextDidChange(std::string text) override;
+    void searchBarCancelButtonClicked() override;
     const std::vector<std::string>& filteredListContent() const { return m_filteredListContent; }
 
     // --- table ---
-    std::size_t numberOfSections() const;
-    std::size_t numberOfRowsInSection(std::size_t section) const;
-    std::string titleForHeaderInSection(std::size_t section) const;
-    std::vector<std::string> sectionIndexTitles() const;
-    std::size_t sectionForSectionIndexTitle(std::string_view title, std::size_t index) const;
+    std::size_t numberOfSections() const override;
+    std::size_t numberOfRowsInSection(std::size_t section) const override;
+    std::string titleForHeaderInSection(std::size_t section) const override;
+    std::vector<std::string> sectionIndexTitles() const override;
+    std::size_t sectionForSectionIndexTitle(std::string_view title, std::size_t index) const override;
     CurrencyAddRow rowAt(std::size_t section, std::size_t row) const;
+    ChecklistRow checklistRow(std::size_t section, std::size_t row) const override;
     // Flips the row's mark; false when the mark had to stay (the alert was shown) or the row has no
     // catalogue currency.
-    bool didSelectRow(std::size_t section, std::size_t row);
+    bool didSelectRow(std::size_t section, std::size_t row) override;
 
     // Catalogue row of a code, position in the favourite list, catalogue row of a table position.
     std::optional<std::size_t> getIndexOfCurrencyCodeInAll(std::string_view code) const;
     std::optional<std::size_t> getIndexFromFavorites(std::string_view code) const;
     std::optional<std::size_t> getIndexOfCurrencyCode(std::size_t section, std::size_t row) const;
 
-    void save();
+    void save() override;
 
 private:
     std::optional<std::string> codeAt(std::size_t section, std::size_t row) const;

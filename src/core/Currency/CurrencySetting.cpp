@@ -1,5 +1,7 @@
 #include "CurrencySetting.hpp"
 
+#include "Common/ListOrder.hpp"
+
 namespace vantro {
 
 std::string currencyRowText(const std::string& code, const std::string& name) {
@@ -11,12 +13,12 @@ std::string CurrencySetting::rowText(std::size_t row) const {
                                     : std::string();
 }
 
-bool CurrencySetting::canEditRow(std::size_t row) const {
+bool CurrencySetting::canDeleteRow(std::size_t row) const {
     return row < m_favorites.size() && m_favorites.size() > kMinimumFavorites;
 }
 
 bool CurrencySetting::deleteRow(std::size_t row) {
-    if (!canEditRow(row)) {
+    if (!canDeleteRow(row)) {
         return false;
     }
     m_favorites.erase(m_favorites.begin() + static_cast<std::ptrdiff_t>(row));
@@ -24,13 +26,7 @@ bool CurrencySetting::deleteRow(std::size_t row) {
 }
 
 bool CurrencySetting::moveRow(std::size_t from, std::size_t to) {
-    if (from >= m_favorites.size() || to >= m_favorites.size()) {
-        return false;
-    }
-    CurrencyEntry moved = m_favorites[from];
-    m_favorites.erase(m_favorites.begin() + static_cast<std::ptrdiff_t>(from));
-    m_favorites.insert(m_favorites.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
-    return true;
+    return moveElement(m_favorites, from, to);
 }
 
 } // namespace vantro

@@ -8,6 +8,7 @@
 //     setting.moveRow(3, 0);
 #pragma once
 
+#include "Common/ArrangeList.hpp"
 #include "CurrencyEntry.hpp"
 
 #include <cstddef>
@@ -15,7 +16,7 @@
 
 namespace vantro {
 
-class CurrencySetting {
+class CurrencySetting : public ArrangeList {
 public:
     static constexpr std::size_t kMinimumFavorites = 2;
 
@@ -23,15 +24,15 @@ public:
     explicit CurrencySetting(CurrencyList& favorites) : m_favorites(favorites) {}
 
     CurrencyList& myFavoriteCodes() { return m_favorites; }
-    std::size_t numberOfRows() const { return m_favorites.size(); }
+    std::size_t numberOfRows() const override { return m_favorites.size(); }
     // "%s : %s" with the code and the name; empty out of range.
-    std::string rowText(std::size_t row) const;
+    std::string rowText(std::size_t row) const override;
     // Whether the table offers delete controls (on every row alike).
-    bool canEditRow(std::size_t row) const;
+    bool canDeleteRow(std::size_t row) const override;
     // False (and nothing changes) when the row cannot be deleted.
-    bool deleteRow(std::size_t row);
+    bool deleteRow(std::size_t row) override;
     // Takes the entry out at `from` and inserts it at `to`.
-    bool moveRow(std::size_t from, std::size_t to);
+    bool moveRow(std::size_t from, std::size_t to) override;
 
 private:
     CurrencyList& m_favorites;

@@ -2,9 +2,9 @@
 
 #include "Common/PropertyList.hpp"
 #include "Common/Resources.hpp"
+#include "Common/TextSearch.hpp"
 
 #include <algorithm>
-#include <unicode/unistr.h>
 
 namespace vantro {
 
@@ -12,13 +12,6 @@ namespace {
 
 bool contains(const std::vector<std::string>& list, std::string_view text) {
     return std::find(list.begin(), list.end(), text) != list.end();
-}
-
-icu::UnicodeString folded(std::string_view text) {
-    icu::UnicodeString s =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    s.foldCase();
-    return s;
 }
 
 } // namespace
@@ -87,10 +80,9 @@ HolidayCountryAdd HolidayCountryAdd::setUpDisplayList(std::vector<std::string>& 
 void HolidayCountryAdd::searchBarTextDidChange(std::string text) {
     m_searchText = std::move(text);
     m_filtered.clear();
-    const icu::UnicodeString needle = folded(m_searchText);
     for (const HolidayDisplaySection& section : m_displayList) {
         for (const std::string& name : section.countries) {
-            if (folded(name).indexOf(needle) >= 0) {
+            if (containsIgnoringCase(name, m_searchText)) {
                 m_filtered.push_back(name);
             }
         }
@@ -169,17 +161,23 @@ HolidayCountryRow HolidayCountryAdd::rowAt(std::size_t section, std::size_t row)
     return content;
 }
 
-void HolidayCountryAdd::didSelectRow(std::size_t section, std::size_t row) {
+ChecklistRow HolidayCountryAdd::checklistRow(std::size_t section, std::size_t row) const {
+    HolidayCountryRow content = rowAt(section, row);
+    return {std::move(content.name), content.checked, content.wasFavorite};
+}
+
+bool HolidayCountryAdd::didSelectRow(std::size_t section, std::size_t row) {
     const std::optional<std::string> name = nameAt(section, row);
     if (!name) {
-        return;
+        return false;
     }
     const long index = m_countryArray.indexOfName(*name);
     if (index == NationNamesForHoliday::kNotFound) {
-        return;
+        return false;
     }
     std::string& tick = m_checked[static_cast<std::size_t>(index)];
     tick = tick == "YES" ? "NO" : "YES";
+    return true;
 }
 
 void HolidayCountryAdd::save() {

@@ -14,6 +14,7 @@
 //     add.save();                                      // favorites: "USA", "Japan"
 #pragma once
 
+#include "Common/CatalogueChecklist.hpp"
 #include "HolidayCalendar/NationNamesForHoliday.hpp"
 
 #include <cstddef>
@@ -43,7 +44,7 @@ struct HolidayCountryRow {
     bool wasFavorite = false; // chosen when the screen opened: drawn in blue
 };
 
-class HolidayCountryAdd {
+class HolidayCountryAdd : public CatalogueChecklist {
 public:
     static constexpr const char* kCellIdentifier = "HolidayTableCountryCell";
 
@@ -56,25 +57,26 @@ public:
 
     bool inSearchMode() const { return m_inSearch && !m_searchText.empty(); }
     const std::string& searchText() const { return m_searchText; }
-    void searchBarTextDidBeginEditing() { m_inSearch = true; }
-    void searchBarTextDidChange(std::string text);
-    void searchBarCancelButtonClicked();
+    void searchBarTextDidBeginEditing() override { m_inSearch = true; }
+    void searchBarTextDidChange(std::string text) override;
+    void searchBarCancelButtonClicked() override;
     const std::vector<std::string>& filteredListContent() const { return m_filtered; }
 
-    std::size_t numberOfSections() const;
-    std::size_t numberOfRowsInSection(std::size_t section) const;
-    std::string titleForHeaderInSection(std::size_t section) const;
-    std::vector<std::string> sectionIndexTitles() const;
-    std::size_t sectionForSectionIndexTitle(std::string_view title, std::size_t index) const;
+    std::size_t numberOfSections() const override;
+    std::size_t numberOfRowsInSection(std::size_t section) const override;
+    std::string titleForHeaderInSection(std::size_t section) const override;
+    std::vector<std::string> sectionIndexTitles() const override;
+    std::size_t sectionForSectionIndexTitle(std::string_view title, std::size_t index) const override;
     HolidayCountryRow rowAt(std::size_t section, std::size_t row) const;
-    // Flips the tick of the row's country.
-    void didSelectRow(std::size_t section, std::size_t row);
+    ChecklistRow checklistRow(std::size_t section, std::size_t row) const override;
+    // Flips the tick of the row's country; false when the row names no catalogue country.
+    bool didSelectRow(std::size_t section, std::size_t row) override;
 
     // "YES" / "NO" per catalogue index.
     const std::vector<std::string>& checked() const { return m_checked; }
     // Applies the ticks to the names list: unticked names leave it, newly ticked ones are appended in
     // catalogue order.
-    void save();
+    void save() override;
 
 private:
     std::optional<std::string> nameAt(std::size_t section, std::size_t row) const;

@@ -1,5 +1,6 @@
 #include "HolidayCalendar/HolidayCountrySetting.hpp"
 
+#include "Common/ListOrder.hpp"
 #include "HolidayCalendar/HolidayNationList.hpp"
 
 namespace vantro {
@@ -15,6 +16,10 @@ HolidayCountrySetting::HolidayCountrySetting(std::vector<std::string>& favoriteI
     }
 }
 
+std::string HolidayCountrySetting::rowText(std::size_t row) const {
+    return row < m_favorites.size() ? m_favorites[row] : std::string();
+}
+
 bool HolidayCountrySetting::canDeleteRow(std::size_t row) const {
     return row < m_favorites.size() && m_favorites.size() != 1;
 }
@@ -28,13 +33,7 @@ bool HolidayCountrySetting::deleteRow(std::size_t row) {
 }
 
 bool HolidayCountrySetting::moveRow(std::size_t from, std::size_t to) {
-    if (from >= m_favorites.size() || to >= m_favorites.size()) {
-        return false;
-    }
-    std::string name = std::move(m_favorites[from]);
-    m_favorites.erase(m_favorites.begin() + static_cast<std::ptrdiff_t>(from));
-    m_favorites.insert(m_favorites.begin() + static_cast<std::ptrdiff_t>(to), std::move(name));
-    return true;
+    return moveElement(m_favorites, from, to);
 }
 
 void HolidayCountrySetting::setEditing(bool editing) {

@@ -11,6 +11,7 @@
 //     setting.setEditing(false);                       // nations: "79", "81"
 #pragma once
 
+#include "Common/ArrangeList.hpp"
 #include "HolidayCalendar/NationNamesForHoliday.hpp"
 
 #include <cstddef>
@@ -19,7 +20,7 @@
 
 namespace vantro {
 
-class HolidayCountrySetting {
+class HolidayCountrySetting : public ArrangeList {
 public:
     // `favoriteIDs` is the holiday list's nation list; it must outlive this object.
     explicit HolidayCountrySetting(std::vector<std::string>& favoriteIDs, holidays::TextLookup lookup = {});
@@ -28,17 +29,19 @@ public:
     std::vector<std::string>& favorites() { return m_favorites; }
     const std::vector<std::string>& favorites() const { return m_favorites; }
 
-    std::size_t numberOfRows() const { return m_favorites.size(); }
+    std::size_t numberOfRows() const override { return m_favorites.size(); }
+    // The row's name; empty out of range.
+    std::string rowText(std::size_t row) const override;
     // The last remaining row cannot be deleted.
-    bool canDeleteRow(std::size_t row) const;
+    bool canDeleteRow(std::size_t row) const override;
     // False (and nothing changes) when the row cannot be deleted.
-    bool deleteRow(std::size_t row);
+    bool deleteRow(std::size_t row) override;
     // Moves a row as the table's reorder control does: removed at `from`, inserted at `to`.
-    bool moveRow(std::size_t from, std::size_t to);
+    bool moveRow(std::size_t from, std::size_t to) override;
 
     bool isEditing() const { return m_editing; }
     // Leaving editing (Done) stores the names' catalogue indexes, in order, into the nation list.
-    void setEditing(bool editing);
+    void setEditing(bool editing) override;
 
 private:
     std::vector<std::string>& m_favoriteIDs;

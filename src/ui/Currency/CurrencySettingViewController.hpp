@@ -3,42 +3,29 @@
 // back to the converter, which saves the list. The rules live in `CurrencySetting`.
 #pragma once
 
-#include "Common/TableView.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/ArrangeListViewController.hpp"
 #include "Currency/CurrencySetting.hpp"
 
 namespace vantro::ui {
 
-class CurrencySettingViewController : public ViewController,
-                                      public TableViewDataSource,
-                                      public TableViewDelegate {
+class CurrencySettingViewController : public ArrangeListViewController {
     Q_OBJECT
 
 public:
     // `favorites` is the converter's list; it outlives this screen.
     explicit CurrencySettingViewController(CurrencyList& favorites);
 
-    void viewDidLoad() override;
-    void viewDidAppear(bool animated) override;
-    void setEditing(bool editing, bool animated);
     // The Add button: the add screen on the favourite list.
-    void addCurrency();
+    void addCurrency() { pushAddScreen(); }
 
     CurrencySetting& model() { return m_model; }
-    TableView* tableView() const { return m_tableView; }
 
-    int numberOfRowsInSection(TableView& table, int section) override;
-    TableViewCell* cellForRowAtIndexPath(TableView& table, IndexPath indexPath) override;
-    bool canEditRowAtIndexPath(TableView& table, IndexPath indexPath) override;
-    void commitDeleteForRowAtIndexPath(TableView& table, IndexPath indexPath) override;
-    bool canMoveRowAtIndexPath(TableView& table, IndexPath indexPath) override;
-    void moveRowAtIndexPath(TableView& table, IndexPath from, IndexPath to) override;
-    bool willSelectRowAtIndexPath(TableView& table, IndexPath indexPath) override;
+protected:
+    ArrangeList& arrangeList() override { return m_model; }
+    ViewController* createAddScreen() override;
 
 private:
     CurrencySetting m_model;
-    TableView* m_tableView = nullptr;
-    bool m_editing = true;
 };
 
 } // namespace vantro::ui

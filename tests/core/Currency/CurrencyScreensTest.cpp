@@ -35,9 +35,9 @@ TEST(CurrencySettingTest, NeverBelowTwoAndMovesInPlace) {
     CurrencyList list = {entry("USD", 1.0, {}, "US Dollar"), entry("EUR", 0.9), entry("JPY", 150.0)};
     CurrencySetting setting(list);
     EXPECT_EQ(setting.rowText(0), "USD : US Dollar");
-    EXPECT_TRUE(setting.canEditRow(1));
+    EXPECT_TRUE(setting.canDeleteRow(1));
     EXPECT_TRUE(setting.deleteRow(1));
-    EXPECT_FALSE(setting.canEditRow(0));
+    EXPECT_FALSE(setting.canDeleteRow(0));
     EXPECT_FALSE(setting.deleteRow(0));
     EXPECT_EQ(codes(list), (std::vector<std::string>{"USD", "JPY"}));
     EXPECT_TRUE(setting.moveRow(1, 0));
