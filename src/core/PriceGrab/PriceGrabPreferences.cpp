@@ -27,12 +27,13 @@ void PriceGrabPreferences::registerDefaults() {
 PriceGrabSavedValues PriceGrabPreferences::read() const {
     if (m_store == nullptr) {
         const std::string zero = getZeroString();
-        return {zero, zero, zero, zero, zero, zero, zero};
+        return {zero, zero, zero, zero, zero, zero, zero, {}};
     }
-    return {m_store->stringForKey(kSavedValuePriceA),     m_store->stringForKey(kSavedValuePriceB),
-            m_store->stringForKey(kSavedValueSizeA),      m_store->stringForKey(kSavedValueSizeB),
-            m_store->stringForKey(kSavedValueUnitPriceA), m_store->stringForKey(kSavedValueUnitPriceB),
-            m_store->stringForKey(kSavedValueCompare)};
+    return {
+        m_store->stringForKey(kSavedValuePriceA),     m_store->stringForKey(kSavedValuePriceB),
+        m_store->stringForKey(kSavedValueSizeA),      m_store->stringForKey(kSavedValueSizeB),
+        m_store->stringForKey(kSavedValueUnitPriceA), m_store->stringForKey(kSavedValueUnitPriceB),
+        m_store->stringForKey(kSavedValueCompare),    m_store->stringForKey(kPriceGrabDefaultsLastLocale)};
 }
 
 void PriceGrabPreferences::save(const PriceGrabSavedValues& values) {
@@ -46,6 +47,9 @@ void PriceGrabPreferences::save(const PriceGrabSavedValues& values) {
     m_store->setString(kSavedValueUnitPriceA, values.unitPriceA);
     m_store->setString(kSavedValueUnitPriceB, values.unitPriceB);
     m_store->setString(kSavedValueCompare, values.compare);
+    if (!values.lastLocale.empty()) {
+        m_store->setString(kPriceGrabDefaultsLastLocale, values.lastLocale);
+    }
     m_store->synchronize();
 }
 

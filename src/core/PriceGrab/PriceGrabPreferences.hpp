@@ -16,9 +16,12 @@ inline constexpr const char* kSavedValueUnitPriceA = "SavedValueUnitPriceA";
 inline constexpr const char* kSavedValueUnitPriceB = "SavedValueUnitPriceB";
 inline constexpr const char* kSavedValueCompare = "SavedValueCompare";
 inline constexpr const char* kShowHelpOnIdleForPriceGrab = "kShowHelpOnIdleForPriceGrab";
+// The locale the texts above were shown in, so that they keep their values when the region changes.
+inline constexpr const char* kPriceGrabDefaultsLastLocale = "kPriceGrabDefaultsLastLocale";
 
 struct PriceGrabSavedValues {
     std::string priceA, priceB, sizeA, sizeB, unitPriceA, unitPriceB, compare;
+    std::string lastLocale; // empty: not known
 };
 
 class PriceGrabPreferences {
@@ -28,7 +31,8 @@ public:
     // Registers the defaults (the locale's zero text, help on) and synchronizes.
     void registerDefaults();
     PriceGrabSavedValues read() const;
-    // Writes sizes, prices, unit prices and the verdict, in this order, and synchronizes.
+    // Writes sizes, prices, unit prices and the verdict, in this order, then the locale when known, and
+    // synchronizes.
     void save(const PriceGrabSavedValues& values);
 
     bool showHelpOnIdle() const;

@@ -2,6 +2,7 @@
 
 #include "Common/StringTable.hpp"
 #include "Common/Theme.hpp"
+#include "PriceCompareLayout.hpp"
 #include "PriceGrab/PriceComparison.hpp"
 
 #include <QPainter>
@@ -34,10 +35,11 @@ void PriceCheckerBarChartView::paintEvent(QPaintEvent* /*event*/) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(theme::font(12, true));
     painter.setPen(Qt::white);
+    // On the title strip, over the middles of the two halves.
     const double w = width();
-    painter.drawText(QRectF(0, 4, w / 2, 20), Qt::AlignCenter,
+    painter.drawText(QRectF(0, 0, w / 2, PriceCompareLayout::kTitleStripHeight), Qt::AlignCenter,
                      QString::fromStdString(StringTable::lookup("Price A")));
-    painter.drawText(QRectF(w / 2, 4, w / 2, 20), Qt::AlignCenter,
+    painter.drawText(QRectF(w / 2, 0, w / 2, PriceCompareLayout::kTitleStripHeight), Qt::AlignCenter,
                      QString::fromStdString(StringTable::lookup("Price B")));
     const auto drawBar = [&](const std::optional<Rect>& bar, const QColor& colour) {
         if (bar) {

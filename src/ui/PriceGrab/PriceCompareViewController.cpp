@@ -1,11 +1,12 @@
 #include "PriceCompareViewController.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/FittingFont.hpp"
 #include "Common/MyNumPadView.hpp"
 #include "Common/PreferenceStore.hpp"
-#include "Common/StringTable.hpp"
 #include "Common/Theme.hpp"
 #include "PriceCheckerBarChartView.hpp"
+#include "PriceCompareLayout.hpp"
 #include "PriceGrab/PriceComparison.hpp"
 
 #include <QMouseEvent>
@@ -16,9 +17,17 @@ namespace {
 
 const QColor kHighlight = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
 const QColor kOutput = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
+const QColor kCaption(214, 220, 232);
+const QColor kBackground(28, 30, 36);
 
-QRectF toQRect(const Rect& r) {
-    return {r.x, r.y, r.width, r.height};
+// A picture stretched over `box`; a plain fill when it is missing.
+void drawPicture(QPainter& painter, const QString& name, const QRectF& box, const QColor& fill) {
+    const QPixmap picture = imageNamed(name);
+    if (picture.isNull()) {
+        painter.fillRect(box, fill);
+        return;
+    }
+    painter.drawPixmap(box, picture, QRectF(picture.rect()));
 }
 
 // One of the current-field arrows, 13 x 14 points, centred in `slot`; the glyph when the picture is missing.
@@ -76,42 +85,35 @@ void PriceCompareViewController::refresh() {
 void PriceCompareViewController::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), QColor(28, 30, 36));
+    drawPicture(painter, QStringLiteral("bg_priceChecker.png"), rect(), kBackground);
+    drawPicture(painter, QStringLiteral("bg_title_comparison_00.png"),
+                QRectF(0, 0, theme::kScreenWidth, PriceCompareLayout::kTitleStripHeight),
+                kBackground.lighter(160));
+    const auto draw = [&painter](const PriceCompareLayout::Text& text, const QColor& colour) {
+        painter.setFont(text.font);
+        drawShadowedText(painter, text.box, Qt::AlignCenter, text.text, colour);
+    };
+    for (const PriceCompareLayout::Text& caption : PriceCompareLayout::captions()) {
+        draw(caption, kCaption);
+    }
     PriceComparison& price = *m_comparison;
-    painter.setFont(theme::font(11));
-    painter.setPen(theme::secondaryText());
-    const char* captions[] = {"Price", "Size/Quantity/Count", "Unit Price"};
-    for (int row = 0; row < 3; ++row) {
-        painter.drawText(QRectF(0, PriceCheckerBarChart::bottom(row) - 50, 320, 14), Qt::AlignCenter,
-                         QString::fromStdString(StringTable::lookup(captions[row])));
-    }
-    painter.setFont(theme::font(20));
     for (std::size_t i = 0; i < PriceComparison::kInputCount; ++i) {
-        painter.setPen(price.currentInput() == i ? kHighlight : Qt::white);
-        painter.drawText(toQRect(PriceComparison::fieldFrame(i)), Qt::AlignCenter,
-                         QString::fromStdString(price.inputText(i)));
+        draw(PriceCompareLayout::fieldText(i, price.inputText(i)),
+             price.currentInput() == i ? kHighlight : QColor(Qt::white));
     }
-    painter.setFont(theme::font(14, true));
-    painter.setPen(kOutput);
-    painter.drawText(toQRect(PriceComparison::fieldFrame(4)), Qt::AlignCenter,
-                     QString::fromStdString(price.unitPriceA()));
-    painter.drawText(toQRect(PriceComparison::fieldFrame(5)), Qt::AlignCenter,
-                     QString::fromStdString(price.unitPriceB()));
-    painter.setFont(theme::font(18, true));
-    painter.drawText(toQRect(PriceComparison::fieldFrame(6)), Qt::AlignCenter,
-                     QString::fromStdString(price.resultCompare()));
+    draw(PriceCompareLayout::fieldText(4, price.unitPriceA()), kOutput);
+    draw(PriceCompareLayout::fieldText(5, price.unitPriceB()), kOutput);
+    draw(PriceCompareLayout::fieldText(6, price.resultCompare()), kOutput);
     if (price.indicatorVisible()) {
-        // The arrows sit just before and 15 points after the field's text, which is centred in the field.
-        const QRectF box = toQRect(price.indicatorFrame());
-        painter.setFont(theme::font(20));
-        const double textWidth = painter.fontMetrics().horizontalAdvance(
-            QString::fromStdString(price.inputText(price.currentInput())));
-        const double centre = box.center().x();
-        const double y = box.top() - 10;
+        // The arrows sit just before and 15 points after the current field's text, on its middle line.
+        const PriceCompareLayout::Text current =
+            PriceCompareLayout::fieldText(price.currentInput(), price.inputText(price.currentInput()));
+        const QRectF box = current.box;
         painter.setPen(kHighlight);
         painter.setFont(theme::font(11));
-        drawFieldArrow(painter, QRectF(centre - textWidth / 2 - 15, y, 13, box.height()), true);
-        drawFieldArrow(painter, QRectF(centre + textWidth / 2 + 2, y, 13, box.height()), false);
+        drawFieldArrow(
+            painter, QRectF(box.left() - PriceCompareLayout::kArrowRoom, box.top(), 13, box.height()), true);
+        drawFieldArrow(painter, QRectF(box.right() + 2, box.top(), 13, box.height()), false);
     }
 }
 

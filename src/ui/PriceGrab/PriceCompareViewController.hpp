@@ -34,13 +34,14 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // Draws the comparison's state again: the fields, the unit prices, the verdict and the chart.
+    void refresh();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void refresh();
     KeypadToolScreen* m_keypad;
     std::unique_ptr<PriceComparison> m_comparison;
     PriceCheckerBarChartView* m_chart = nullptr;

@@ -234,3 +234,34 @@ TEST_F(PriceTest, OwnDigitLocalesComputeFromTheFirstState) {
         EXPECT_EQ(price->resultCompare(), "A > B");
     }
 }
+
+// The texts are stored as shown; after a change of region they are shown with the same values in the
+// new style, and the unit prices follow.
+TEST_F(PriceTest, SavedTextsKeepTheirValuesAcrossRegions) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* priceA; // typed
+        const char* shownPriceA;
+        const char* unitA;
+    };
+    const Case cases[] = {
+        {"en_US", "de_DE", "2.99", "2,99", "0,249"},
+        {"de_DE", "en_US", "1234.5", "1234.5", "102.875"},
+        {"en_US", "en_US", "1234.5", "1234.5", "102.875"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        auto price = open(c.from);
+        type(*price, Price::kPriceA, c.priceA);
+        type(*price, Price::kSizeA, "12");
+        type(*price, Price::kPriceB, "999");
+        type(*price, Price::kSizeB, "1");
+        price = open(c.to);
+        EXPECT_EQ(price->numberBackup(), c.priceA);
+        EXPECT_EQ(price->inputText(Price::kPriceA), c.shownPriceA);
+        EXPECT_EQ(price->inputText(Price::kSizeA), "12");
+        EXPECT_EQ(price->unitPriceA(), c.unitA);
+        EXPECT_EQ(price->resultCompare(), "A < B");
+    }
+}
