@@ -177,6 +177,8 @@ void TipsCalculator::layoutSubviews() {
     y += kStripHeight + 4;
     if (m_useSplit) {
         place(kSplit, "Split");
+    } else {
+        y += 12; // the outputs keep clear of the strip as they do of the split row
     }
     const char* outputs[] = {"Tip", "Total", "Person Total"};
     const std::size_t outputCount = m_useSplit ? 3 : 2;
