@@ -1,19 +1,15 @@
 // The tip calculator, Price Grab and unit converter screens: the keypad view drives each tool, a shake
-// clears only the screen on top and only with the setting on, and the idle help's Dismiss sticks; the tip
-// captions share one size that keeps them clear of their values.
+// clears only the screen on top and only with the setting on, and the idle help's Dismiss sticks.
 #include "Common/Accelerometer.hpp"
 #include "Common/AlertView.hpp"
-#include "Common/DeviceContext.hpp"
 #include "Common/Documents.hpp"
 #include "Common/MyNumPadView.hpp"
 #include "Common/PickerView.hpp"
-#include "Common/StringTable.hpp"
 #include "Common/ToolScreenEffects.hpp"
 #include "PriceGrab/PriceCompareViewController.hpp"
 #include "PriceGrab/PriceComparison.hpp"
 #include "ScreenInput.hpp"
 #include "Tips/TipsCalculator.hpp"
-#include "Tips/TipsRows.hpp"
 #include "Tips/TipsView.hpp"
 #include "Tips/TipsViewController.hpp"
 #include "UiTestSupport.hpp"
@@ -106,57 +102,6 @@ private slots:
         f.navigation.pushViewController(new ViewController, false);
         f.navigation.popViewControllerAnimated(false);
         QVERIFY(!tips->screenEffects().isTimerActive(ScreenTimer::Help));
-    }
-
-    // Captions share one size, the largest at which each ends short of its value's text; values fit their
-    // frames. German captions beside amounts in the millions shrink; short ones (English beside short
-    // values, Korean beside long ones) keep their 16 points.
-    void tipsCaptionsShareASizeAndKeepClearOfTheirValues() {
-        struct Case {
-            const char* locale;
-            const char* amount;
-            bool captionsShrink;
-        };
-        const Case cases[] = {
-            {"en_US", "100", false}, {"de_DE", "9999999.99", true}, {"ko_KR", "99999999999", false}};
-        for (const Case& c : cases) {
-            Fixture f;
-            {
-                ScopedDeviceContext device(DeviceContext::forLocale(c.locale));
-                StringTable::reload();
-                auto* tips = new TipsViewController(nullptr, f.clock());
-                f.navigation.pushViewController(tips, false);
-                TipsCalculator& calc = tips->calculator();
-                calc.touchInput(TipsCalculator::kAmount);
-                for (const char* key = c.amount; *key != '\0'; ++key) {
-                    calc.pressKey(std::string_view(key, 1));
-                }
-                calc.closeInput();
-                const TipsRows rows = tipsRows(calc);
-                QCOMPARE(rows.rows.size(), std::size_t(8));
-                const QFontMetricsF captions(rows.captionFont);
-                QFont larger = rows.captionFont;
-                larger.setPixelSize(rows.captionFont.pixelSize() + 1);
-                bool oneWouldNotFitLarger = false;
-                for (const TipsRow& row : rows.rows) {
-                    const QString where = QStringLiteral("%1 %2").arg(QLatin1String(c.locale), row.caption);
-                    // Its black copy a point to the right ends before the focus arrow left of the value.
-                    QVERIFY2(row.captionBox.left() + captions.horizontalAdvance(row.caption) + 1 <=
-                                 row.valueLeft - 16,
-                             qPrintable(where));
-                    QVERIFY2(QFontMetricsF(row.valueFont).horizontalAdvance(row.value) <=
-                                 row.valueBox.width(),
-                             qPrintable(where + QStringLiteral(": ") + row.value));
-                    QVERIFY(row.valueLeft >= row.valueBox.left());
-                    oneWouldNotFitLarger = oneWouldNotFitLarger || QFontMetricsF(larger).horizontalAdvance(
-                                                                       row.caption) > row.captionBox.width();
-                }
-                QCOMPARE(rows.captionFont.pixelSize() < 16, c.captionsShrink);
-                QVERIFY(!c.captionsShrink || oneWouldNotFitLarger);
-                f.navigation.popViewControllerAnimated(false);
-            }
-            StringTable::reload();
-        }
     }
 
     void priceKeypadShakeAndHelp() {

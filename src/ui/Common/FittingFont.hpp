@@ -1,12 +1,11 @@
 // Text on the dark tool screens: the largest font from `size` down to `minimum` points (in whole-point
-// steps) in which a text fits a width, the family the theme's unless one is given ("Helvetica"); the same
-// for texts side by side that share one size (the size at which the tightest fits); and text with a
-// shadow, one point below right unless another offset is given.
+// steps) in which a text fits a width, the family the theme's unless one is given ("Helvetica"); the one
+// size for captions side by side (the largest at which every caption fits its own width); and text with a
+// one-point shadow below right.
 //
 //     painter.setFont(fittingFont(title, 280, 13, 8, false));
-//     const QFont captions = sharedFittingFont({{"Amount", 120}, {"Tip Percent", 90}}, 16, 9, true);
+//     const double size = sharedFittingSize({{"Area", 53}, {"Temperature", 53}}, 11, 9, false);
 //     drawShadowedText(painter, box, Qt::AlignRight, number, amber);
-//     drawShadowedText(painter, box, Qt::AlignRight, number, Qt::white, Qt::black, QPointF(2, 0));
 #pragma once
 
 #include "Theme.hpp"
@@ -20,35 +19,39 @@
 
 namespace vantro::ui {
 
-inline QFont sharedFittingFont(const std::vector<std::pair<QString, double>>& textsAndWidths, double size,
-                               double minimum, bool bold, const QString& family = {}) {
+inline QFont fittingFont(const QString& text, double width, double size, double minimum, bool bold,
+                         const QString& family = {}) {
     QFont font = theme::font(size, bold);
     if (!family.isEmpty()) {
         font.setFamily(family);
     }
-    const auto allFit = [&textsAndWidths](const QFont& candidate) {
-        const QFontMetricsF metrics(candidate);
-        return std::all_of(textsAndWidths.begin(), textsAndWidths.end(), [&metrics](const auto& entry) {
-            return metrics.horizontalAdvance(entry.first) <= entry.second;
-        });
-    };
-    while (size > minimum && !allFit(font)) {
+    while (size > minimum && QFontMetricsF(font).horizontalAdvance(text) > width) {
         size -= 1;
         font.setPixelSize(static_cast<int>(size + 0.5));
     }
     return font;
 }
 
-inline QFont fittingFont(const QString& text, double width, double size, double minimum, bool bold,
-                         const QString& family = {}) {
-    return sharedFittingFont({{text, width}}, size, minimum, bold, family);
+// Shrinks in half-point steps; at `minimum` some caption may still be too wide.
+inline double sharedFittingSize(const std::vector<std::pair<QString, double>>& captions, double size,
+                                double minimum, bool bold) {
+    const auto allFit = [&captions, bold](double pointSize) {
+        const QFontMetricsF metrics(theme::font(pointSize, bold));
+        return std::all_of(captions.begin(), captions.end(), [&metrics](const auto& caption) {
+            return metrics.horizontalAdvance(caption.first) <= caption.second;
+        });
+    };
+    while (size > minimum && !allFit(size)) {
+        size -= 0.5;
+    }
+    return size;
 }
 
 inline void drawShadowedText(QPainter& painter, const QRectF& box, int flags, const QString& text,
                              const QColor& colour, const QColor& shadow = Qt::black,
-                             const QPointF& offset = QPointF(1, 1)) {
+                             const QPointF& shadowOffset = QPointF(1, 1)) {
     painter.setPen(shadow);
-    painter.drawText(box.translated(offset), flags, text);
+    painter.drawText(box.translated(shadowOffset), flags, text);
     painter.setPen(colour);
     painter.drawText(box, flags, text);
 }

@@ -1,6 +1,7 @@
 #include "TipsRows.hpp"
 
 #include "Common/FittingFont.hpp"
+#include "Common/Theme.hpp"
 
 #include <QFontMetricsF>
 #include <utility>
@@ -64,7 +65,8 @@ TipsRows tipsRows(const TipsCalculator& tips) {
     for (const TipsRow& r : result.rows) {
         captions.emplace_back(r.caption, r.captionBox.width());
     }
-    result.captionFont = sharedFittingFont(captions, kCaptionSize, kSmallestCaptionSize, true);
+    result.captionFont =
+        theme::font(sharedFittingSize(captions, kCaptionSize, kSmallestCaptionSize, true), true);
     return result;
 }
 

@@ -51,7 +51,7 @@ void drawStrip(QPainter& painter, const Rect& frame, const QStringList& labels,
     for (const QString& label : labels) {
         fits.emplace_back(label, labelWidth - 6);
     }
-    painter.setFont(sharedFittingFont(fits, 14, 9, true));
+    painter.setFont(theme::font(sharedFittingSize(fits, 14, 9, true), true));
     for (int i = 0; i < labels.size(); ++i) {
         const QRectF box(strip.x() + labelCentres[static_cast<std::size_t>(i)] - labelWidth / 2, strip.y(),
                          labelWidth, strip.height());
