@@ -1,7 +1,7 @@
 // Text on the dark tool screens: the largest font from `size` down to `minimum` points (in whole-point
-// steps) in which a text fits a width, the family the theme's unless one is given ("Helvetica"); the one
-// size for captions side by side (the largest at which every caption fits its own width); and text with a
-// one-point shadow below right.
+// steps) in which a text fits a width (or, wrapped, a box), the family the theme's unless one is given
+// ("Helvetica"); the one size for captions side by side (the largest at which every caption fits its own
+// width); and text with a one-point shadow below right.
 //
 //     painter.setFont(fittingFont(title, 280, 13, 8, false));
 //     const double size = sharedFittingSize({{"Area", 53}, {"Temperature", 53}}, 11, 9, false);
@@ -26,6 +26,26 @@ inline QFont fittingFont(const QString& text, double width, double size, double 
         font.setFamily(family);
     }
     while (size > minimum && QFontMetricsF(font).horizontalAdvance(text) > width) {
+        size -= 1;
+        font.setPixelSize(static_cast<int>(size + 0.5));
+    }
+    return font;
+}
+
+// The largest font from `size` down to `minimum` points in which `text`, wrapped at word boundaries, fits
+// the box.
+inline QFont fittingWrappedFont(const QString& text, const QSizeF& box, double size, double minimum,
+                                bool bold, const QString& family = {}) {
+    QFont font = theme::font(size, bold);
+    if (!family.isEmpty()) {
+        font.setFamily(family);
+    }
+    const auto fits = [&] {
+        const QRectF needed = QFontMetricsF(font).boundingRect(
+            QRectF(QPointF(0, 0), QSizeF(box.width(), 1e6)), Qt::TextWordWrap, text);
+        return needed.width() <= box.width() && needed.height() <= box.height();
+    };
+    while (size > minimum && !fits()) {
         size -= 1;
         font.setPixelSize(static_cast<int>(size + 0.5));
     }
