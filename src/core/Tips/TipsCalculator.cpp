@@ -105,7 +105,7 @@ TipsCalculator::TipsCalculator(PreferenceStore* store, ScreenEffects effects, Sh
     setInput(kSplit, defaults.split);
     m_tipLabel = m_totalLabel = m_personTotalLabel = StringTable::lookup("$0.00");
     m_roundMarkerX = kRoundMarkerWidth / 2;
-    m_tipMarkerX = 65.0f * 1 + 41.5f;
+    m_tipMarkerX = tipMarkerStop(1);
 }
 
 std::string TipsCalculator::title() const {
@@ -130,7 +130,7 @@ void TipsCalculator::loadView() {
     moveIndicatorToControl(firstAmountInput());
     m_numPadShown = false;
     m_tipPercentSelection = indexOfTipPercent();
-    m_tipMarkerX = 65.0f * static_cast<float>(m_tipPercentSelection) + 41.5f;
+    m_tipMarkerX = tipMarkerStop(m_tipPercentSelection);
     if (floorCurrencyFormatter().currencySymbol() != stored.lastCurrencySymbol) {
         commitAllClear();
     }
@@ -177,6 +177,8 @@ void TipsCalculator::layoutSubviews() {
     y += kStripHeight + 4;
     if (m_useSplit) {
         place(kSplit, "Split");
+    } else {
+        y += 12; // the outputs keep clear of the strip as they do of the split row
     }
     const char* outputs[] = {"Tip", "Total", "Person Total"};
     const std::size_t outputCount = m_useSplit ? 3 : 2;
@@ -322,7 +324,7 @@ void TipsCalculator::setTipPercent(int index) {
         return;
     }
     m_tipPercentSelection = index;
-    m_tipMarkerX = 65.0f * static_cast<float>(index) + 41.5f;
+    m_tipMarkerX = tipMarkerStop(index);
     static const char* const kPercents[] = {"10%", "15%", "20%"};
     if (index < 3) {
         setInput(kTipPercent, StringTable::lookup(kPercents[index]));

@@ -77,6 +77,8 @@ public:
     static constexpr float kTipMarkerWidth = 83;
     static constexpr float kRoundMarkerWidth = kStripWidth / 3;
     static constexpr float kNumPadCover = 159; // points of the view's bottom the shown keypad covers
+    // Where the tip marker stops for segment 0..3 (its centre, strip coordinates); the labels sit there too.
+    static constexpr float tipMarkerStop(int index) { return 65.0f * static_cast<float>(index) + 41.5f; }
 
     // `store` may be null (nothing is stored then). The device's locale is read now.
     explicit TipsCalculator(PreferenceStore* store, ScreenEffects effects = {},

@@ -68,9 +68,10 @@ inline double sharedFittingSize(const std::vector<std::pair<QString, double>>& c
 }
 
 inline void drawShadowedText(QPainter& painter, const QRectF& box, int flags, const QString& text,
-                             const QColor& colour, const QColor& shadow = Qt::black) {
+                             const QColor& colour, const QColor& shadow = Qt::black,
+                             const QPointF& shadowOffset = QPointF(1, 1)) {
     painter.setPen(shadow);
-    painter.drawText(box.translated(1, 1), flags, text);
+    painter.drawText(box.translated(shadowOffset), flags, text);
     painter.setPen(colour);
     painter.drawText(box, flags, text);
 }

@@ -2,6 +2,7 @@
 
 #include "Common/AppServices.hpp"
 #include "Common/NavigationController.hpp"
+#include "Common/StretchedPixmap.hpp"
 #include "Common/Theme.hpp"
 #include "DateCalculator/DateCalculator.hpp"
 
@@ -158,7 +159,7 @@ void DateCustomView::paintEvent(QPaintEvent* /*event*/) {
             knobPath.addRoundedRect(knob, 7, 7);
             p.fillPath(knobPath, theme::accent());
         } else {
-            p.drawPixmap(knob, knobPicture, QRectF(knobPicture.rect()));
+            drawStretchedPixmap(p, knob, knobPicture, 15, 14);
         }
         const QPixmap labels = imageNamed(QStringLiteral("icon_S_M.png"));
         if (!labels.isNull()) {

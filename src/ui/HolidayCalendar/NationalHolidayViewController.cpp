@@ -4,6 +4,7 @@
 #include "Common/BannerView.hpp"
 #include "Common/Documents.hpp"
 #include "Common/NavigationController.hpp"
+#include "Common/StretchedPixmap.hpp"
 #include "Common/StringTable.hpp"
 #include "Common/Theme.hpp"
 #include "HolidayCellView.hpp"
@@ -33,19 +34,7 @@ void HolidayYearBar::paintEvent(QPaintEvent*) {
     // The centre slot's highlight, stretched with its 15-point caps kept.
     const QRectF slot(HolidayListModel::kScreenWidth / 2 - HolidayListModel::kSlotWidth / 2, 0,
                       HolidayListModel::kSlotWidth, height());
-    const QPixmap highlight = imageNamed(QStringLiteral("bg_seg_on.png"));
-    if (!highlight.isNull()) {
-        const double scale = highlight.height() / slot.height();
-        const double cap = 15;
-        const double sourceCap = cap * scale;
-        const double sw = highlight.width();
-        const double sh = highlight.height();
-        p.drawPixmap(QRectF(slot.left(), 0, cap, slot.height()), highlight, QRectF(0, 0, sourceCap, sh));
-        p.drawPixmap(QRectF(slot.left() + cap, 0, slot.width() - 2 * cap, slot.height()), highlight,
-                     QRectF(sourceCap, 0, sw - 2 * sourceCap, sh));
-        p.drawPixmap(QRectF(slot.right() - cap, 0, cap, slot.height()), highlight,
-                     QRectF(sw - sourceCap, 0, sourceCap, sh));
-    }
+    drawStretchedPixmap(p, slot, imageNamed(QStringLiteral("bg_seg_on.png")), 15, 14);
     // The strip: 15 slots of 64 points, the middle one on the strip's centre.
     const std::vector<std::string> labels = m_model.yearLabels();
     const double centre = m_model.yearPlateCentreX();

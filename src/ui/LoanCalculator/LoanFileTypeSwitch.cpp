@@ -1,6 +1,7 @@
 #include "LoanFileTypeSwitch.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/StretchedPixmap.hpp"
 #include "Common/Theme.hpp"
 
 #include <QMouseEvent>
@@ -34,7 +35,7 @@ void LoanFileTypeSwitch::paintEvent(QPaintEvent* /*event*/) {
         painter.setBrush(QColor(40, 44, 56));
         painter.drawRoundedRect(track.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     } else {
-        painter.drawPixmap(track, background, QRectF(background.rect()));
+        drawStretchedPixmap(painter, track, background, 10, 10);
     }
     const QRectF knob(m_knobX, 0, kKnobWidth, 36);
     const QPixmap on = imageNamed(QStringLiteral("bg_seg_on.png"));
@@ -43,7 +44,7 @@ void LoanFileTypeSwitch::paintEvent(QPaintEvent* /*event*/) {
         painter.setBrush(QColor(255, 149, 0, 170));
         painter.drawRoundedRect(knob, 8, 8);
     } else {
-        painter.drawPixmap(knob, on, QRectF(on.rect()));
+        drawStretchedPixmap(painter, knob, on, 15, 14);
     }
     painter.setPen(Qt::white);
     painter.setFont(theme::font(14, true));

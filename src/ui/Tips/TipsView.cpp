@@ -1,9 +1,12 @@
 #include "TipsView.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/FittingFont.hpp"
+#include "Common/StretchedPixmap.hpp"
 #include "Common/Theme.hpp"
 #include "Common/ToolScreenEffects.hpp"
 #include "Tips/TipsCalculator.hpp"
+#include "TipsRows.hpp"
 #include "TipsViewController.hpp"
 
 #include <QMouseEvent>
@@ -15,27 +18,44 @@ namespace {
 
 const QColor kHighlight = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
 const QColor kOutput = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
+const QColor kGroupLine(255, 255, 255, 40);
+const QColor kOutputBand(0, 0, 0, 56);
 
 QRectF toQRect(const Rect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
-void drawStrip(QPainter& painter, const Rect& frame, const QStringList& labels, float markerX,
-               float markerWidth) {
+// A strip over "bg_seg.png" with its marker "bg_seg_on.png" centred at `markerX` (strip coordinates) and
+// its labels centred at `labelCentres`, in one size that fits them all.
+void drawStrip(QPainter& painter, const Rect& frame, const QStringList& labels,
+               const std::vector<double>& labelCentres, double labelWidth, float markerX, float markerWidth) {
     const QRectF strip = toQRect(frame);
-    QPainterPath background;
-    background.addRoundedRect(strip, 8, 8);
-    painter.fillPath(background, QColor(58, 62, 72));
-    QPainterPath marker;
-    marker.addRoundedRect(
-        QRectF(strip.x() + markerX - markerWidth / 2, strip.y() + 3, markerWidth, strip.height() - 6), 6, 6);
-    painter.fillPath(marker, QColor(0, 122, 255));
-    painter.setPen(Qt::white);
-    painter.setFont(theme::font(13, true));
-    const double width = strip.width() / labels.size();
+    const QPixmap background = imageNamed(QStringLiteral("bg_seg.png"));
+    if (background.isNull()) {
+        QPainterPath track;
+        track.addRoundedRect(strip, 8, 8);
+        painter.fillPath(track, QColor(40, 44, 56));
+    } else {
+        drawStretchedPixmap(painter, strip, background, 10, 10);
+    }
+    const QRectF marker(strip.x() + markerX - markerWidth / 2, strip.y(), markerWidth, strip.height());
+    const QPixmap on = imageNamed(QStringLiteral("bg_seg_on.png"));
+    if (on.isNull()) {
+        QPainterPath knob;
+        knob.addRoundedRect(marker.adjusted(0, 6, 0, -6), 7, 7);
+        painter.fillPath(knob, theme::accent());
+    } else {
+        drawStretchedPixmap(painter, marker, on, 15, 14);
+    }
+    std::vector<std::pair<QString, double>> fits;
+    for (const QString& label : labels) {
+        fits.emplace_back(label, labelWidth - 6);
+    }
+    painter.setFont(theme::font(sharedFittingSize(fits, 14, 9, true), true));
     for (int i = 0; i < labels.size(); ++i) {
-        painter.drawText(QRectF(strip.x() + width * i, strip.y(), width, strip.height()), Qt::AlignCenter,
-                         labels[i]);
+        const QRectF box(strip.x() + labelCentres[static_cast<std::size_t>(i)] - labelWidth / 2, strip.y(),
+                         labelWidth, strip.height());
+        drawShadowedText(painter, box, Qt::AlignCenter, labels[i], Qt::white, QColor(0, 0, 0, 150));
     }
 }
 
@@ -51,6 +71,18 @@ void drawFieldArrow(QPainter& painter, const QRectF& slot, bool left) {
                        QRectF(picture.rect()));
 }
 
+// The outputs read as one group: a line above them and a darker band down to the round-mode strip.
+void drawOutputGroup(QPainter& painter, const TipsLayout& layout, double width) {
+    const double previousBottom =
+        layout.inputVisible[TipsCalculator::kSplit]
+            ? layout.inputs[TipsCalculator::kSplit].y + layout.inputs[TipsCalculator::kSplit].height
+            : layout.tipPercentStrip.y + layout.tipPercentStrip.height;
+    const double top = (previousBottom + layout.outputs[0].y) / 2;
+    const double bottom = layout.roundModeStrip.y - 4;
+    painter.fillRect(QRectF(0, top, width, bottom - top), kOutputBand);
+    painter.fillRect(QRectF(8, top, width - 16, 1), kGroupLine);
+}
+
 } // namespace
 
 TipsView::TipsView(TipsViewController* viewController)
@@ -63,46 +95,54 @@ void TipsView::paintEvent(QPaintEvent* /*event*/) {
     const TipsLayout& layout = tips.layout();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), QColor(28, 30, 36));
+    painter.fillRect(rect(), Qt::white);
+    if (const QPixmap background = imageNamed(QStringLiteral("bg_tips.png")); !background.isNull()) {
+        painter.drawPixmap(QRectF(0, 0, theme::kScreenWidth, theme::kContentHeight), background,
+                           QRectF(background.rect()));
+    } else {
+        painter.fillRect(rect(), QColor(28, 30, 36));
+    }
+    drawOutputGroup(painter, layout, width());
 
-    painter.setFont(theme::font(16, true));
-    for (const auto& caption : layout.captions) {
-        const QRectF box(14, caption.y, 140, 30);
-        const QString text = QString::fromStdString(caption.text);
-        painter.setPen(Qt::black);
-        painter.drawText(box.translated(1, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
-        painter.setPen(caption.output ? kOutput : Qt::white);
-        painter.drawText(box, Qt::AlignVCenter | Qt::AlignLeft, text);
-    }
-    painter.setFont(theme::font(20));
-    for (std::size_t i = 0; i < TipsCalculator::kInputCount; ++i) {
-        if (!layout.inputVisible[i]) {
-            continue;
+    const TipsRows rows = tipsRows(tips);
+    const QPixmap inputIcon = imageNamed(QStringLiteral("icon_input.png"));
+    const QPixmap outputIcon = imageNamed(QStringLiteral("icon_output.png"));
+    for (const TipsRow& row : rows.rows) {
+        const QPixmap& icon = row.input ? inputIcon : outputIcon;
+        if (!icon.isNull()) {
+            painter.drawPixmap(row.iconBox, icon, QRectF(icon.rect()));
         }
-        painter.setPen(tips.currentInput() == i ? kHighlight : Qt::white);
-        painter.drawText(toQRect(layout.inputs[i]), Qt::AlignVCenter | Qt::AlignRight,
-                         QString::fromStdString(tips.inputText(i)));
+        painter.setFont(rows.captionFont);
+        drawShadowedText(painter, row.captionBox, Qt::AlignVCenter | Qt::AlignLeft, row.caption, Qt::white,
+                         Qt::black, QPointF(1, 0));
+        painter.setFont(row.valueFont);
+        if (row.input) {
+            drawShadowedText(painter, row.valueBox, Qt::AlignVCenter | Qt::AlignRight, row.value,
+                             tips.currentInput() == row.input ? kHighlight : Qt::white, Qt::black,
+                             QPointF(2, 0));
+        } else {
+            painter.setPen(kOutput);
+            painter.drawText(row.valueBox, Qt::AlignVCenter | Qt::AlignRight, row.value);
+        }
+        if (row.input && tips.currentInput() == row.input && tips.indicatorVisible()) {
+            painter.setPen(kHighlight);
+            drawFieldArrow(painter, QRectF(row.valueLeft - 16, row.valueBox.y(), 14, row.valueBox.height()),
+                           true);
+            drawFieldArrow(painter,
+                           QRectF(row.valueBox.right() + 2, row.valueBox.y(), 14, row.valueBox.height()),
+                           false);
+        }
     }
-    if (const auto frame = tips.indicatorFrame(); frame && tips.indicatorVisible()) {
-        const QRectF box = toQRect(*frame);
-        const double textWidth = painter.fontMetrics().horizontalAdvance(
-            QString::fromStdString(tips.inputText(*tips.currentInput())));
-        painter.setPen(kHighlight);
-        painter.setFont(theme::font(12));
-        drawFieldArrow(painter, QRectF(box.right() - textWidth - 16, box.y(), 14, box.height()), true);
-        drawFieldArrow(painter, QRectF(box.right() + 2, box.y(), 14, box.height()), false);
-    }
-    drawStrip(painter, layout.tipPercentStrip, {"10%", "15%", "20%", "Other"}, tips.tipMarkerCentreX(),
+
+    drawStrip(painter, layout.tipPercentStrip, {"10%", "15%", "20%", "Other"},
+              {TipsCalculator::tipMarkerStop(0), TipsCalculator::tipMarkerStop(1),
+               TipsCalculator::tipMarkerStop(2), TipsCalculator::tipMarkerStop(3)},
+              TipsCalculator::tipMarkerStop(1) - TipsCalculator::tipMarkerStop(0), tips.tipMarkerCentreX(),
               TipsCalculator::kTipMarkerWidth);
-    drawStrip(painter, layout.roundModeStrip, {"Exact", "RoundUp", "RoundDown"}, tips.roundMarkerCentreX(),
+    const double third = TipsCalculator::kRoundMarkerWidth;
+    drawStrip(painter, layout.roundModeStrip, {"Exact", "RoundUp", "RoundDown"},
+              {third / 2, third * 1.5, third * 2.5}, third, tips.roundMarkerCentreX(),
               TipsCalculator::kRoundMarkerWidth);
-    painter.setFont(theme::font(22));
-    painter.setPen(kOutput);
-    const std::string outputs[] = {tips.tipText(), tips.totalText(), tips.personTotalText()};
-    for (std::size_t i = 0; i < (layout.personTotalVisible ? 3u : 2u); ++i) {
-        painter.drawText(toQRect(layout.outputs[i]), Qt::AlignVCenter | Qt::AlignRight,
-                         QString::fromStdString(outputs[i]));
-    }
 }
 
 void TipsView::mousePressEvent(QMouseEvent* event) {

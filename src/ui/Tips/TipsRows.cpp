@@ -1,0 +1,73 @@
+#include "TipsRows.hpp"
+
+#include "Common/FittingFont.hpp"
+#include "Common/Theme.hpp"
+
+#include <QFontMetricsF>
+#include <utility>
+
+namespace vantro::ui {
+namespace {
+
+constexpr double kIconX = 10;
+constexpr double kIconSize = 16;
+constexpr double kCaptionX = 30;
+// Between a caption and its value's text: room for the focus arrow that sits left of the text.
+constexpr double kCaptionGap = 20;
+constexpr double kCaptionSize = 16;
+constexpr double kSmallestCaptionSize = 9;
+constexpr double kInputSize = 22;
+constexpr double kSmallestInputSize = 8;
+constexpr double kOutputSize = 24;
+constexpr double kSmallestOutputSize = 12;
+
+QRectF toQRect(const Rect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+TipsRow row(const TipsLayout::Caption& caption, std::optional<std::size_t> input, const Rect& frame,
+            const std::string& value, double size, double smallest) {
+    TipsRow r;
+    r.input = input;
+    r.valueBox = toQRect(frame);
+    r.value = QString::fromStdString(value);
+    r.valueFont =
+        fittingFont(r.value, r.valueBox.width(), size, smallest, false, QStringLiteral("Helvetica"));
+    r.valueLeft = r.valueBox.right() - QFontMetricsF(r.valueFont).horizontalAdvance(r.value);
+    r.caption = QString::fromStdString(caption.text);
+    r.iconBox = QRectF(kIconX, r.valueBox.center().y() - kIconSize / 2, kIconSize, kIconSize);
+    r.captionBox =
+        QRectF(kCaptionX, r.valueBox.y(), r.valueLeft - kCaptionGap - kCaptionX, r.valueBox.height());
+    return r;
+}
+
+} // namespace
+
+TipsRows tipsRows(const TipsCalculator& tips) {
+    const TipsLayout& layout = tips.layout();
+    TipsRows result;
+    // The layout lists the captions in the same order: the visible inputs, then the outputs.
+    auto caption = layout.captions.begin();
+    for (std::size_t input = 0; input < TipsCalculator::kInputCount && caption != layout.captions.end();
+         ++input) {
+        if (layout.inputVisible[input]) {
+            result.rows.push_back(row(*caption++, input, layout.inputs[input], tips.inputText(input),
+                                      kInputSize, kSmallestInputSize));
+        }
+    }
+    const std::string outputs[] = {tips.tipText(), tips.totalText(), tips.personTotalText()};
+    for (std::size_t output = 0;
+         output < (layout.personTotalVisible ? 3u : 2u) && caption != layout.captions.end(); ++output) {
+        result.rows.push_back(row(*caption++, std::nullopt, layout.outputs[output], outputs[output],
+                                  kOutputSize, kSmallestOutputSize));
+    }
+    std::vector<std::pair<QString, double>> captions;
+    for (const TipsRow& r : result.rows) {
+        captions.emplace_back(r.caption, r.captionBox.width());
+    }
+    result.captionFont =
+        theme::font(sharedFittingSize(captions, kCaptionSize, kSmallestCaptionSize, true), true);
+    return result;
+}
+
+} // namespace vantro::ui
