@@ -2,6 +2,7 @@
 
 #include "Common/AppServices.hpp"
 #include "Common/FittingFont.hpp"
+#include "Common/StretchedPixmap.hpp"
 #include "Common/Theme.hpp"
 #include "LandscapePainter.hpp"
 
@@ -28,16 +29,8 @@ void TurnedButton::paintEvent(QPaintEvent*) {
     const QRectF frame(2, 2, height() - 4, width() - 4); // the landscape frame of the button
     const QPixmap face = imageNamed(m_image);
     if (!face.isNull()) {
-        // Stretchable: the ends keep their size, the middle stretches.
-        const int cap = std::min(face.width() / 2 - 1, 24);
-        const double capPoints = cap / 2.0;
-        p.drawPixmap(QRectF(frame.left(), frame.top(), capPoints, frame.height()), face,
-                     QRectF(0, 0, cap, face.height()));
-        p.drawPixmap(
-            QRectF(frame.left() + capPoints, frame.top(), frame.width() - 2 * capPoints, frame.height()),
-            face, QRectF(cap, 0, face.width() - 2 * cap, face.height()));
-        p.drawPixmap(QRectF(frame.right() - capPoints, frame.top(), capPoints, frame.height()), face,
-                     QRectF(face.width() - cap, 0, cap, face.height()));
+        // Stretchable: the ends keep their size (12 points, less on a narrow picture), the middle stretches.
+        drawStretchedPixmap(p, frame, face, std::min(face.width() / 2 - 1, 24) / 2.0, 0);
     }
     if (m_pressed) {
         p.setBrush(QColor(0, 0, 0, 70));
