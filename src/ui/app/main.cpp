@@ -9,6 +9,7 @@
 #include "Common/NavigationController.hpp"
 #include "Common/ScreenRegistry.hpp"
 #include "HomeScreen/VantroAppDelegate.hpp"
+#include "ScratchUserData.hpp"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <time.h>
@@ -38,26 +40,28 @@ struct Options {
 };
 
 void usage(FILE* to) {
-    std::fputs("usage: vantro [--scale F] [--locale L] [--documents DIR] [--sensor-replay FILE]\n"
-               "       vantro --snapshot SCREEN --out FILE.png [--locale L] [--documents DIR] [--scale F]\n"
-               "       vantro --list-screens | --measure-startup | --help | --version\n"
-               "\n"
-               "  --scale F             draw the screen F times larger (0.25 to 8)\n"
-               "  --locale L            run as if the device's locale were L (de_DE, ko_KR ...): language,\n"
-               "                        region, currency and number style; default: LC_ALL / LANG\n"
-               "  --documents DIR       the folder of the user's data files; default: $VANTRO_DOCUMENTS,\n"
-               "                        else $XDG_DATA_HOME/vantro-lite/Documents\n"
-               "  --sensor-replay FILE  feed the accelerometer from FILE instead of a sensor\n"
-               "  --snapshot SCREEN     render SCREEN offscreen into the PNG file given by --out, then exit\n"
-               "  --out FILE.png        where --snapshot writes\n"
-               "  --list-screens        print the names --snapshot takes\n"
-               "  --measure-startup     print the milliseconds to the launcher's first paint and the peak\n"
-               "                        memory (offscreen)\n"
-               "  --help                print this text\n"
-               "  --version             print the version\n"
-               "\n"
-               "Example: vantro --snapshot launcher --out launcher.png --locale de_DE --scale 2\n",
-               to);
+    std::fputs(
+        "usage: vantro [--scale F] [--locale L] [--documents DIR] [--sensor-replay FILE]\n"
+        "       vantro --snapshot SCREEN --out FILE.png [--locale L] [--documents DIR] [--scale F]\n"
+        "       vantro --list-screens | --measure-startup | --help | --version\n"
+        "\n"
+        "  --scale F             draw the screen F times larger (0.25 to 8)\n"
+        "  --locale L            run as if the device's locale were L (de_DE, ko_KR ...): language,\n"
+        "                        region, currency and number style; default: LC_ALL / LANG\n"
+        "  --documents DIR       the folder of the user's data files; default: $VANTRO_DOCUMENTS,\n"
+        "                        else $XDG_DATA_HOME/vantro-lite/Documents\n"
+        "  --sensor-replay FILE  feed the accelerometer from FILE instead of a sensor\n"
+        "  --snapshot SCREEN     render SCREEN offscreen into the PNG file given by --out, then exit;\n"
+        "                        it shows your data but works on a copy, so nothing of yours changes\n"
+        "  --out FILE.png        where --snapshot writes\n"
+        "  --list-screens        print the names --snapshot takes\n"
+        "  --measure-startup     print the milliseconds to the launcher's first paint and the peak\n"
+        "                        memory (offscreen)\n"
+        "  --help                print this text\n"
+        "  --version             print the version\n"
+        "\n"
+        "Example: vantro --snapshot launcher --out launcher.png --locale de_DE --scale 2\n",
+        to);
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -200,6 +204,16 @@ int main(int argc, char** argv) {
     }
     if (!options.documents.empty()) {
         qputenv("VANTRO_DOCUMENTS", QByteArray::fromStdString(options.documents));
+    }
+
+    // A rendered screen shows the user's data but never changes it: screens save as they open.
+    std::optional<vantro::ui::ScratchUserData> scratch;
+    if (!options.snapshot.empty()) {
+        scratch.emplace();
+        if (scratch->folder().empty()) {
+            std::fprintf(stderr, "vantro: cannot make a scratch folder for the snapshot\n");
+            return 1;
+        }
     }
 
     QApplication app(argc, argv);
