@@ -1,4 +1,8 @@
 #include "BacupRestore/BackupRestoreViewController.hpp"
+#include "Common/DeviceContext.hpp"
+#include "Common/DisplayCell.hpp"
+#include "Common/StringTable.hpp"
+#include "Common/Theme.hpp"
 #include "HomeScreen/AppSettingTableViewController.hpp"
 #include "HomeScreen/RootViewController.hpp"
 #include "HomeScreen/VantroAppDelegate.hpp"
@@ -114,6 +118,38 @@ private slots:
         QCOMPARE(after.sortByDate, false);
         // Stored as Booleans.
         QVERIFY(services.preferences->objectForKey("HolidaySortWithDate")->is(PlistValue::Kind::Boolean));
+    }
+
+    // The switch rows' names share one size, the largest at which the longest fits beside its switch
+    // (German "Kurse automatisch laden" once shrank alone); none is cut.
+    void switchRowNamesShareOneSize() {
+        Services services;
+        ScopedDeviceContext german(DeviceContext::forLocale("de_DE"));
+        StringTable::reload();
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        app.window()->show(); // rows get their width in a shown window
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        TableView* table = openSettings(app)->tableView();
+        QApplication::processEvents();
+        std::vector<const DisplayCell*> rows;
+        for (const IndexPath at : {IndexPath{0, 0}, IndexPath{1, 0}, IndexPath{2, 0}}) {
+            rows.push_back(qobject_cast<const DisplayCell*>(table->cellForRowAtIndexPath(at)));
+            QVERIFY(rows.back() != nullptr);
+        }
+        const int size = rows.front()->nameLabel()->font().pixelSize();
+        bool oneFitsOnlyJust = false;
+        for (const DisplayCell* row : rows) {
+            const QLabel* name = row->nameLabel();
+            QCOMPARE(name->font().pixelSize(), size);
+            QVERIFY2(QFontMetricsF(name->font()).horizontalAdvance(name->text()) <= name->width(),
+                     qPrintable(name->text()));
+            const QFontMetricsF larger(theme::font(size + 1, true));
+            oneFitsOnlyJust = oneFitsOnlyJust || larger.horizontalAdvance(name->text()) > name->width();
+        }
+        QVERIFY(size == 16 || oneFitsOnlyJust);
+        QVERIFY(size >= 14);
+        StringTable::reload();
     }
 };
 

@@ -1,6 +1,10 @@
 #include "DisplayCell.hpp"
 
+#include "Switch.hpp"
 #include "Theme.hpp"
+
+#include <algorithm>
+#include <vector>
 
 namespace vantro::ui {
 
@@ -36,11 +40,39 @@ void DisplayCell::setHighlighted(bool highlighted) {
 
 void DisplayCell::paintContent(QPainter&, const QRectF&) {}
 
+void DisplayCell::setNameSize(double size) {
+    m_nameSize = size;
+    layoutSubviews();
+}
+
 void DisplayCell::layoutSubviews() {
     TableViewCell::layoutSubviews();
-    const QRectF content = contentRect();
-    m_nameLabel->setGeometry(content.toRect());
-    fitLabelFont(m_nameLabel, 16, 12, true);
+    QRectF room = contentRect();
+    if (const auto* control = qobject_cast<const Switch*>(view());
+        control != nullptr && !control->isHidden()) {
+        room.setRight(control->x() + Switch::trackRect().left() - 8);
+    }
+    m_nameLabel->setGeometry(room.toRect());
+    fitLabelFont(m_nameLabel, m_nameSize, 12, true);
+}
+
+void shareNameSize(const TableView& table) {
+    std::vector<DisplayCell*> rows;
+    for (int section = 0; section < table.numberOfSections(); ++section) {
+        for (int row = 0; row < table.numberOfRowsInSection(section); ++row) {
+            if (auto* cell = qobject_cast<DisplayCell*>(table.cellForRowAtIndexPath({section, row}))) {
+                rows.push_back(cell);
+            }
+        }
+    }
+    double smallest = 16;
+    for (DisplayCell* row : rows) {
+        row->setNameSize(16);
+        smallest = std::min(smallest, static_cast<double>(row->nameLabel()->font().pixelSize()));
+    }
+    for (DisplayCell* row : rows) {
+        row->setNameSize(smallest);
+    }
 }
 
 } // namespace vantro::ui

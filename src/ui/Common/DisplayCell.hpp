@@ -9,8 +9,9 @@ namespace vantro::ui {
 
 // A bold 16-point name at the left and one accessory view (`view`, typically a switch) at the right,
 // both vertically centred. Setting `view` replaces the previous one. Never highlighted on selection.
-// A name too long for the room beside the control (some translations) shrinks, down to 12 points,
-// rather than being cut.
+// The name may use the room up to a switch's visible track; a name too long for it (some translations)
+// shrinks, down to 12 points, rather than being cut. Rows of one table share one size with
+// `shareNameSize`.
 class DisplayCell : public TableViewCell {
     Q_OBJECT
 
@@ -20,6 +21,8 @@ public:
     QWidget* view() const { return accessoryView(); }
     void setView(QWidget* view) { setAccessoryView(view); }
     void setHighlighted(bool highlighted) override;
+    // The size the name starts from before shrinking to fit (16 unless shared with other rows).
+    void setNameSize(double size);
 
 protected:
     void paintContent(QPainter& painter, const QRectF& content) override;
@@ -27,7 +30,12 @@ protected:
 
 private:
     QLabel* m_nameLabel;
+    double m_nameSize = 16;
 };
+
+// Gives every DisplayCell row of the table the size of the smallest fitted name among them, so the names
+// of one screen read alike. Call after the table is loaded.
+void shareNameSize(const TableView& table);
 
 // A label whose font shrinks, down to `minimum` points, until its text fits its width.
 void fitLabelFont(QLabel* label, double size, double minimum, bool bold);

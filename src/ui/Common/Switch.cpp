@@ -42,17 +42,21 @@ void Switch::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+QRectF Switch::trackRect() {
+    const double height = kHeight - 1.0;
+    const double width = std::round(height * 51.0 / 31.0);
+    return {kWidth - 0.5 - width, 0.5, width, height};
+}
+
 void Switch::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (!isEnabled()) {
         p.setOpacity(0.5);
     }
-    // A phone's switch: a rounded track, 51 by 31 in proportion, at the right of the touch area, and a
-    // round white knob that slides across it; the track fills with green as the switch turns on.
-    const double height = kHeight - 1.0;
-    const double width = std::round(height * 51.0 / 31.0);
-    const QRectF track(kWidth - 0.5 - width, 0.5, width, height);
+    // A phone's switch: a rounded track and a round white knob that slides across it; the track fills
+    // with green as the switch turns on.
+    const QRectF track = trackRect();
     const double radius = track.height() / 2;
     const QColor onColor(52, 199, 89);
     const QColor offColor(233, 233, 235);

@@ -1,6 +1,7 @@
 // An on/off switch: a touch area of 94 x 27 points holding a rounded track with a sliding round knob.
 #pragma once
 
+#include <QRectF>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -14,6 +15,10 @@ public:
     static constexpr int kHeight = 27;
 
     explicit Switch(QWidget* parent = nullptr);
+
+    // The visible track within the touch area: at its right, 51 by 31 in proportion. Left of it the
+    // touch area is empty (a row's name may run under it).
+    static QRectF trackRect();
 
     bool isOn() const { return m_on; }
     // Sets the state without sending `valueChanged`.

@@ -712,6 +712,9 @@ void TableView::layoutRows() {
     m_indexStrip->raise();
     updatePinnedHeader();
     m_content->update();
+    if (m_delegate != nullptr) {
+        m_delegate->didLayoutRows(*this);
+    }
 }
 
 void TableView::updatePinnedHeader() {

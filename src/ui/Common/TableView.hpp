@@ -146,6 +146,8 @@ public:
     // False keeps the row from being selected.
     virtual bool willSelectRowAtIndexPath(TableView& /*table*/, IndexPath /*indexPath*/) { return true; }
     virtual void didSelectRowAtIndexPath(TableView& /*table*/, IndexPath /*indexPath*/) {}
+    // Every row has its place and width (after loading, and whenever the table's size changes).
+    virtual void didLayoutRows(TableView& /*table*/) {}
 };
 
 // A rounded search field for a table's header view; screens filter their rows on `textChanged`.

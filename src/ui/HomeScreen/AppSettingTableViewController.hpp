@@ -2,6 +2,7 @@
 // row. Nothing is stored until Save; Cancel leaves the preferences as they were.
 #pragma once
 
+#include "Common/DisplayCell.hpp"
 #include "Common/Switch.hpp"
 #include "Common/TableView.hpp"
 #include "Common/ViewController.hpp"
@@ -35,6 +36,7 @@ public:
     QString titleForHeaderInSection(TableView& table, int section) override;
     bool willSelectRowAtIndexPath(TableView& table, IndexPath indexPath) override;
     void didSelectRowAtIndexPath(TableView& table, IndexPath indexPath) override;
+    void didLayoutRows(TableView& table) override { shareNameSize(table); }
 
 private:
     Switch* m_useShake = nullptr;

@@ -2,6 +2,7 @@
 // Save hands them over.
 #pragma once
 
+#include "Common/DisplayCell.hpp"
 #include "Common/Switch.hpp"
 #include "Common/TableView.hpp"
 #include "Common/ViewController.hpp"
@@ -39,6 +40,7 @@ public:
     QString titleForHeaderInSection(TableView& table, int section) override;
     double heightForRowAtIndexPath(TableView& table, IndexPath indexPath) override;
     bool willSelectRowAtIndexPath(TableView& table, IndexPath indexPath) override;
+    void didLayoutRows(TableView& table) override { shareNameSize(table); }
 
 private:
     std::unique_ptr<TipsSettings> m_settings;
