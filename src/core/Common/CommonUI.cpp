@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace vantro {
 
@@ -178,15 +179,29 @@ std::string getLocalTypedNumber(const std::string& plainNumber) {
     return NumberFormatter::create(NumberFormatter::Style::Decimal).localTypedText(plainNumber);
 }
 
-std::string relocalizedNumberText(const std::string& shown, const std::string& fromLocale) {
+namespace {
+// The plain number of a text shown in another locale's decimal style; none when that locale is not
+// known or is the device's own (the text then stands as it is).
+std::optional<std::string> plainNumberOfLocale(const std::string& shown, const std::string& fromLocale) {
     if (fromLocale.empty() || fromLocale == DeviceContext::current().localeId()) {
-        return shown;
+        return std::nullopt;
     }
+    return NumberFormatter::createForLocale(NumberFormatter::Style::Decimal, fromLocale)
+        .plainNumberText(shown);
+}
+} // namespace
+
+std::string relocalizedNumberText(const std::string& shown, const std::string& fromLocale) {
     std::string number = shown;
     const bool percent = !number.empty() && number.back() == '%';
     std::erase(number, '%');
-    const NumberFormatter old = NumberFormatter::createForLocale(NumberFormatter::Style::Decimal, fromLocale);
-    return getLocalFormatNumber(old.plainNumberText(number)) + (percent ? "%" : "");
+    const auto plain = plainNumberOfLocale(number, fromLocale);
+    return plain ? getLocalFormatNumber(*plain) + (percent ? "%" : "") : shown;
+}
+
+std::string relocalizedTypedNumber(const std::string& shown, const std::string& fromLocale) {
+    const auto plain = plainNumberOfLocale(shown, fromLocale);
+    return plain ? getLocalTypedNumber(*plain) : shown;
 }
 
 std::size_t getIndexOfCode(const std::vector<std::vector<std::string>>& rows, const std::string& code) {

@@ -68,6 +68,8 @@ std::string getLocalTypedNumber(const std::string& plainNumber);
 // with the same value in the device's locale ("12,345%" in de_DE); a trailing "%" stays, and the typed
 // trailing zeros are kept. Unchanged when `fromLocale` is empty or the device's own.
 std::string relocalizedNumberText(const std::string& shown, const std::string& fromLocale);
+// The same for a number shown as typed, without grouping (a stored "2.99" of "en_US" → "2,99" in de_DE).
+std::string relocalizedTypedNumber(const std::string& shown, const std::string& fromLocale);
 // Index of the first row whose first element equals the code; 0 when none does.
 std::size_t getIndexOfCode(const std::vector<std::vector<std::string>>& rows, const std::string& code);
 

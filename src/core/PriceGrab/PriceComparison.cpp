@@ -1,7 +1,6 @@
 #include "PriceComparison.hpp"
 
 #include "Common/DeviceContext.hpp"
-#include "Common/Formatters.hpp"
 #include "Common/StringTable.hpp"
 
 #include <algorithm>
@@ -38,16 +37,6 @@ std::optional<Rect> bar(float x, int row, double value, double larger) {
     }
     const float bottom = PriceCheckerBarChart::bottom(row);
     return Rect{x, bottom - height, PriceCheckerBarChart::kBarWidth, height};
-}
-
-// A stored input shown in another region's style last time ("2.99" of en_US): the same value typed in
-// this region's style ("2,99" in de_DE). Unchanged when the region is the same or not known.
-std::string typedAgain(const std::string& stored, const std::string& fromLocale) {
-    if (fromLocale.empty() || fromLocale == DeviceContext::current().localeId()) {
-        return stored;
-    }
-    return getLocalTypedNumber(NumberFormatter::createForLocale(NumberFormatter::Style::Decimal, fromLocale)
-                                   .plainNumberText(stored));
 }
 
 } // namespace
@@ -109,10 +98,10 @@ Rect PriceComparison::fieldFrame(std::size_t field) {
 void PriceComparison::loadView() {
     m_preferences.registerDefaults();
     const PriceGrabSavedValues saved = m_preferences.read();
-    m_inputs[kPriceA].setText(typedAgain(saved.priceA, saved.lastLocale));
-    m_inputs[kPriceB].setText(typedAgain(saved.priceB, saved.lastLocale));
-    m_inputs[kSizeA].setText(typedAgain(saved.sizeA, saved.lastLocale));
-    m_inputs[kSizeB].setText(typedAgain(saved.sizeB, saved.lastLocale));
+    m_inputs[kPriceA].setText(relocalizedTypedNumber(saved.priceA, saved.lastLocale));
+    m_inputs[kPriceB].setText(relocalizedTypedNumber(saved.priceB, saved.lastLocale));
+    m_inputs[kSizeA].setText(relocalizedTypedNumber(saved.sizeA, saved.lastLocale));
+    m_inputs[kSizeB].setText(relocalizedTypedNumber(saved.sizeB, saved.lastLocale));
     m_unitPriceA = saved.unitPriceA;
     m_unitPriceB = saved.unitPriceB;
     m_resultCompare = saved.compare;
