@@ -1,7 +1,9 @@
-// The date calculator's pictures: the four tab pictures (white shapes, tinted by the tab bar) and the
-// sun and moon over the direction slider of the Lunar page. Drawn at twice the point size.
+// The date calculator's pictures: the four tab pictures (white shapes, tinted by the tab bar), the sun and
+// moon over the direction slider of the Lunar page, the page's background and the result plate (the strip
+// under the date picker is the converters' picker frame piece). Drawn at twice the point size.
 #include "Artwork.hpp"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -142,7 +144,51 @@ void sliderLabels() {
     artwork::save(image, QStringLiteral("icon_S_M.png"));
 }
 
+// 320 x 187 points behind the heading, the input rows and the result plate: the calculators' slate, with
+// a faint squared-paper grid.
+void pageBackground() {
+    QImage image = artwork::canvas(640, 374);
+    QPainter p(&image);
+    QLinearGradient fill(0, 0, 0, 374);
+    fill.setColorAt(0, QColor(46, 52, 68));
+    fill.setColorAt(1, QColor(22, 24, 32));
+    p.fillRect(image.rect(), fill);
+    p.setPen(QPen(QColor(255, 255, 255, 10), 2));
+    for (int x = 0; x < 640; x += 40) {
+        p.drawLine(x, 0, x, 374);
+    }
+    for (int y = 0; y < 374; y += 40) {
+        p.drawLine(0, y, 640, y);
+    }
+    p.end();
+    artwork::save(image, QStringLiteral("bg_dateCalculator.png"));
+}
+
+// The result plate, stretchable (caps of 10 points): dark glass with a light rim and a sheen on its upper
+// half.
+void resultPlate() {
+    QImage image = artwork::canvas(120, 80);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(1, 1, 118, 78), 16, 16);
+    QLinearGradient glass(0, 0, 0, 80);
+    glass.setColorAt(0, QColor(40, 44, 54));
+    glass.setColorAt(1, QColor(6, 7, 10));
+    p.fillPath(plate, glass);
+    p.save();
+    p.setClipPath(plate);
+    p.fillRect(QRectF(0, 0, 120, 38), QColor(255, 255, 255, 12));
+    p.restore();
+    p.setPen(QPen(QColor(96, 102, 118), 2));
+    p.drawPath(plate);
+    p.end();
+    artwork::save(image, QStringLiteral("bg_dateCalculator_down.png"));
+}
+
 const artwork::Painter kDateCalcArtwork("date calculator", [] {
+    pageBackground();
+    resultPlate();
     between();
     adding();
     day();

@@ -1,6 +1,7 @@
 // The pictures the currency and unit converters share: the dark display panel behind the number and the
 // result ("bg_currency.png") and the frame pieces above and below their two-wheel pickers
-// ("picker_top.png", "picker_bottom.png"). None has rounded corners, so each stretches to any width.
+// ("picker_top.png", "picker_bottom.png", the latter also under the date picker as
+// "picker_bottom_date.png"). None has rounded corners, so each stretches to any width.
 #include "Artwork.hpp"
 
 #include <QLinearGradient>
@@ -48,7 +49,7 @@ void pickerTop() {
     save(image, QStringLiteral("picker_top.png"));
 }
 
-// 320 x 8 points: the bezel's bottom colour darkening to a shadow line.
+// 320 x 8 points: the bezel's bottom colour darkening to a shadow line, under every picker.
 void pickerBottom() {
     QImage image = canvas(640, 16);
     QPainter p(&image);
@@ -60,6 +61,8 @@ void pickerBottom() {
     p.fillRect(QRect(0, 14, 640, 2), QColor(0, 0, 0, 200));
     p.end();
     save(image, QStringLiteral("picker_bottom.png"));
+    // The date calculator's picker has the same bezel.
+    save(image, QStringLiteral("picker_bottom_date.png"));
 }
 
 const artwork::Painter kSharedConverter("converter panel and picker frame", [] {

@@ -1,6 +1,5 @@
 #include "ConverterDisplay.hpp"
 
-#include "AppServices.hpp"
 #include "FittingFont.hpp"
 #include "Theme.hpp"
 
@@ -73,16 +72,6 @@ void drawPickerFrame(QPainter& painter, const QRectF& picker) {
                 QStringLiteral("picker_top.png"));
     drawPicture(painter, QRectF(picker.left(), picker.bottom(), picker.width(), kPickerFrameHeight),
                 QStringLiteral("picker_bottom.png"));
-}
-
-void drawPicture(QPainter& painter, const QRectF& box, const QString& name) {
-    const QPixmap picture = imageNamed(name);
-    if (!picture.isNull()) {
-        painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(box, picture, QRectF(picture.rect()));
-        painter.restore();
-    }
 }
 
 } // namespace vantro::ui

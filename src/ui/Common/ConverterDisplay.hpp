@@ -8,6 +8,8 @@
 //     drawPickerFrame(painter, picker->geometry());
 #pragma once
 
+#include "StretchedPixmap.hpp"
+
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
@@ -45,8 +47,5 @@ void drawTitleStrip(QPainter& painter, const QRectF& strip, const QString& title
 // "picker_top.png" just above the picker's frame and "picker_bottom.png" just below it.
 void drawPickerFrame(QPainter& painter, const QRectF& picker);
 inline constexpr double kPickerFrameHeight = 8;
-
-// A picture stretched over a box (nothing when the picture is missing).
-void drawPicture(QPainter& painter, const QRectF& box, const QString& name);
 
 } // namespace vantro::ui

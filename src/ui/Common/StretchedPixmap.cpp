@@ -1,5 +1,7 @@
 #include "StretchedPixmap.hpp"
 
+#include "AppServices.hpp"
+
 #include <algorithm>
 #include <array>
 
@@ -51,6 +53,20 @@ void drawStretchedPixmap(QPainter& painter, const QRectF& target, const QPixmap&
                                       across.sourceLength[column], down.sourceLength[row]));
         }
     }
+}
+
+void drawPicture(QPainter& painter, const QRectF& box, const QString& name, const QColor& fallback) {
+    const QPixmap picture = imageNamed(name);
+    if (picture.isNull()) {
+        if (fallback.alpha() != 0) {
+            painter.fillRect(box, fallback);
+        }
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(box, picture, QRectF(picture.rect()));
+    painter.restore();
 }
 
 } // namespace vantro::ui

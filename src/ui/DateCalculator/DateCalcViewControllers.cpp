@@ -5,12 +5,14 @@
 #include "Common/MyNumPadView.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/NumPadRelay.hpp"
+#include "Common/StretchedPixmap.hpp"
 #include "Common/Switch.hpp"
 #include "Common/ToolScreenEffects.hpp"
 #include "DateCalculator/DateCalculator.hpp"
 #include "DateCustomView.hpp"
 
 #include <QGraphicsOpacityEffect>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 
@@ -21,6 +23,15 @@ QRect toQRect(const Rect& r) {
     return QRectF(r.x, r.y, r.width, r.height).toRect();
 }
 
+} // namespace
+
+namespace {
+// The picker within its frame: the frame pieces take eight points above and below it.
+constexpr double kPickerFrameHeight = 8;
+QRectF pickerRect() {
+    return QRectF(toQRect(DateCalculator::kPickerFrame))
+        .adjusted(0, kPickerFrameHeight, 0, -kPickerFrameHeight);
+}
 } // namespace
 
 DateCalcViewControllers::DateCalcViewControllers(int viewMode, QWidget* parent)
@@ -39,7 +50,7 @@ DateCalcViewControllers::DateCalcViewControllers(int viewMode, QWidget* parent)
 
     // Built in the page's order: picker, background with heading and captions, controls.
     m_picker = new DatePickerView(this);
-    m_picker->setGeometry(toQRect(DateCalculator::kPickerFrame));
+    m_picker->setGeometry(pickerRect().toRect());
     m_picker->onDateChanged = [this](Day day) {
         m_calculator->dateChanged(day);
         refresh();
@@ -115,6 +126,16 @@ void DateCalcViewControllers::refresh() {
 void DateCalcViewControllers::resetToToday() {
     m_calculator->resetToToday();
     refresh();
+}
+
+void DateCalcViewControllers::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QRectF picker = pickerRect();
+    drawPicture(painter,
+                QRectF(picker.left(), picker.top() - kPickerFrameHeight, picker.width(), kPickerFrameHeight),
+                QStringLiteral("picker_top.png"));
+    drawPicture(painter, QRectF(picker.left(), picker.bottom(), picker.width(), kPickerFrameHeight),
+                QStringLiteral("picker_bottom_date.png"));
 }
 
 } // namespace vantro::ui

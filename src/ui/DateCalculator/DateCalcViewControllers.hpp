@@ -46,6 +46,10 @@ public:
     // The visible page's clear (shake): back to today.
     void resetToToday();
 
+protected:
+    // The picker's frame pieces above and below it.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     ToolScreenEffects* m_effects;
     std::unique_ptr<DateCalculator> m_calculator;

@@ -1,12 +1,12 @@
 #include "DateCustomView.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/FittingFont.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/StretchedPixmap.hpp"
 #include "Common/Theme.hpp"
 #include "DateCalculator/DateCalculator.hpp"
 
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,28 +25,9 @@ Point toPoint(const QPointF& p) {
     return {static_cast<float>(p.x()), static_cast<float>(p.y())};
 }
 
-// The largest font from `size` down to `minimum` in which `text` fits `width`.
-QFont fitting(const QString& text, double width, double size, double minimum, bool bold) {
-    QFont font = theme::font(size, bold);
-    while (size > minimum && QFontMetricsF(font).horizontalAdvance(text) > width) {
-        size -= 0.5;
-        font = theme::font(size, bold);
-    }
-    return font;
-}
-
+// Text with the screen's soft shadow one point below.
 void drawShadowed(QPainter& p, const QRectF& box, int flags, const QString& text, const QColor& colour) {
-    p.setPen(QColor(0, 0, 0, 200));
-    p.drawText(box.translated(0, 1), flags, text);
-    p.setPen(colour);
-    p.drawText(box, flags, text);
-}
-
-void drawPicture(QPainter& p, const QString& name, const QRectF& box) {
-    const QPixmap picture = imageNamed(name);
-    if (!picture.isNull()) {
-        p.drawPixmap(box, picture, QRectF(picture.rect()));
-    }
+    drawShadowedText(p, box, flags, text, colour, QColor(0, 0, 0, 200), QPointF(0, 1));
 }
 
 } // namespace
@@ -87,29 +68,22 @@ void DateCustomView::paintEvent(QPaintEvent* /*event*/) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    // Background: a dark slate panel.
-    QLinearGradient background(0, 0, 0, height());
-    background.setColorAt(0, QColor(44, 48, 58));
-    background.setColorAt(1, QColor(20, 22, 28));
-    p.fillRect(rect(), background);
-
-    // Heading strip.
+    // Background and heading strip.
+    drawPicture(p, rect(), QStringLiteral("bg_dateCalculator.png"), QColor(34, 38, 48));
     const QRectF heading = toQRect(DateCalculator::kHeadingFrame);
-    QLinearGradient headingFill(0, heading.top(), 0, heading.bottom());
-    headingFill.setColorAt(0, QColor(246, 247, 250));
-    headingFill.setColorAt(1, QColor(196, 200, 210));
-    p.fillRect(heading, headingFill);
+    drawStretchedPixmap(p, heading.adjusted(2, 2, -2, -2), imageNamed(QStringLiteral("bg_title.png")), 8, 8);
     const QString headingText = QString::fromStdString(calc.heading());
-    p.setFont(fitting(headingText, heading.width() - 16, 15, 9, true));
-    p.setPen(QColor(30, 34, 44));
+    p.setFont(fittingFont(headingText, heading.width() - 16, 15, 9, true));
+    p.setPen(QColor(40, 28, 10));
     p.drawText(heading.adjusted(8, 0, -8, 0), Qt::AlignCenter, headingText);
 
     // Captions, each behind its input mark.
     for (const DateCalculator::Caption& caption : calc.captions()) {
         const QRectF row = toQRect(caption.frame);
-        drawPicture(p, QStringLiteral("icon_input.png"), QRectF(row.left() - 8, row.center().y() - 5, 5, 10));
+        drawPicture(p, QRectF(row.left() - 11, row.center().y() - 5, 10, 10),
+                    QStringLiteral("icon_input.png"));
         const QString text = QString::fromStdString(caption.text);
-        p.setFont(fitting(text, row.width() - 4, 14, 9, true));
+        p.setFont(fittingFont(text, row.width() - 4, 14, 9, true));
         drawShadowed(p, row, Qt::AlignVCenter | Qt::AlignLeft, text, Qt::white);
     }
 
@@ -121,7 +95,7 @@ void DateCustomView::paintEvent(QPaintEvent* /*event*/) {
         well.addRoundedRect(frame.adjusted(-4, 3, 18, -3), 6, 6);
         p.fillPath(well, QColor(0, 0, 0, 70));
         const QString text = QString::fromStdString(calc.inputText(input));
-        p.setFont(fitting(text, frame.width() - 18, 17, 9, true));
+        p.setFont(fittingFont(text, frame.width() - 18, 17, 9, true));
         drawShadowed(p, frame, Qt::AlignVCenter | Qt::AlignRight, text,
                      input == calc.currentInput() ? kCurrentInput : Qt::white);
     }
@@ -132,25 +106,18 @@ void DateCustomView::paintEvent(QPaintEvent* /*event*/) {
     if (calc.indicatorVisible()) {
         const QString text = QString::fromStdString(calc.inputText(calc.currentInput()));
         const double textWidth =
-            QFontMetricsF(fitting(text, current.width() - 18, 17, 9, true)).horizontalAdvance(text);
+            QFontMetricsF(fittingFont(text, current.width() - 18, 17, 9, true)).horizontalAdvance(text);
         const double middle = indicatorTop + current.height() / 2;
-        drawPicture(p, QStringLiteral("icon_left_arrow.png"),
-                    QRectF(current.right() - textWidth - 17, middle - 7, 13, 14));
-        drawPicture(p, QStringLiteral("icon_right_arrow.png"),
-                    QRectF(current.right() + 2, middle - 7, 13, 14));
+        drawPicture(p, QRectF(current.right() - textWidth - 17, middle - 7, 13, 14),
+                    QStringLiteral("icon_left_arrow.png"));
+        drawPicture(p, QRectF(current.right() + 2, middle - 7, 13, 14),
+                    QStringLiteral("icon_right_arrow.png"));
     }
 
     // Direction slider of the Lunar page.
     if (calc.viewMode() == DateCalculator::kLunar) {
         const QRectF strip = toQRect(DateCalculator::kStripFrame);
-        QPainterPath track;
-        track.addRoundedRect(strip, 9, 9);
-        QLinearGradient trackFill(0, strip.top(), 0, strip.bottom());
-        trackFill.setColorAt(0, QColor(16, 18, 22));
-        trackFill.setColorAt(1, QColor(58, 62, 72));
-        p.fillPath(track, trackFill);
-        p.setPen(QPen(QColor(96, 100, 112), 1));
-        p.drawPath(track);
+        drawStretchedPixmap(p, strip, imageNamed(QStringLiteral("bg_seg.png")), 10, 10);
         const QRectF knob(strip.left() + glide(m_knob, m_knobTarget, calc.knobX(), calc.isSliding()),
                           strip.top() + 3, DateCalculator::kKnobWidth, strip.height() - 6);
         const QPixmap knobPicture = imageNamed(QStringLiteral("bg_seg_on.png"));
@@ -170,22 +137,16 @@ void DateCustomView::paintEvent(QPaintEvent* /*event*/) {
     // Result plate.
     const DateCalculator::Caption resultCaption = calc.resultCaption();
     const QRectF result = toQRect(DateCalculator::kResultFrame);
-    QPainterPath plate;
-    plate.addRoundedRect(QRectF(6, result.top(), width() - 12, result.height()), 8, 8);
-    QLinearGradient glass(0, result.top(), 0, result.bottom());
-    glass.setColorAt(0, QColor(36, 40, 48));
-    glass.setColorAt(1, QColor(6, 7, 10));
-    p.fillPath(plate, glass);
-    p.setPen(QPen(QColor(90, 96, 110), 1));
-    p.drawPath(plate);
+    drawStretchedPixmap(p, QRectF(6, result.top(), width() - 12, result.height()),
+                        imageNamed(QStringLiteral("bg_dateCalculator_down.png")), 10, 10);
     const QRectF captionRow = toQRect(resultCaption.frame);
-    drawPicture(p, QStringLiteral("icon_output.png"),
-                QRectF(captionRow.left() - 2, captionRow.center().y() - 5, 5, 10));
+    drawPicture(p, QRectF(captionRow.left() - 4, captionRow.center().y() - 5, 10, 10),
+                QStringLiteral("icon_output.png"));
     const QString captionText = QString::fromStdString(resultCaption.text);
-    p.setFont(fitting(captionText, captionRow.width() - 8, 14, 9, true));
+    p.setFont(fittingFont(captionText, captionRow.width() - 8, 14, 9, true));
     drawShadowed(p, captionRow.adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, captionText, kResult);
     const QString resultText = QString::fromStdString(calc.resultText());
-    p.setFont(fitting(resultText, result.width() + 8, 21, 10, true));
+    p.setFont(fittingFont(resultText, result.width() + 8, 21, 10, true));
     drawShadowed(p, result.adjusted(0, 0, 12, 0), Qt::AlignVCenter | Qt::AlignRight, resultText, kResult);
 }
 
