@@ -1,6 +1,7 @@
 #include "DateCalcViewControllers.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/CoreGeometry.hpp"
 #include "Common/DatePickerView.hpp"
 #include "Common/MyNumPadView.hpp"
 #include "Common/NavigationController.hpp"
@@ -17,20 +18,13 @@
 #include <QTimer>
 
 namespace vantro::ui {
-namespace {
-
-QRect toQRect(const Rect& r) {
-    return QRectF(r.x, r.y, r.width, r.height).toRect();
-}
-
-} // namespace
+namespace {} // namespace
 
 namespace {
 // The picker within its frame: the frame pieces take eight points above and below it.
 constexpr double kPickerFrameHeight = 8;
 QRectF pickerRect() {
-    return QRectF(toQRect(DateCalculator::kPickerFrame))
-        .adjusted(0, kPickerFrameHeight, 0, -kPickerFrameHeight);
+    return toQRect(DateCalculator::kPickerFrame).adjusted(0, kPickerFrameHeight, 0, -kPickerFrameHeight);
 }
 } // namespace
 
@@ -60,7 +54,7 @@ DateCalcViewControllers::DateCalcViewControllers(int viewMode, QWidget* parent)
     connect(m_view, &DateCustomView::touched, this, [this] { refresh(); });
     if (viewMode == DateCalculator::kLunar) {
         m_leapSwitch = new Switch(m_view);
-        m_leapSwitch->setGeometry(toQRect(DateCalculator::kLeapSwitchFrame));
+        m_leapSwitch->setGeometry(toQRect(DateCalculator::kLeapSwitchFrame).toRect());
         m_leapOpacity = new QGraphicsOpacityEffect(m_leapSwitch);
         m_leapSwitch->setGraphicsEffect(m_leapOpacity); // dimmed while disabled
         connect(m_leapSwitch, &Switch::valueChanged, this, [this](bool on) {

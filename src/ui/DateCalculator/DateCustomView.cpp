@@ -1,6 +1,7 @@
 #include "DateCustomView.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/CoreGeometry.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/StretchedPixmap.hpp"
@@ -16,14 +17,6 @@ namespace {
 
 const QColor kCurrentInput = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
 const QColor kResult = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
-
-QRectF toQRect(const Rect& r) {
-    return {r.x, r.y, r.width, r.height};
-}
-
-Point toPoint(const QPointF& p) {
-    return {static_cast<float>(p.x()), static_cast<float>(p.y())};
-}
 
 // Text with the screen's soft shadow one point below.
 void drawShadowed(QPainter& p, const QRectF& box, int flags, const QString& text, const QColor& colour) {

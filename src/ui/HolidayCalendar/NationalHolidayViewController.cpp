@@ -2,6 +2,7 @@
 
 #include "Common/AppServices.hpp"
 #include "Common/BannerView.hpp"
+#include "Common/CoreGeometry.hpp"
 #include "Common/Documents.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/StretchedPixmap.hpp"
@@ -56,18 +57,18 @@ void HolidayYearBar::paintEvent(QPaintEvent*) {
 
 void HolidayYearBar::mousePressEvent(QMouseEvent* event) {
     const QPointF at = mapToParent(event->position());
-    m_model.touchesBegan({static_cast<float>(at.x()), static_cast<float>(at.y())});
+    m_model.touchesBegan(toPoint(at));
 }
 
 void HolidayYearBar::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = mapToParent(event->position());
-    m_model.touchesMoved({static_cast<float>(at.x()), static_cast<float>(at.y())});
+    m_model.touchesMoved(toPoint(at));
     update();
 }
 
 void HolidayYearBar::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF at = mapToParent(event->position());
-    m_model.touchesEnded({static_cast<float>(at.x()), static_cast<float>(at.y())});
+    m_model.touchesEnded(toPoint(at));
     update();
 }
 

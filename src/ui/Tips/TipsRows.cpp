@@ -1,5 +1,6 @@
 #include "TipsRows.hpp"
 
+#include "Common/CoreGeometry.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/Theme.hpp"
 
@@ -20,10 +21,6 @@ constexpr double kInputSize = 22;
 constexpr double kSmallestInputSize = 8;
 constexpr double kOutputSize = 24;
 constexpr double kSmallestOutputSize = 12;
-
-QRectF toQRect(const Rect& r) {
-    return {r.x, r.y, r.width, r.height};
-}
 
 TipsRow row(const TipsLayout::Caption& caption, std::optional<std::size_t> input, const Rect& frame,
             const std::string& value, double size, double smallest) {

@@ -1,6 +1,7 @@
 #include "TipsView.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/CoreGeometry.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/StretchedPixmap.hpp"
 #include "Common/Theme.hpp"
@@ -20,10 +21,6 @@ const QColor kHighlight = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
 const QColor kOutput = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
 const QColor kGroupLine(255, 255, 255, 40);
 const QColor kOutputBand(0, 0, 0, 56);
-
-QRectF toQRect(const Rect& r) {
-    return {r.x, r.y, r.width, r.height};
-}
 
 // A strip over "bg_seg.png" with its marker "bg_seg_on.png" centred at `markerX` (strip coordinates) and
 // its labels centred at `labelCentres`, in one size that fits them all.
@@ -147,19 +144,19 @@ void TipsView::paintEvent(QPaintEvent* /*event*/) {
 
 void TipsView::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    m_viewController->calculator().touchesBegan({static_cast<float>(p.x()), static_cast<float>(p.y())});
+    m_viewController->calculator().touchesBegan(toPoint(p));
     m_viewController->refresh();
 }
 
 void TipsView::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    m_viewController->calculator().touchesMoved({static_cast<float>(p.x()), static_cast<float>(p.y())});
+    m_viewController->calculator().touchesMoved(toPoint(p));
     m_viewController->refresh();
 }
 
 void TipsView::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    m_viewController->calculator().touchesEnded(Point{static_cast<float>(p.x()), static_cast<float>(p.y())});
+    m_viewController->calculator().touchesEnded(toPoint(p));
     m_viewController->refresh();
 }
 

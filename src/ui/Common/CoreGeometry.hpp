@@ -1,0 +1,22 @@
+// The core's plain rectangles and points (in screen points) to and from Qt's.
+//
+//     painter.drawText(toQRect(layout.inputs[i]), ...);
+//     calculator.touchesBegan(toPoint(event->position()));
+#pragma once
+
+#include "Common/CommonUI.hpp"
+
+#include <QPointF>
+#include <QRectF>
+
+namespace vantro::ui {
+
+inline QRectF toQRect(const Rect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+inline Point toPoint(const QPointF& p) {
+    return {static_cast<float>(p.x()), static_cast<float>(p.y())};
+}
+
+} // namespace vantro::ui
