@@ -8,9 +8,6 @@
 namespace vantro::ui {
 namespace {
 
-const QColor kNumber = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
-const QColor kResult = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
-
 constexpr double kMargin = 10;        // between the panel's edges and the texts
 constexpr double kGap = 6;            // between a number and its unit
 constexpr double kWidestUnit = 120;   // the unit column grows up to this width, then the unit shrinks
@@ -49,9 +46,9 @@ void drawDisplay(QPainter& painter, const DisplayLayout& layout) {
     const int right = Qt::AlignVCenter | Qt::AlignRight;
     const int left = Qt::AlignVCenter | Qt::AlignLeft;
     painter.setFont(layout.numberFont);
-    drawShadowedText(painter, layout.numberBox, right, layout.texts.number, kNumber);
+    drawShadowedText(painter, layout.numberBox, right, layout.texts.number, theme::fieldHighlight());
     painter.setFont(layout.resultFont);
-    drawShadowedText(painter, layout.resultBox, right, layout.texts.result, kResult);
+    drawShadowedText(painter, layout.resultBox, right, layout.texts.result, theme::resultText());
     painter.setFont(layout.unitFont);
     drawShadowedText(painter, layout.numberUnitBox, left, layout.texts.numberUnit, Qt::white);
     drawShadowedText(painter, layout.resultUnitBox, left, layout.texts.resultUnit, Qt::white);

@@ -46,6 +46,14 @@ inline QColor secondaryText() {
 inline QColor selection() {
     return QColor(0, 122, 255);
 }
+// The field being edited on the calculating tools (its text, and the arrows around it).
+inline QColor fieldHighlight() {
+    return QColor::fromRgbF(0.992f, 0.737f, 0.353f);
+}
+// Computed results on the calculating tools: light green.
+inline QColor resultText() {
+    return QColor::fromRgbF(0.753f, 1.0f, 0.478f);
+}
 
 QFont font(double pointSize, bool bold = false);
 

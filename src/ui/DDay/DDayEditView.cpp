@@ -32,8 +32,6 @@ constexpr QRect kDeleteButton(60, 164, 200, 32);
 constexpr QRect kDatePicker(0, 200, 320, 216);
 constexpr int kIconSide = 18;
 
-const QColor kDateColour = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
-
 // A test's stand-in for the file dialog, if any.
 DDayEditView::PhotoChooser& photoChooser() {
     static DDayEditView::PhotoChooser chooser;
@@ -160,7 +158,7 @@ void DDayEditView::viewDidLoad() {
     dateFont.setPixelSize(20);
     m_dateField->setFont(dateFont);
     QPalette datePalette = m_dateField->palette();
-    datePalette.setColor(QPalette::WindowText, kDateColour);
+    datePalette.setColor(QPalette::WindowText, theme::fieldHighlight());
     m_dateField->setPalette(datePalette);
     addBlackTextShadow(m_dateField);
     m_dateField->setText(longDate(m_editor.dday()));

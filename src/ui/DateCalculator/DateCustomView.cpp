@@ -15,9 +15,6 @@
 namespace vantro::ui {
 namespace {
 
-const QColor kCurrentInput = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
-const QColor kResult = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
-
 // Text with the screen's soft shadow one point below.
 void drawShadowed(QPainter& p, const QRectF& box, int flags, const QString& text, const QColor& colour) {
     drawShadowedText(p, box, flags, text, colour, QColor(0, 0, 0, 200), QPointF(0, 1));
@@ -90,7 +87,7 @@ void DateCustomView::paintEvent(QPaintEvent* /*event*/) {
         const QString text = QString::fromStdString(calc.inputText(input));
         p.setFont(fittingFont(text, frame.width() - 18, 17, 9, true));
         drawShadowed(p, frame, Qt::AlignVCenter | Qt::AlignRight, text,
-                     input == calc.currentInput() ? kCurrentInput : Qt::white);
+                     input == calc.currentInput() ? theme::fieldHighlight() : Qt::white);
     }
 
     // The current-input indicator: arrows left and right of the current text, blinking.
@@ -137,10 +134,12 @@ void DateCustomView::paintEvent(QPaintEvent* /*event*/) {
                 QStringLiteral("icon_output.png"));
     const QString captionText = QString::fromStdString(resultCaption.text);
     p.setFont(fittingFont(captionText, captionRow.width() - 8, 14, 9, true));
-    drawShadowed(p, captionRow.adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, captionText, kResult);
+    drawShadowed(p, captionRow.adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, captionText,
+                 theme::resultText());
     const QString resultText = QString::fromStdString(calc.resultText());
     p.setFont(fittingFont(resultText, result.width() + 8, 21, 10, true));
-    drawShadowed(p, result.adjusted(0, 0, 12, 0), Qt::AlignVCenter | Qt::AlignRight, resultText, kResult);
+    drawShadowed(p, result.adjusted(0, 0, 12, 0), Qt::AlignVCenter | Qt::AlignRight, resultText,
+                 theme::resultText());
 }
 
 void DateCustomView::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #include "MyGirlsDayEditViewController.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/DatePickerView.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/MyNumPadView.hpp"
 #include "Common/NavigationController.hpp"
@@ -10,7 +11,6 @@
 #include "MyGirlsDay/MyGirlsDayCalendar.hpp"
 #include "MyGirlsDay/MyGirlsDayEditor.hpp"
 #include "MyGirlsDayCalendarViewController.hpp"
-#include "Common/DatePickerView.hpp"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,8 +24,6 @@ constexpr int kRowHeight = 38;
 constexpr int kPickerTop = kRowTop + 3 * kRowHeight + 4;
 constexpr int kPickerHeight = 150;
 constexpr int kNextTop = kPickerTop + kPickerHeight + 6;
-const QColor kFocus = QColor::fromRgbF(0.992F, 0.737F, 0.353F);
-const QColor kNextPeriod = QColor::fromRgbF(0.753F, 1.0F, 0.478F);
 
 const QString kHelvetica = QStringLiteral("Helvetica");
 
@@ -181,7 +179,7 @@ void MyGirlsDayEditViewController::paintEvent(QPaintEvent* /*event*/) {
         const QFont font = fittingFont(values[input], box.width(), 23, 12, false, kHelvetica);
         p.setFont(font);
         drawShadowed(p, box, QFontMetricsF(font).elidedText(values[input], Qt::ElideLeft, box.width()),
-                     input == m_editor->currentInput() ? kFocus : QColor(Qt::white));
+                     input == m_editor->currentInput() ? theme::fieldHighlight() : QColor(Qt::white));
     }
     // The blinking arrows around the focused input.
     if (m_editor->isIndicatorVisible()) {
@@ -200,7 +198,7 @@ void MyGirlsDayEditViewController::paintEvent(QPaintEvent* /*event*/) {
     drawCaption(p, kNextTop, 34, QStringLiteral("icon_heart_blue.png"), localized("Next Period"));
     const QString next = QString::fromStdString(m_editor->nextPeriodText());
     p.setFont(fittingFont(next, 180, 26, 12, false, kHelvetica));
-    drawShadowed(p, QRectF(124, kNextTop, 186, 34), next, kNextPeriod);
+    drawShadowed(p, QRectF(124, kNextTop, 186, 34), next, theme::resultText());
     p.setFont(fittingFont(localized("+/- 2days"), 186, 14, 9, false, kHelvetica));
     p.setPen(QColor(160, 160, 160));
     p.drawText(QRectF(124, kNextTop + 34, 186, 18), Qt::AlignRight | Qt::AlignVCenter,

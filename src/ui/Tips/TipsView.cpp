@@ -17,8 +17,6 @@
 namespace vantro::ui {
 namespace {
 
-const QColor kHighlight = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
-const QColor kOutput = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
 const QColor kGroupLine(255, 255, 255, 40);
 const QColor kOutputBand(0, 0, 0, 56);
 
@@ -115,14 +113,14 @@ void TipsView::paintEvent(QPaintEvent* /*event*/) {
         painter.setFont(row.valueFont);
         if (row.input) {
             drawShadowedText(painter, row.valueBox, Qt::AlignVCenter | Qt::AlignRight, row.value,
-                             tips.currentInput() == row.input ? kHighlight : Qt::white, Qt::black,
-                             QPointF(2, 0));
+                             tips.currentInput() == row.input ? theme::fieldHighlight() : Qt::white,
+                             Qt::black, QPointF(2, 0));
         } else {
-            painter.setPen(kOutput);
+            painter.setPen(theme::resultText());
             painter.drawText(row.valueBox, Qt::AlignVCenter | Qt::AlignRight, row.value);
         }
         if (row.input && tips.currentInput() == row.input && tips.indicatorVisible()) {
-            painter.setPen(kHighlight);
+            painter.setPen(theme::fieldHighlight());
             drawFieldArrow(painter, QRectF(row.valueLeft - 16, row.valueBox.y(), 14, row.valueBox.height()),
                            true);
             drawFieldArrow(painter,
