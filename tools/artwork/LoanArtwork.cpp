@@ -1,5 +1,6 @@
 // The loan calculator's pictures: the page backgrounds, the title strips, the input and output marks,
-// the tab images and the type switch's track. Drawn at twice the point size.
+// the tab images, the type switch's track, the mail button and the schedule button's face. Drawn at twice the
+// point size.
 #include "Artwork.hpp"
 
 #include <QLinearGradient>
@@ -110,6 +111,46 @@ void loanArtwork() {
     }
 }
 
-const artwork::Painter kLoan("loan calculator", loanArtwork);
+// The mail button's picture, 22 x 16 points: a white envelope, its flap folded down to the middle.
+QImage envelope() {
+    QImage image = canvas(44, 32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(245, 246, 248);
+    const QRectF body(5, 6, 34, 22);
+    p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(body, 3, 3);
+    QPainterPath flap;
+    flap.moveTo(body.left() + 2, body.top() + 2);
+    flap.lineTo(body.center().x(), body.center().y() + 2);
+    flap.lineTo(body.right() - 2, body.top() + 2);
+    p.drawPath(flap);
+    p.end();
+    return image;
+}
+
+// The schedule button's face, stretchable (caps of 10 points): a raised slate key with a light rim.
+QImage outputButton() {
+    QImage image = canvas(120, 72);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath face;
+    face.addRoundedRect(QRectF(2, 2, 116, 66), 14, 14);
+    QLinearGradient fill(0, 0, 0, 72);
+    fill.setColorAt(0, QColor(92, 102, 128));
+    fill.setColorAt(1, QColor(52, 58, 76));
+    p.fillPath(face, fill);
+    p.setPen(QPen(QColor(150, 160, 186), 2));
+    p.drawPath(face);
+    p.end();
+    return image;
+}
+
+const artwork::Painter kLoan("loan calculator", [] {
+    loanArtwork();
+    save(envelope(), QStringLiteral("bt_email.png"));
+    save(outputButton(), QStringLiteral("bt_output.png"));
+});
 
 } // namespace

@@ -1,32 +1,44 @@
 #include "NavigationBar.hpp"
 
+#include "AppServices.hpp"
 #include "Theme.hpp"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QSizeF>
 
 namespace vantro::ui {
 
 namespace {
 
-// Every bar button looks the same: a grey pill 30 points high around its text (a chevron before the
-// back button's), touchable over the bar's full height and at least 44 points wide.
+// Every bar button looks the same: a grey pill 30 points high around its text or picture (a chevron
+// before the back button's), touchable over the bar's full height and at least 44 points wide.
 constexpr double kPillHeight = 30;
 constexpr double kMinimumHitWidth = 44;
 constexpr double kMargin = 6;
 constexpr double kChevron = 10; // room for the back button's chevron
 constexpr double kTitleSize = 19;
 constexpr double kSmallestTitleSize = 13;
-constexpr double kTitleGap = 6; // between the title and a button
+constexpr double kTitleGap = 6;        // between the title and a button
+constexpr QSizeF kPictureSize(22, 16); // a button's picture
 
 QFont buttonFont(const QString& text) {
     // "+" alone is a symbol and is drawn larger than a word.
     return text == QStringLiteral("+") ? theme::font(22, true) : theme::font(12, true);
 }
 
-double pillWidth(const QString& text, bool back) {
+// A bar button's picture, when it has one that exists.
+QPixmap buttonPicture(const QString& image) {
+    return image.isEmpty() ? QPixmap() : imageNamed(image);
+}
+
+double pillWidth(const QString& text, const QString& image, bool back) {
+    if (!buttonPicture(image).isNull()) {
+        return kPictureSize.width() + 18;
+    }
     const QFontMetricsF metrics(buttonFont(text));
     return std::min(110.0, metrics.horizontalAdvance(text) + 18 + (back ? kChevron : 0));
 }
@@ -74,21 +86,21 @@ void NavigationBar::showItem(const ViewController* item, const QString& backTitl
 
 QRectF NavigationBar::buttonRect(Hit which) const {
     // The touch area; the pill is drawn centred in it.
-    auto area = [&](double x, const QString& text, bool back) {
-        const double w = std::max(kMinimumHitWidth, pillWidth(text, back));
+    auto area = [&](double x, const QString& text, const QString& image, bool back) {
+        const double w = std::max(kMinimumHitWidth, pillWidth(text, image, back));
         return QRectF(x, 0, w, height());
     };
     switch (which) {
     case Hit::Back:
-        return m_backTitle.isEmpty() ? QRectF() : area(kMargin, m_backTitle, true);
+        return m_backTitle.isEmpty() ? QRectF() : area(kMargin, m_backTitle, {}, true);
     case Hit::Left:
-        return m_left ? area(kMargin, m_left->text, false) : QRectF();
+        return m_left ? area(kMargin, m_left->text, m_left->image, false) : QRectF();
     case Hit::Right:
         if (!m_right) {
             return {};
         }
         {
-            const QRectF r = area(0, m_right->text, false);
+            const QRectF r = area(0, m_right->text, m_right->image, false);
             return r.translated(width() - kMargin - r.width(), 0);
         }
     case Hit::None:
@@ -169,12 +181,12 @@ void NavigationBar::paintEvent(QPaintEvent*) {
     p.setPen(QColor(0, 0, 0));
     p.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
 
-    auto drawButton = [&](Hit which, const QString& text, bool back) {
+    auto drawButton = [&](Hit which, const QString& text, const QString& image, bool back) {
         const QRectF area = buttonRect(which);
         if (area.isEmpty()) {
             return;
         }
-        const double w = pillWidth(text, back);
+        const double w = pillWidth(text, image, back);
         const QRectF pill(area.center().x() - w / 2, (height() - kPillHeight) / 2, w, kPillHeight);
         QColor fill(70, 75, 86);
         if (m_pressed == which) {
@@ -192,16 +204,23 @@ void NavigationBar::paintEvent(QPaintEvent*) {
             p.drawPolyline(QPolygonF({QPointF(x + 5, y - 6), QPointF(x, y), QPointF(x + 5, y + 6)}));
             textRect.adjust(kChevron, 0, 0, 0);
         }
+        if (const QPixmap picture = buttonPicture(image); !picture.isNull()) {
+            QRectF box(QPointF(0, 0), kPictureSize);
+            box.moveCenter(pill.center());
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(box, picture, QRectF(picture.rect()));
+            return;
+        }
         p.setFont(buttonFont(text));
         p.drawText(textRect, Qt::AlignCenter,
                    QFontMetricsF(p.font()).elidedText(text, Qt::ElideRight, textRect.width()));
     };
-    drawButton(Hit::Back, m_backTitle, true);
+    drawButton(Hit::Back, m_backTitle, {}, true);
     if (m_left) {
-        drawButton(Hit::Left, m_left->text, false);
+        drawButton(Hit::Left, m_left->text, m_left->image, false);
     }
     if (m_right) {
-        drawButton(Hit::Right, m_right->text, false);
+        drawButton(Hit::Right, m_right->text, m_right->image, false);
     }
 
     double left = 0;

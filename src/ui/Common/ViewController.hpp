@@ -19,6 +19,9 @@ struct BarButton {
     QString text;
     Style style = Style::Bordered;
     std::function<void()> action;
+    // A picture shown instead of the text ("bt_email.png", drawn in 22 x 16 points); the text stands in
+    // when the picture is missing.
+    QString image = {};
 };
 
 class ViewController : public QWidget {

@@ -53,8 +53,8 @@ LoanCalculatorSubViewController* LoanCalculatorViewController::currentPage() con
 
 void LoanCalculatorViewController::viewDidLoad() {
     resize(theme::kScreenWidth, theme::kContentHeight);
-    setRightBarButton(
-        BarButton{QStringLiteral("✉"), BarButton::Style::Bordered, [this] { sendmailButton(); }});
+    setRightBarButton(BarButton{QStringLiteral("✉"), BarButton::Style::Bordered, [this] { sendmailButton(); },
+                                QStringLiteral("bt_email.png")});
     for (std::size_t i = 0; i < 2; ++i) {
         auto* page = new LoanCalculatorSubViewController(m_model->page(i), this);
         page->setGeometry(0, 0, theme::kScreenWidth, theme::kContentHeight - LoanTabBar::kHeight);

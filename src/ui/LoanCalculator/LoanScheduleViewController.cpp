@@ -20,11 +20,13 @@ LoanScheduleViewController::~LoanScheduleViewController() = default;
 
 void LoanScheduleViewController::viewDidLoad() {
     resize(theme::kScreenWidth, theme::kContentHeight);
-    setRightBarButton(BarButton{QStringLiteral("✉"), BarButton::Style::Bordered, [this] {
+    setRightBarButton(BarButton{QStringLiteral("✉"), BarButton::Style::Bordered,
+                                [this] {
                                     if (onMail) {
                                         onMail();
                                     }
-                                }});
+                                },
+                                QStringLiteral("bt_email.png")});
     auto* heading = new LoanScheduleReportHeaderView(this);
     heading->setGeometry(0, 0, theme::kScreenWidth, theme::kContentHeight);
     m_scroll = new QScrollArea(this);
