@@ -3,6 +3,7 @@
 #include "FittingFont.hpp"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace vantro::ui {
@@ -12,7 +13,7 @@ FittedText PairedBarsText::field(const QString& text, const QRectF& column, Qt::
                                  const QString& family) {
     const double arrowRoom = arrows ? kArrowRoom : 0;
     const QRectF room = column.adjusted(arrowRoom, 0, -arrowRoom, 0);
-    FittedText fit{text, fittingFont(text, room.width(), size, kFieldMinimum, bold, family), {}};
+    FittedText fit{text, fittingFont(text, room.width(), size, kFieldMinimum, bold, family), {}, {}};
     const QFontMetricsF metrics(fit.font);
     if (metrics.horizontalAdvance(fit.text) > room.width()) {
         fit.text = metrics.elidedText(fit.text, cut, room.width());
@@ -25,6 +26,15 @@ FittedText PairedBarsText::field(const QString& text, const QRectF& column, Qt::
         left = room.right() - width;
     }
     fit.box = QRectF(left, room.center().y() - metrics.height() / 2, width, metrics.height());
+    // Drawn centred in the box, the line (its height that of every font it needs) is centred on the box's
+    // middle.
+    QTextLayout layout(fit.text, fit.font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const double baseline = fit.box.center().y() - (line.ascent() + line.descent()) / 2 + line.ascent();
+    const QRectF tight = metrics.tightBoundingRect(fit.text);
+    fit.ink = QRectF(fit.box.left() + tight.left(), baseline + tight.top(), tight.width(), tight.height());
     return fit;
 }
 

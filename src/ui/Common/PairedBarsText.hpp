@@ -15,11 +15,13 @@
 
 namespace vantro::ui {
 
-// A text as drawn: what is shown (perhaps cut), in which font, and the box it takes.
+// A text as drawn: what is shown (perhaps cut), in which font, the box it is drawn in (centred, one line
+// high) and the box its ink takes there.
 struct FittedText {
     QString text;
     QFont font;
     QRectF box;
+    QRectF ink;
 };
 
 struct PairedBarsText {
