@@ -3,11 +3,16 @@
 #include "Common/AppServices.hpp"
 #include "Common/Theme.hpp"
 #include "LCAmortizationView.hpp"
-#include "LoanCalculator/LoanCalculatorPage.hpp"
+#include "LoanComparisonLayout.hpp"
 
 #include <QPainter>
 
 namespace vantro::ui {
+namespace {
+
+const QColor kCaption(214, 220, 232);
+
+} // namespace
 
 LCComparisonView::LCComparisonView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -18,7 +23,7 @@ void LCComparisonView::draw(QPainter& painter) {
     LCAmortizationView::drawBackground(painter, QStringLiteral("bg_loanCalculator_comp.png"),
                                        QRectF(0, 0, 320, 367));
     const QPixmap strip = imageNamed(QStringLiteral("bg_title_comparison_00.png"));
-    const QRectF stripRect(0, 0, 320, 22);
+    const QRectF stripRect(0, 0, 320, LoanComparisonLayout::kTitleStripHeight);
     if (strip.isNull()) {
         painter.fillRect(stripRect, QColor(70, 76, 92));
     } else {
@@ -26,23 +31,15 @@ void LCComparisonView::draw(QPainter& painter) {
     }
     painter.setFont(theme::font(12, true));
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(0, 0, 160, 22), Qt::AlignCenter, localized("Loan A"));
-    painter.drawText(QRectF(160, 0, 160, 22), Qt::AlignCenter, localized("Loan B"));
+    painter.drawText(QRectF(0, 0, 160, stripRect.height()), Qt::AlignCenter, localized("Loan A"));
+    painter.drawText(QRectF(160, 0, 160, stripRect.height()), Qt::AlignCenter, localized("Loan B"));
 
-    painter.setFont(theme::font(14, true));
-    const char* captions[] = {
-        "Amount",          "Term(months)",          "Annual Interest Rate(%)", "",
-        "Monthly Payment", "Monthly Avg. Interest", "Total Interest",          "Total Amount"};
-    for (int row = 0; row < 8; ++row) {
-        if (row == 3) {
-            continue;
-        }
-        const float top = LoanBarChart::bottom(row) - LoanBarChart::fullHeight(row) - 16;
-        const QRectF band(0, top, 320, 16);
+    for (const LoanComparisonLayout::Caption& caption : LoanComparisonLayout::captions()) {
+        painter.setFont(caption.font);
         painter.setPen(Qt::black);
-        painter.drawText(band.translated(1, 0), Qt::AlignCenter, localized(captions[row]));
-        painter.setPen(Qt::white);
-        painter.drawText(band, Qt::AlignCenter, localized(captions[row]));
+        painter.drawText(caption.baseline + QPointF(1, 1), caption.text);
+        painter.setPen(kCaption);
+        painter.drawText(caption.baseline, caption.text);
     }
     LCAmortizationView::drawPieLegend(painter, {10, 330});
     painter.restore();

@@ -1,5 +1,5 @@
 // The comparison page's background: the "Loan A" / "Loan B" title strip, "bg_loanCalculator_comp.png"
-// and the row captions centred in the middle column, and the pie legend.
+// and the row captions centred above their rows of bars, and the pie legend.
 #pragma once
 
 #include <QWidget>

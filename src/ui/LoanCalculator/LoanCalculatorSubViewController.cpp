@@ -2,12 +2,14 @@
 
 #include "BarChartView.hpp"
 #include "Common/AppServices.hpp"
+#include "Common/FittingFont.hpp"
 #include "Common/MyNumPadView.hpp"
 #include "Common/NumPadRelay.hpp"
 #include "Common/Theme.hpp"
 #include "LCAmortizationView.hpp"
 #include "LCComparisonView.hpp"
 #include "LoanCalculator/LoanCalculatorPage.hpp"
+#include "LoanComparisonLayout.hpp"
 #include "PieChartView.hpp"
 
 #include <QMouseEvent>
@@ -43,6 +45,8 @@ void drawShadowed(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
     painter.drawText(box, alignment | Qt::AlignVCenter, text);
 }
 
+constexpr double kAmortizationSize = 22;
+
 void drawArrow(QPainter& painter, const QRectF& slot, bool left) {
     const QPixmap picture =
         imageNamed(left ? QStringLiteral("icon_left_arrow.png") : QStringLiteral("icon_right_arrow.png"));
@@ -53,6 +57,13 @@ void drawArrow(QPainter& painter, const QRectF& slot, bool left) {
         return;
     }
     painter.drawPixmap(box, picture, QRectF(picture.rect()));
+}
+
+// The blinking arrows just before and just after the current field's text.
+void drawArrows(QPainter& painter, const QRectF& text) {
+    const QRectF slot(0, text.top(), 13, text.height());
+    drawArrow(painter, slot.translated(text.left() - 15, 0), true);
+    drawArrow(painter, slot.translated(text.right() + 2, 0), false);
 }
 
 } // namespace
@@ -131,54 +142,70 @@ void LoanCalculatorSubViewController::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const int mode = m_page.viewMode();
-    const bool amortization = m_page.isAmortization();
     // The background view's drawing, under the field texts.
-    if (amortization) {
+    if (m_page.isAmortization()) {
         LCAmortizationView::draw(painter);
+        paintAmortizationFields(painter);
     } else {
         LCComparisonView::draw(painter);
+        paintComparisonFields(painter);
     }
-    const double size = amortization ? 22 : 18;
-    const auto alignmentOf = [&](LoanField field) -> Qt::Alignment {
-        if (amortization) {
-            return Qt::AlignRight;
-        }
-        return field == LoanField::Amount || field == LoanField::TermMonth ||
-                       field == LoanField::AnnualInterestRate
-                   ? Qt::AlignLeft
-                   : Qt::AlignRight;
-    };
+}
+
+void LoanCalculatorSubViewController::paintAmortizationFields(QPainter& painter) {
+    const int mode = m_page.viewMode();
     for (const LoanField field : m_page.arrayOfInputs()) {
         const QRectF box = rectOf(LoanCalculatorPage::fieldFrame(mode, field));
         const QString text = QString::fromStdString(m_page.text(field));
-        painter.setFont(fitted(text, size, box.width()));
-        drawShadowed(painter, box, alignmentOf(field), text,
+        painter.setFont(fitted(text, kAmortizationSize, box.width()));
+        drawShadowed(painter, box, Qt::AlignRight, text,
                      m_page.currentField() == field ? kHighlight : QColor(Qt::white));
     }
-    for (int loan = 0; loan < (amortization ? 1 : 2); ++loan) {
-        const LoanOutputs& o = m_page.outputs(loan);
-        const std::string* values[] = {&o.monthlyPayment, &o.monthlyAvgInterest, &o.totalInterest,
-                                       &o.totalAmount};
-        for (int i = 0; i < 4; ++i) {
-            const QRectF box = rectOf(LoanCalculatorPage::outputFrame(mode, loan, i));
-            const QString text = QString::fromStdString(*values[i]);
-            painter.setFont(fitted(text, size, box.width()));
-            painter.setPen(kOutput);
-            painter.drawText(
-                box, (loan == 0 && !amortization ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, text);
-        }
+    const LoanOutputs& o = m_page.outputs(0);
+    const std::string* values[] = {&o.monthlyPayment, &o.monthlyAvgInterest, &o.totalInterest,
+                                   &o.totalAmount};
+    for (int i = 0; i < 4; ++i) {
+        const QRectF box = rectOf(LoanCalculatorPage::outputFrame(mode, 0, i));
+        const QString text = QString::fromStdString(*values[i]);
+        painter.setFont(fitted(text, kAmortizationSize, box.width()));
+        painter.setPen(kOutput);
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
     }
     if (m_page.indicatorVisible()) {
         const LoanField field = m_page.indicatorField();
         const QRectF frame = rectOf(LoanCalculatorPage::fieldFrame(mode, field));
         const QString text = QString::fromStdString(m_page.text(field));
-        const double width = QFontMetricsF(fitted(text, size, frame.width())).horizontalAdvance(text);
-        const Qt::Alignment alignment = alignmentOf(field);
-        const double left = alignment == Qt::AlignRight ? frame.right() - width : frame.left();
-        const QRectF slot(0, frame.top(), 13, frame.height());
-        drawArrow(painter, slot.translated(left - 15, 0), true);
-        drawArrow(painter, slot.translated(left + width + 2, 0), false);
+        const double width =
+            QFontMetricsF(fitted(text, kAmortizationSize, frame.width())).horizontalAdvance(text);
+        drawArrows(painter, QRectF(frame.right() - width, frame.top(), width, frame.height()));
+    }
+}
+
+void LoanCalculatorSubViewController::paintComparisonFields(QPainter& painter) {
+    const auto draw = [&painter](const FittedText& text, const QColor& colour, bool shadow) {
+        painter.setFont(text.font);
+        if (shadow) {
+            drawShadowedText(painter, text.box, Qt::AlignCenter, text.text, colour, Qt::black, QPointF(0, 1));
+        } else {
+            painter.setPen(colour);
+            painter.drawText(text.box, Qt::AlignCenter, text.text);
+        }
+    };
+    for (const LoanField field : m_page.arrayOfInputs()) {
+        draw(LoanComparisonLayout::inputText(field, m_page.text(field)),
+             m_page.currentField() == field ? kHighlight : QColor(Qt::white), true);
+    }
+    for (int loan = 0; loan < 2; ++loan) {
+        const LoanOutputs& o = m_page.outputs(loan);
+        const std::string* values[] = {&o.monthlyPayment, &o.monthlyAvgInterest, &o.totalInterest,
+                                       &o.totalAmount};
+        for (int i = 0; i < 4; ++i) {
+            draw(LoanComparisonLayout::outputText(loan, i, *values[i]), kOutput, false);
+        }
+    }
+    if (m_page.indicatorVisible()) {
+        const LoanField field = m_page.indicatorField();
+        drawArrows(painter, LoanComparisonLayout::inputText(field, m_page.text(field)).box);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class QPainter;
+
 namespace vantro {
 class LoanCalculatorPage;
 }
@@ -46,6 +48,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void paintAmortizationFields(QPainter& painter);
+    void paintComparisonFields(QPainter& painter);
+
     LoanCalculatorPage& m_page;
     std::unique_ptr<NumPadRelay> m_relay;
     PieChartView* m_pie1 = nullptr;

@@ -52,6 +52,18 @@ LoanCalculatorViewController* openLoan(NavigationController& main, std::size_t t
     return loan;
 }
 
+// The comparison page with amounts too long for Helvetica 18 beside the bars, Loan A's current.
+void openLongComparison(NavigationController& main) {
+    auto* loan = openLoan(main, 1);
+    LoanCalculatorPage& comparison = loan->model().vc2();
+    comparison.typeText(LoanField::TermMonth, "1200");
+    comparison.typeText(LoanField::AnnualInterestRate, "12.345");
+    comparison.typeText(LoanField::Amount2, "98765432109");
+    comparison.typeText(LoanField::Amount, "123456789012.34");
+    comparison.pressKey("Done");
+    loan->vc2()->refresh();
+}
+
 } // namespace
 
 void registerLoanScreens(ScreenRegistry& registry) {
@@ -59,6 +71,8 @@ void registerLoanScreens(ScreenRegistry& registry) {
                   [](NavigationController& main) { openLoan(main, 0); }});
     registry.add({QStringLiteral("loan-comparison"), QStringLiteral("the loan calculator, comparison page"),
                   [](NavigationController& main) { openLoan(main, 1); }});
+    registry.add({QStringLiteral("loan-comparison-long"),
+                  QStringLiteral("the loan comparison page with very long amounts"), openLongComparison});
     registry.add({QStringLiteral("loan-schedule"), QStringLiteral("the loan's month-by-month schedule"),
                   [](NavigationController& main) {
                       auto* loan = openLoan(main, 0);

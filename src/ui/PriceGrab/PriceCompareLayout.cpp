@@ -1,19 +1,19 @@
 #include "PriceCompareLayout.hpp"
 
-#include "Common/FittingFont.hpp"
 #include "Common/StringTable.hpp"
+#include "Common/Theme.hpp"
 #include "PriceGrab/PriceComparison.hpp"
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <vector>
 
 namespace vantro::ui {
 namespace {
 
 const QString kHelvetica = QStringLiteral("Helvetica");
-constexpr double kEdgeMargin = 8;    // from the screen's edges
-constexpr double kMargin = 4;        // from the bars and the discs
-constexpr double kFieldMinimum = 10; // below this a text is cut instead
+constexpr double kEdgeMargin = 8;                      // from the screen's edges
+constexpr double kMargin = PairedBarsText::kBarMargin; // from the bars and the discs
 constexpr double kUnitPriceRise = 3;
 constexpr std::size_t kVerdict = 6;
 
@@ -27,19 +27,6 @@ double centreY(const Rect& frame) {
 
 QRectF centred(double x, double y, double width, double height) {
     return {x - width / 2, y - height / 2, width, height};
-}
-
-// `text` in the largest font from `size` down to the minimum that fits `room`, cut when even that is
-// too wide, centred on (x, y).
-PriceCompareLayout::Text fitted(const QString& text, double x, double y, double room, double size,
-                                double minimum, bool bold, const QString& family, Qt::TextElideMode cut) {
-    PriceCompareLayout::Text fit{text, fittingFont(text, room, size, minimum, bold, family), {}};
-    const QFontMetricsF metrics(fit.font);
-    if (metrics.horizontalAdvance(fit.text) > room) {
-        fit.text = metrics.elidedText(fit.text, cut, room);
-    }
-    fit.box = centred(x, y, std::min(metrics.horizontalAdvance(fit.text), room), metrics.height());
-    return fit;
 }
 
 } // namespace
@@ -60,9 +47,7 @@ QRectF PriceCompareLayout::fieldRoom(std::size_t field) {
         half = std::min(x - barEnd - kMargin, theme::kScreenWidth - kEdgeMargin - x);
     }
     double y = centreY(frame);
-    if (field < PriceComparison::kInputCount) {
-        half -= kArrowRoom;
-    } else if (field != kVerdict) {
+    if (field >= PriceComparison::kInputCount && field != kVerdict) {
         // The unit prices rise a little above their bars' middle, clear of the large discs' tops.
         y -= kUnitPriceRise;
     }
@@ -74,31 +59,26 @@ PriceCompareLayout::Text PriceCompareLayout::fieldText(std::size_t field, const 
     // The prompts carry spaces on their sides; only what shows is measured and centred.
     const QString text = QString::fromStdString(shown).trimmed();
     if (field == kVerdict) {
-        return fitted(text, room.center().x(), room.center().y(), room.width(), kVerdictSize, kFieldMinimum,
-                      true, kHelvetica, Qt::ElideRight);
+        return PairedBarsText::field(text, room, Qt::AlignCenter, kVerdictSize, false, Qt::ElideRight, true,
+                                     kHelvetica);
     }
     // An input being typed keeps its last digits in sight.
-    const Qt::TextElideMode cut = field < PriceComparison::kInputCount ? Qt::ElideLeft : Qt::ElideRight;
-    return fitted(text, room.center().x(), room.center().y(), room.width(), kFieldSize, kFieldMinimum, false,
-                  kHelvetica, cut);
+    const bool input = field < PriceComparison::kInputCount;
+    return PairedBarsText::field(text, room, Qt::AlignCenter, kFieldSize, input,
+                                 input ? Qt::ElideLeft : Qt::ElideRight, false, kHelvetica);
 }
 
 std::array<PriceCompareLayout::Text, 3> PriceCompareLayout::captions() {
     static constexpr const char* kKeys[] = {"Price", "Size/Quantity/Count", "Unit Price"};
     constexpr double kRoom = theme::kScreenWidth - 2 * 10;
-    std::array<QString, 3> texts;
-    std::size_t longest = 0;
-    const QFontMetricsF widest(theme::font(kCaptionSize));
-    for (std::size_t row = 0; row < texts.size(); ++row) {
-        texts[row] = QString::fromStdString(StringTable::lookup(kKeys[row]));
-        if (widest.horizontalAdvance(texts[row]) > widest.horizontalAdvance(texts[longest])) {
-            longest = row;
-        }
+    std::vector<QString> texts;
+    for (const char* key : kKeys) {
+        texts.push_back(QString::fromStdString(StringTable::lookup(key)));
     }
-    const QFont font = fittingFont(texts[longest], kRoom, kCaptionSize, kCaptionMinimum, false);
+    const QFont font = PairedBarsText::captionFont(texts, kRoom, kCaptionSize, kCaptionMinimum, false);
     const QFontMetricsF metrics(font);
     std::array<Text, 3> captions;
-    for (std::size_t row = 0; row < texts.size(); ++row) {
+    for (std::size_t row = 0; row < captions.size(); ++row) {
         // On one line just above the row's tallest bar.
         const double barTop =
             PriceCheckerBarChart::bottom(static_cast<int>(row)) - PriceCheckerBarChart::kBarHeight;

@@ -8,9 +8,9 @@
 //     painter.drawText(unit.box, Qt::AlignCenter, unit.text);
 #pragma once
 
-#include <QFont>
+#include "Common/PairedBarsText.hpp"
+
 #include <QRectF>
-#include <QString>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -20,23 +20,19 @@ namespace vantro::ui {
 struct PriceCompareLayout {
     // A text as drawn: what is shown (its surrounding spaces left out), in which font, and the box it
     // takes, centred where it belongs.
-    struct Text {
-        QString text;
-        QFont font;
-        QRectF box;
-    };
+    using Text = FittedText;
 
     static constexpr double kTitleStripHeight = 22; // the strip with "Price A" and "Price B"
     static constexpr double kFieldSize = 22;        // "Helvetica", the arrows' measure
     static constexpr double kVerdictSize = 28;      // bold
     static constexpr double kCaptionSize = 16;      // the largest the captions take
     static constexpr double kCaptionMinimum = 13;
-    static constexpr double kArrowRoom = 15; // each arrow with its gap, beside the current input
+    static constexpr double kArrowRoom = PairedBarsText::kArrowRoom; // each arrow with its gap
 
     // The input or output field `field` (the four inputs, unit prices A and B, the verdict) showing
     // `shown`; an input may be the current one, framed by the arrows.
     static Text fieldText(std::size_t field, const std::string& shown);
-    // The room a field's text may take, centred on the field.
+    // The column a field's text and, for an input, its arrows may take, centred on the field.
     static QRectF fieldRoom(std::size_t field);
 
     // The captions of rows 0 (prices), 1 (sizes) and 2 (unit prices), looked up now; one font for the
