@@ -5,6 +5,7 @@
 #include "Common/FittingFont.hpp"
 #include "Common/MyNumPadView.hpp"
 #include "Common/NumPadRelay.hpp"
+#include "Common/PictureButton.hpp"
 #include "Common/Theme.hpp"
 #include "LCAmortizationView.hpp"
 #include "LCComparisonView.hpp"
@@ -91,12 +92,9 @@ void LoanCalculatorSubViewController::viewDidLoad() {
         m_bars = new BarChartView(&m_page, this);
         m_bars->setGeometry(0, 0, 320, 367);
     } else {
-        auto* schedule = new QPushButton(localized("Amortization Schedule"), this);
+        auto* schedule = new PictureButton(localized("Amortization Schedule"),
+                                           QStringLiteral("bt_output.png"), 10, 10, this);
         schedule->setGeometry(8, 308, 184, 38);
-        schedule->setFont(theme::font(13, true));
-        schedule->setStyleSheet(QStringLiteral("QPushButton { color: white; background: #3a4a66; border: 1px "
-                                               "solid #8fa2c4; border-radius: 6px; }"
-                                               "QPushButton:pressed { background: #25324a; }"));
         connect(schedule, &QPushButton::clicked, this, [this] {
             if (onSchedule) {
                 onSchedule();

@@ -4,6 +4,7 @@
 #include "Common/CalendarDay.hpp"
 #include "Common/Formatters.hpp"
 #include "Common/NavigationController.hpp"
+#include "Common/PictureButton.hpp"
 #include "Common/Theme.hpp"
 
 #include <QPropertyAnimation>
@@ -22,12 +23,9 @@ LoanDatePickerPlate::LoanDatePickerPlate(QWidget* parent) : QWidget(parent), m_p
     m_picker->setDelegate(this);
     m_picker->setComponentWidths({140, 60, 90});
     m_picker->reloadAllComponents();
-    auto* close = new QPushButton(localized("Close Date Picker"), this);
+    auto* close =
+        new PictureButton(localized("Close Date Picker"), QStringLiteral("bt_zentrix.png"), 57, 18, this);
     close->setGeometry(10, 218, 300, 34);
-    close->setFont(theme::font(14, true));
-    close->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; background: #4a5670; border: 1px solid #9aa6c0; border-radius: 8px; }"
-        "QPushButton:pressed { background: #333c50; }"));
     connect(close, &QPushButton::clicked, this, [this] {
         if (onClose) {
             onClose();
