@@ -2,6 +2,7 @@
 
 #include "Common/AppServices.hpp"
 #include "Common/CoreGeometry.hpp"
+#include "Common/FieldArrows.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/StretchedPixmap.hpp"
@@ -97,11 +98,7 @@ void DateCustomView::paintEvent(QPaintEvent* /*event*/) {
         const QString text = QString::fromStdString(calc.inputText(calc.currentInput()));
         const double textWidth =
             QFontMetricsF(fittingFont(text, current.width() - 18, 17, 9, true)).horizontalAdvance(text);
-        const double middle = indicatorTop + current.height() / 2;
-        drawPicture(p, QRectF(current.right() - textWidth - 17, middle - 7, 13, 14),
-                    QStringLiteral("icon_left_arrow.png"));
-        drawPicture(p, QRectF(current.right() + 2, middle - 7, 13, 14),
-                    QStringLiteral("icon_right_arrow.png"));
+        drawFieldArrows(p, QRectF(current.right() - textWidth, indicatorTop, textWidth, current.height()));
     }
 
     // Direction slider of the Lunar page.

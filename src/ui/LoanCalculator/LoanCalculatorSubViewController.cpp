@@ -2,6 +2,7 @@
 
 #include "BarChartView.hpp"
 #include "Common/AppServices.hpp"
+#include "Common/FieldArrows.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/MyNumPadView.hpp"
 #include "Common/NumPadRelay.hpp"
@@ -19,9 +20,6 @@
 
 namespace vantro::ui {
 namespace {
-
-const QColor kHighlight = QColor::fromRgbF(0.992f, 0.737f, 0.353f);
-const QColor kOutput = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
 
 QRectF rectOf(const Rect& r) {
     return {r.x, r.y, r.width, r.height};
@@ -47,25 +45,6 @@ void drawShadowed(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
 }
 
 constexpr double kAmortizationSize = 22;
-
-void drawArrow(QPainter& painter, const QRectF& slot, bool left) {
-    const QPixmap picture =
-        imageNamed(left ? QStringLiteral("icon_left_arrow.png") : QStringLiteral("icon_right_arrow.png"));
-    const QRectF box(slot.center().x() - 6.5, slot.center().y() - 7, 13, 14);
-    if (picture.isNull()) {
-        painter.setPen(kHighlight);
-        painter.drawText(box, Qt::AlignCenter, left ? QStringLiteral("▶") : QStringLiteral("◀"));
-        return;
-    }
-    painter.drawPixmap(box, picture, QRectF(picture.rect()));
-}
-
-// The blinking arrows just before and just after the current field's text.
-void drawArrows(QPainter& painter, const QRectF& text) {
-    const QRectF slot(0, text.top(), 13, text.height());
-    drawArrow(painter, slot.translated(text.left() - 15, 0), true);
-    drawArrow(painter, slot.translated(text.right() + 2, 0), false);
-}
 
 } // namespace
 
@@ -157,7 +136,7 @@ void LoanCalculatorSubViewController::paintAmortizationFields(QPainter& painter)
         const QString text = QString::fromStdString(m_page.text(field));
         painter.setFont(fitted(text, kAmortizationSize, box.width()));
         drawShadowed(painter, box, Qt::AlignRight, text,
-                     m_page.currentField() == field ? kHighlight : QColor(Qt::white));
+                     m_page.currentField() == field ? theme::fieldHighlight() : QColor(Qt::white));
     }
     const LoanOutputs& o = m_page.outputs(0);
     const std::string* values[] = {&o.monthlyPayment, &o.monthlyAvgInterest, &o.totalInterest,
@@ -166,7 +145,7 @@ void LoanCalculatorSubViewController::paintAmortizationFields(QPainter& painter)
         const QRectF box = rectOf(LoanCalculatorPage::outputFrame(mode, 0, i));
         const QString text = QString::fromStdString(*values[i]);
         painter.setFont(fitted(text, kAmortizationSize, box.width()));
-        painter.setPen(kOutput);
+        painter.setPen(theme::resultText());
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
     }
     if (m_page.indicatorVisible()) {
@@ -175,7 +154,7 @@ void LoanCalculatorSubViewController::paintAmortizationFields(QPainter& painter)
         const QString text = QString::fromStdString(m_page.text(field));
         const double width =
             QFontMetricsF(fitted(text, kAmortizationSize, frame.width())).horizontalAdvance(text);
-        drawArrows(painter, QRectF(frame.right() - width, frame.top(), width, frame.height()));
+        drawFieldArrows(painter, QRectF(frame.right() - width, frame.top(), width, frame.height()));
     }
 }
 
@@ -191,19 +170,19 @@ void LoanCalculatorSubViewController::paintComparisonFields(QPainter& painter) {
     };
     for (const LoanField field : m_page.arrayOfInputs()) {
         draw(LoanComparisonLayout::inputText(field, m_page.text(field)),
-             m_page.currentField() == field ? kHighlight : QColor(Qt::white), true);
+             m_page.currentField() == field ? theme::fieldHighlight() : QColor(Qt::white), true);
     }
     for (int loan = 0; loan < 2; ++loan) {
         const LoanOutputs& o = m_page.outputs(loan);
         const std::string* values[] = {&o.monthlyPayment, &o.monthlyAvgInterest, &o.totalInterest,
                                        &o.totalAmount};
         for (int i = 0; i < 4; ++i) {
-            draw(LoanComparisonLayout::outputText(loan, i, *values[i]), kOutput, false);
+            draw(LoanComparisonLayout::outputText(loan, i, *values[i]), theme::resultText(), false);
         }
     }
     if (m_page.indicatorVisible()) {
         const LoanField field = m_page.indicatorField();
-        drawArrows(painter, LoanComparisonLayout::inputText(field, m_page.text(field)).box);
+        drawFieldArrows(painter, LoanComparisonLayout::inputText(field, m_page.text(field)).box);
     }
 }
 

@@ -15,7 +15,6 @@ namespace vantro::ui {
 namespace {
 
 const QColor kInputColour = QColor::fromRgbF(1.0f, 0.753f, 0.0f);
-const QColor kOutputColour = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
 
 void ensureGuiApplication() {
     if (QCoreApplication::instance() != nullptr) {
@@ -72,7 +71,7 @@ QImage loanPageImage(const LoanCalculatorPage& page) {
                117, Qt::AlignRight);
         drawAt(painter, text(LoanField::TermMonth),
                LoanCalculatorPage::fieldFrame(mode, LoanField::TermMonth), 250, Qt::AlignRight);
-        painter.setPen(kOutputColour);
+        painter.setPen(theme::resultText());
         for (int i = 0; i < 4; ++i) {
             drawAt(painter, output(0, i), LoanCalculatorPage::outputFrame(mode, 0, i), 310, Qt::AlignRight);
         }
@@ -91,7 +90,7 @@ QImage loanPageImage(const LoanCalculatorPage& page) {
              {LoanField::Amount2, LoanField::TermMonth2, LoanField::AnnualInterestRate2}) {
             drawAt(painter, text(field), LoanCalculatorPage::fieldFrame(mode, field), 310, Qt::AlignRight);
         }
-        painter.setPen(kOutputColour);
+        painter.setPen(theme::resultText());
         for (int i = 0; i < 4; ++i) {
             drawAt(painter, output(0, i), LoanCalculatorPage::outputFrame(mode, 0, i), 10, Qt::AlignLeft);
             drawAt(painter, output(1, i), LoanCalculatorPage::outputFrame(mode, 1, i), 310, Qt::AlignRight);

@@ -20,7 +20,6 @@
 
 namespace vantro::ui {
 namespace {
-const QColor kOutput = QColor::fromRgbF(0.753f, 1.0f, 0.478f);
 constexpr const char* kExampleAddress = "name@example.com";
 } // namespace
 
@@ -87,7 +86,7 @@ void SendMailViewController::paintEvent(QPaintEvent* /*event*/) {
     double y = 120;
     for (const auto& [caption, value] : lines) {
         LCAmortizationView::drawText(painter, localized(caption), {28, y}, bold, {}, true);
-        painter.setPen(kOutput);
+        painter.setPen(theme::resultText());
         painter.setFont(bold);
         painter.drawText(QRectF(150, y, 160, 20), Qt::AlignRight | Qt::AlignTop,
                          QString::fromStdString(value));

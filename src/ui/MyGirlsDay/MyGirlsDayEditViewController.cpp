@@ -2,6 +2,7 @@
 
 #include "Common/AppServices.hpp"
 #include "Common/DatePickerView.hpp"
+#include "Common/FieldArrows.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/MyNumPadView.hpp"
 #include "Common/NavigationController.hpp"
@@ -184,15 +185,7 @@ void MyGirlsDayEditViewController::paintEvent(QPaintEvent* /*event*/) {
     // The blinking arrows around the focused input.
     if (m_editor->isIndicatorVisible()) {
         const QRectF focus = inputRect(m_editor->currentInput());
-        const QPixmap right = imageNamed(QStringLiteral("icon_right_arrow.png"));
-        const QPixmap left = imageNamed(QStringLiteral("icon_left_arrow.png"));
-        const double y = focus.center().y() - 7;
-        if (!right.isNull()) {
-            p.drawPixmap(QRectF(focus.left() - 16, y, 14, 14), right, right.rect());
-        }
-        if (!left.isNull()) {
-            p.drawPixmap(QRectF(focus.right() + 2, y, 14, 14), left, left.rect());
-        }
+        drawFieldArrows(p, focus);
     }
 
     drawCaption(p, kNextTop, 34, QStringLiteral("icon_heart_blue.png"), localized("Next Period"));

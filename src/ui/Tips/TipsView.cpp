@@ -2,6 +2,7 @@
 
 #include "Common/AppServices.hpp"
 #include "Common/CoreGeometry.hpp"
+#include "Common/FieldArrows.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/StretchedPixmap.hpp"
 #include "Common/Theme.hpp"
@@ -52,18 +53,6 @@ void drawStrip(QPainter& painter, const Rect& frame, const QStringList& labels,
                          labelWidth, strip.height());
         drawShadowedText(painter, box, Qt::AlignCenter, labels[i], Qt::white, QColor(0, 0, 0, 150));
     }
-}
-
-// One of the current-field arrows, 13 x 14 points, centred in `slot`; the glyph when the picture is missing.
-void drawFieldArrow(QPainter& painter, const QRectF& slot, bool left) {
-    const QPixmap picture =
-        imageNamed(left ? QStringLiteral("icon_left_arrow.png") : QStringLiteral("icon_right_arrow.png"));
-    if (picture.isNull()) {
-        painter.drawText(slot, Qt::AlignCenter, left ? QStringLiteral("▶") : QStringLiteral("◀"));
-        return;
-    }
-    painter.drawPixmap(QRectF(slot.center().x() - 6.5, slot.center().y() - 7, 13, 14), picture,
-                       QRectF(picture.rect()));
 }
 
 // The outputs read as one group: a line above them and a darker band down to the round-mode strip.
@@ -120,12 +109,8 @@ void TipsView::paintEvent(QPaintEvent* /*event*/) {
             painter.drawText(row.valueBox, Qt::AlignVCenter | Qt::AlignRight, row.value);
         }
         if (row.input && tips.currentInput() == row.input && tips.indicatorVisible()) {
-            painter.setPen(theme::fieldHighlight());
-            drawFieldArrow(painter, QRectF(row.valueLeft - 16, row.valueBox.y(), 14, row.valueBox.height()),
-                           true);
-            drawFieldArrow(painter,
-                           QRectF(row.valueBox.right() + 2, row.valueBox.y(), 14, row.valueBox.height()),
-                           false);
+            drawFieldArrows(painter, QRectF(row.valueLeft, row.valueBox.y(),
+                                            row.valueBox.right() - row.valueLeft, row.valueBox.height()));
         }
     }
 
