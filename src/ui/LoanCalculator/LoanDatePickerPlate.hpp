@@ -1,6 +1,7 @@
-// The start-date plate of the amortization page: a date-only picker (month, day and year wheels,
-// 320 x 216 points) over a dark blue-grey plate of 320 x 256 points, with "Close Date Picker" under it.
-// It rests off-screen at y 480 of the container and slides to y 160 when opened.
+// The start-date plate of the amortization page: the shared date picker (its wheels in the locale's
+// order, 320 x 216 points) over a dark blue-grey plate of 320 x 256 points, with "Close Date Picker" under
+// it. It rests off-screen at y 480 of the container and slides to y 160 when opened. Start dates stay
+// within the years 1900 to 2100: a day picked outside them is brought back to the nearest such day.
 #pragma once
 
 #include "Common/PickerView.hpp"
@@ -11,7 +12,9 @@
 
 namespace vantro::ui {
 
-class LoanDatePickerPlate : public QWidget, private PickerViewDelegate {
+class DatePickerView; // not included: moc cannot read the calendar types
+
+class LoanDatePickerPlate : public QWidget {
     Q_OBJECT
 
 public:
@@ -25,7 +28,7 @@ public:
     // The day shown; a day outside the years of the wheel is clamped into them.
     void setDate(const QDate& day);
     QDate date() const { return m_day; }
-    PickerView& picker() { return *m_picker; }
+    PickerView& picker();
 
     // Slides to y 160 (open) or back to y 480, in 0.3 seconds.
     void slide(bool open);
@@ -35,12 +38,7 @@ public:
     std::function<void()> onClose;            // `closeDatePicker:`
 
 private:
-    int numberOfComponentsInPickerView(PickerView& picker) override;
-    int numberOfRowsInComponent(PickerView& picker, int component) override;
-    QString titleForRow(PickerView& picker, int row, int component) override;
-    void didSelectRow(PickerView& picker, int row, int component) override;
-
-    PickerView* m_picker;
+    DatePickerView* m_picker;
     QDate m_day;
     bool m_open = false;
 };

@@ -73,6 +73,14 @@ void registerLoanScreens(ScreenRegistry& registry) {
                   [](NavigationController& main) { openLoan(main, 1); }});
     registry.add({QStringLiteral("loan-comparison-long"),
                   QStringLiteral("the loan comparison page with very long amounts"), openLongComparison});
+    registry.add(
+        {QStringLiteral("loan-date"), QStringLiteral("the loan's start-date plate, opened"),
+         [](NavigationController& main) {
+             auto* loan = openLoan(main, 0);
+             const Rect field = LoanCalculatorPage::fieldFrame(1, LoanField::StartDate);
+             loan->model().vc1().touchesBegan({field.x + field.width / 2, field.y + field.height / 2});
+             loan->vc1()->refresh();
+         }});
     registry.add({QStringLiteral("loan-schedule"), QStringLiteral("the loan's month-by-month schedule"),
                   [](NavigationController& main) {
                       auto* loan = openLoan(main, 0);
