@@ -127,10 +127,6 @@ int run(const Arguments& arguments) {
     bool documents = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            std::cout << kHelp;
-            return kExitOk;
-        }
         bool missing = false;
         if (const auto folder = optionValue(arguments, i, "--documents", missing)) {
             if (folder->empty()) {

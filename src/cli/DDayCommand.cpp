@@ -54,10 +54,6 @@ int run(const Arguments& arguments) {
     if (arguments.empty()) {
         return usageError(kContext, "missing subcommand (list)");
     }
-    if (arguments.front() == "--help" || arguments.front() == "-h") {
-        std::cout << kHelp;
-        return kExitOk;
-    }
     if (arguments.front() != "list") {
         return usageError(kContext, "unknown subcommand " + quoted(arguments.front()) + " (list)");
     }
@@ -65,10 +61,6 @@ int run(const Arguments& arguments) {
     std::optional<std::string_view> format;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            std::cout << kHelp;
-            return kExitOk;
-        }
         bool missing = false;
         std::optional<std::string_view>* slot = nullptr;
         std::optional<std::string_view> value;

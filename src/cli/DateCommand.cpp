@@ -84,17 +84,12 @@ struct Parsed {
     std::vector<std::string_view> values;
     std::optional<std::string_view> locale;
     std::optional<int> error; // an exit status already reported
-    bool help = false;
 };
 
 Parsed parse(const Arguments& arguments, const std::string& context, bool takesLocale) {
     Parsed parsed;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            parsed.help = true;
-            return parsed;
-        }
         bool missing = false;
         if (takesLocale) {
             if (const auto value = optionValue(arguments, i, "--locale", missing)) {
@@ -176,18 +171,10 @@ int run(const Arguments& arguments) {
                           "missing operation (between, add or weekday); run 'vantro-cli date --help'");
     }
     const std::string_view operation = arguments.front();
-    if (operation == "--help" || operation == "-h") {
-        std::cout << kHelp;
-        return kExitOk;
-    }
     if (operation != "between" && operation != "add" && operation != "weekday") {
         return usageError("date", "unknown operation " + quoted(operation) + " (between, add or weekday)");
     }
     const Parsed parsed = parse(arguments, "date " + std::string(operation), operation == "weekday");
-    if (parsed.help) {
-        std::cout << kHelp;
-        return kExitOk;
-    }
     if (parsed.error) {
         return *parsed.error;
     }

@@ -132,10 +132,6 @@ std::variant<Options, int> parse(const Arguments& arguments, const NationNamesFo
     std::optional<std::string_view> year, nations, sort, format;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            std::cout << kHelp;
-            return kExitOk;
-        }
         if (argument == "--list-nations") {
             options.listNations = true;
             continue;

@@ -222,12 +222,6 @@ int sendReport(LoanCalculatorPage& page, const Options& options) {
 }
 
 int run(const Arguments& arguments) {
-    for (const std::string_view argument : arguments) {
-        if (argument == "--help" || argument == "-h") {
-            std::cout << kHelp;
-            return kExitOk;
-        }
-    }
     Options options;
     if (const auto error = parse(arguments, options)) {
         return *error;

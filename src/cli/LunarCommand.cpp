@@ -104,10 +104,6 @@ int run(const Arguments& arguments) {
         return usageError("lunar", "missing direction; run 'vantro-cli lunar --help'");
     }
     const std::string_view direction = arguments.front();
-    if (direction == "--help" || direction == "-h") {
-        std::cout << kHelp;
-        return kExitOk;
-    }
     if (direction != "to-lunar" && direction != "to-solar") {
         return usageError("lunar", "unknown direction " + quoted(direction) + " (to-lunar or to-solar)");
     }
@@ -116,10 +112,6 @@ int run(const Arguments& arguments) {
     std::optional<std::string_view> input;
     for (auto it = arguments.begin() + 1; it != arguments.end(); ++it) {
         const std::string_view argument = *it;
-        if (argument == "--help" || argument == "-h") {
-            std::cout << kHelp;
-            return kExitOk;
-        }
         if (argument == "--leap" && direction == "to-solar") {
             leapMonth = true;
         } else if (argument.starts_with("--")) {

@@ -148,12 +148,6 @@ int list(const Arguments& arguments) {
 }
 
 int run(const Arguments& arguments) {
-    for (const std::string_view argument : arguments) {
-        if (argument == "--help" || argument == "-h") {
-            std::cout << kHelp;
-            return kExitOk;
-        }
-    }
     if (arguments.empty()) {
         return usageError("period", "needs predict or list; run 'vantro-cli period --help'");
     }

@@ -45,10 +45,6 @@ int run(const Arguments& arguments) {
     std::vector<std::string_view> numbers;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            std::cout << kHelp;
-            return kExitOk;
-        }
         bool missing = false;
         if (const auto value = optionValue(arguments, i, "--locale", missing)) {
             locale = *value;

@@ -66,10 +66,6 @@ int run(const Arguments& arguments) {
     bool withTax = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            std::cout << kHelp;
-            return kExitOk;
-        }
         if (argument == "--with-tax") {
             withTax = true;
             continue;

@@ -64,10 +64,6 @@ int run(const Arguments& arguments) {
     bool list = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            std::cout << kHelp;
-            return kExitOk;
-        }
         if (argument == "--list") {
             list = true;
             continue;

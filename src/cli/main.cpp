@@ -1,7 +1,9 @@
 // vantro-cli: the core's computations on the command line. The subcommands register themselves
-// (Command.hpp); this file only answers --help and --version and dispatches on the first argument.
+// (Command.hpp); this file only answers --help (its own and every command's) and --version and
+// dispatches on the first argument.
 #include "Command.hpp"
 
+#include <algorithm>
 #include <iostream>
 #include <string_view>
 
@@ -46,7 +48,13 @@ int dispatch(const vantro::cli::Arguments& arguments, std::string_view& context)
         return vantro::cli::kExitUsage;
     }
     context = command->name;
-    return command->run({arguments.begin() + 1, arguments.end()});
+    const vantro::cli::Arguments rest(arguments.begin() + 1, arguments.end());
+    // Every command answers --help (or -h), wherever it stands, with its own text.
+    if (std::ranges::any_of(rest, [](std::string_view a) { return a == "--help" || a == "-h"; })) {
+        std::cout << command->help;
+        return vantro::cli::kExitOk;
+    }
+    return command->run(rest);
 }
 
 } // namespace
