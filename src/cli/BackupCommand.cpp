@@ -127,17 +127,13 @@ int run(const Arguments& arguments) {
     bool documents = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        bool missing = false;
-        if (const auto folder = optionValue(arguments, i, "--documents", missing)) {
-            if (folder->empty()) {
-                return usageError("backup", "--documents needs a folder");
-            }
-            setDocumentsDirectory(std::filesystem::path(*folder));
+        bool taken = false;
+        if (const auto error = takeDocumentsOption(arguments, i, "backup", taken)) {
+            return *error;
+        }
+        if (taken) {
             documents = true;
             continue;
-        }
-        if (missing) {
-            return usageError("backup", "--documents needs a value");
         }
         if (argument == "--no-photos") {
             photos = false;

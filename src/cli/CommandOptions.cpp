@@ -1,6 +1,7 @@
 #include "CommandOptions.hpp"
 
 #include "Common/DeviceContext.hpp"
+#include "Common/Documents.hpp"
 #include "Common/NumberText.hpp"
 
 #include <cstdlib>
@@ -24,6 +25,23 @@ std::optional<std::string_view> optionValue(const Arguments& arguments, std::siz
         return std::nullopt;
     }
     return arguments[++index];
+}
+
+std::optional<int> takeDocumentsOption(const Arguments& arguments, std::size_t& index,
+                                       std::string_view context, bool& taken) {
+    bool missing = false;
+    const auto folder = optionValue(arguments, index, "--documents", missing);
+    taken = folder.has_value() || missing;
+    if (missing) {
+        return usageError(context, "--documents needs a value");
+    }
+    if (folder && folder->empty()) {
+        return usageError(context, "--documents needs a folder");
+    }
+    if (folder) {
+        setDocumentsDirectory(std::filesystem::path(*folder));
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> numberArgumentProblem(std::string_view what, std::string_view text,

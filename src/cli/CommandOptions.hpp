@@ -16,6 +16,12 @@ namespace vantro::cli {
 std::optional<std::string_view> optionValue(const Arguments& arguments, std::size_t& index,
                                             std::string_view name, bool& missing);
 
+// "--documents FOLDER" at arguments[index]: makes FOLDER the document folder for the rest of the run.
+// `taken` tells whether arguments[index] was that option; the result is the exit status of the usage error
+// already reported when its value is missing or empty.
+std::optional<int> takeDocumentsOption(const Arguments& arguments, std::size_t& index,
+                                       std::string_view context, bool& taken);
+
 // An iCalendar DTSTAMP (YYYYMMDDTHHMMSSZ): now, or SOURCE_DATE_EPOCH when that is set (reproducible
 // output).
 std::string icsStamp();

@@ -153,16 +153,12 @@ int run(const Arguments& arguments) {
     std::vector<std::string_view> positional;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        bool missing = false;
-        if (const auto folder = optionValue(arguments, i, "--documents", missing)) {
-            if (folder->empty()) {
-                return usageError("currency", "--documents needs a folder");
-            }
-            setDocumentsDirectory(std::filesystem::path(*folder));
-            continue;
+        bool taken = false;
+        if (const auto error = takeDocumentsOption(arguments, i, "currency", taken)) {
+            return *error;
         }
-        if (missing) {
-            return usageError("currency", "--documents needs a value");
+        if (taken) {
+            continue;
         }
         if (argument.starts_with("--")) {
             return usageError("currency", "unknown option " + quoted(argument));
