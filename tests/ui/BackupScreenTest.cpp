@@ -11,6 +11,37 @@
 
 namespace vantro::ui::test {
 
+namespace {
+
+// A backup server that takes connections and never answers until it is shut; the services go online
+// and point at it.
+class SilentServer {
+public:
+    bool listenFor(Services& services) {
+        if (!m_server.listen(QHostAddress::LocalHost)) {
+            return false;
+        }
+        services.online = true;
+        services.reachability.setHostName("probe.test");
+        services.settings.backupBaseURL =
+            QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()).toStdString();
+        return true;
+    }
+    bool hasPendingConnections() const { return m_server.hasPendingConnections(); }
+    // Closes and drops every connection taken, so the uploads fail.
+    void shut() {
+        m_server.close();
+        while (QTcpSocket* connection = m_server.nextPendingConnection()) {
+            connection->abort();
+        }
+    }
+
+private:
+    QTcpServer m_server;
+};
+
+} // namespace
+
 class BackupScreenTest : public QObject {
     Q_OBJECT
 
@@ -78,12 +109,8 @@ private slots:
 
     void withNetworkAFailedUploadSaysSoAndKeepsThePayload() {
         Services services;
-        QTcpServer silent; // takes the connections and never answers, until it closes
-        QVERIFY(silent.listen(QHostAddress::LocalHost));
-        services.online = true;
-        services.reachability.setHostName("probe.test");
-        services.settings.backupBaseURL =
-            QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()).toStdString();
+        SilentServer silent;
+        QVERIFY(silent.listenFor(services));
         BackupRestoreViewController screen;
         screen.viewDidLoad();
         QCOMPARE(screen.lastBackupLabel()->text(), QStringLiteral("Searching ..."));
@@ -94,10 +121,7 @@ private slots:
         QVERIFY(!screen.tableView()->isEnabled());
         QVERIFY(screen.progressBar()->isVisibleTo(&screen));
         QTRY_VERIFY(silent.hasPendingConnections());
-        silent.close();
-        while (QTcpSocket* connection = silent.nextPendingConnection()) {
-            connection->abort();
-        }
+        silent.shut();
         QTRY_VERIFY(AlertView::current() != nullptr);
         QCOMPARE(AlertView::current()->message(), QStringLiteral("Backup failed. Try again later."));
         AlertView::current()->pressButton(0);
@@ -109,12 +133,8 @@ private slots:
 
     void answersAfterTheScreenIsGoneAreDropped() {
         Services services;
-        QTcpServer silent; // takes the connection and never answers, until it closes
-        QVERIFY(silent.listen(QHostAddress::LocalHost));
-        services.online = true;
-        services.reachability.setHostName("probe.test");
-        services.settings.backupBaseURL =
-            QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()).toStdString();
+        SilentServer silent;
+        QVERIFY(silent.listenFor(services));
         {
             BackupRestoreViewController screen;
             screen.viewDidLoad();
@@ -122,10 +142,7 @@ private slots:
             QVERIFY(screen.isUploading());
             QTRY_VERIFY(silent.hasPendingConnections());
         }
-        silent.close();
-        while (QTcpSocket* connection = silent.nextPendingConnection()) {
-            connection->abort();
-        }
+        silent.shut();
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         QCOMPARE(AlertView::current(), nullptr);
