@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vantro::test {
 
@@ -20,6 +22,15 @@ inline CurrencyEntry entry(const std::string& code, PlistValue rate, PlistValue 
                            const std::string& name = {}) {
     return CurrencyEntry::make(code, name.empty() ? code : name, std::move(rate), std::move(date),
                                "flag_" + code);
+}
+
+// The codes of a list, in its order.
+inline std::vector<std::string> codes(const CurrencyList& list) {
+    std::vector<std::string> out;
+    for (const auto& e : list) {
+        out.push_back(e.code());
+    }
+    return out;
 }
 
 class RecordingUpdateView : public CurrencyUpdateView {

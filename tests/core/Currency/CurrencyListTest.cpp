@@ -11,14 +11,6 @@ using namespace vantro::test;
 
 namespace {
 
-std::vector<std::string> codes(const CurrencyList& list) {
-    std::vector<std::string> out;
-    for (const auto& e : list) {
-        out.push_back(e.code());
-    }
-    return out;
-}
-
 const std::vector<std::string> kTen = {"USD", "EUR", "GBP", "CAD", "JPY", "MXN", "CNY", "AUD", "CHF", "KRW"};
 
 TEST(CurrencyCatalogueTest, ShippedResourcesAgree) {

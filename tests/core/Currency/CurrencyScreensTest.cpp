@@ -10,14 +10,6 @@ using namespace vantro::test;
 
 namespace {
 
-std::vector<std::string> codes(const CurrencyList& list) {
-    std::vector<std::string> out;
-    for (const auto& e : list) {
-        out.push_back(e.code());
-    }
-    return out;
-}
-
 // The table position of a code outside search mode.
 std::pair<std::size_t, std::size_t> positionOf(const CurrencyAdd& add, const std::string& code) {
     for (std::size_t s = 0; s < add.numberOfSections(); ++s) {
