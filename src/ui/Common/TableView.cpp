@@ -3,6 +3,7 @@
 #include "AppServices.hpp"
 #include "Theme.hpp"
 
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -477,9 +478,19 @@ void SearchField::paintEvent(QPaintEvent* event) {
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillRect(rect(), QColor(201, 206, 214));
-        const QRectF field = QRectF(rect()).adjusted(8, 7, -8, -7);
-        p.setPen(QPen(QColor(170, 176, 186), 1));
+        QRectF field;
+        if (m_tint.isValid()) {
+            QLinearGradient strip(0, 0, 0, height());
+            strip.setColorAt(0, m_tint.lighter(118));
+            strip.setColorAt(1, m_tint);
+            p.fillRect(rect(), strip);
+            field = QRectF(rect()).adjusted(8, 6, -8, -6);
+            p.setPen(QPen(m_tint.darker(140), 1));
+        } else {
+            p.fillRect(rect(), QColor(201, 206, 214));
+            field = QRectF(rect()).adjusted(8, 7, -8, -7);
+            p.setPen(QPen(QColor(170, 176, 186), 1));
+        }
         p.setBrush(QColor(255, 255, 255));
         p.drawRoundedRect(field, field.height() / 2, field.height() / 2);
         p.setPen(QPen(QColor(140, 146, 156), 1.8));

@@ -158,8 +158,18 @@ public:
     explicit SearchField(QWidget* parent = nullptr);
     static constexpr int kHeight = 44;
 
+    // The strip behind the field: a plain grey one unless tinted (a gradient of the tint, the field's rim
+    // a darker shade of it).
+    void setTint(const QColor& tint) {
+        m_tint = tint;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_tint;
 };
 
 class TableView : public QScrollArea {
