@@ -1,28 +1,18 @@
 #include "HttpGet.hpp"
 
+#include "CurlHandles.hpp"
+
 #include <algorithm>
-#include <curl/curl.h>
-#include <memory>
 
 namespace vantro {
 namespace {
-
-struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-struct EasyDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-struct PartDeleter {
-    void operator()(char* part) const { curl_free(part); }
-};
 
 std::optional<std::string> urlPart(CURLU* url, CURLUPart which) {
     char* raw = nullptr;
     if (curl_url_get(url, which, &raw, 0) != CURLUE_OK || raw == nullptr) {
         return std::nullopt;
     }
-    std::unique_ptr<char, PartDeleter> part(raw);
+    const CurlText part(raw);
     return std::string(part.get());
 }
 
@@ -67,7 +57,7 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
 } // namespace
 
 bool isFetchableURL(const std::string& url) {
-    std::unique_ptr<CURLU, UrlDeleter> handle(curl_url());
+    const CurlUrl handle(curl_url());
     if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
         return false;
     }
@@ -83,7 +73,7 @@ std::optional<std::string> httpGet(const std::string& url, const HttpLimits& lim
     if (!isFetchableURL(url)) {
         return std::nullopt;
     }
-    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+    const CurlEasy curl = newCurlEasy();
     if (!curl) {
         return std::nullopt;
     }

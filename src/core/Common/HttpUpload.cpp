@@ -1,19 +1,10 @@
 #include "HttpUpload.hpp"
 
+#include "CurlHandles.hpp"
 #include "HttpGet.hpp"
-
-#include <curl/curl.h>
-#include <memory>
 
 namespace vantro {
 namespace {
-
-struct EasyDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-struct MimeDeleter {
-    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
-};
 
 std::size_t discard(char*, std::size_t size, std::size_t count, void*) {
     return size * count;
@@ -33,12 +24,12 @@ std::optional<long> httpUpload(const std::string& url, const HttpForm& form,
     if (!isFetchableURL(url)) {
         return std::nullopt;
     }
-    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+    const CurlEasy curl = newCurlEasy();
     if (!curl) {
         return std::nullopt;
     }
     CURL* c = curl.get();
-    std::unique_ptr<curl_mime, MimeDeleter> mime(curl_mime_init(c));
+    const CurlMime mime(curl_mime_init(c));
     if (!mime) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "MailMessage.hpp"
 
+#include "CurlHandles.hpp"
 #include "Reachability.hpp"
 
 #include <array>
@@ -7,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <curl/curl.h>
-#include <mutex>
 #include <random>
 
 namespace vantro {
@@ -109,11 +109,6 @@ std::size_t readUpload(char* buffer, std::size_t size, std::size_t count, void* 
     return n;
 }
 
-void initialiseCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 } // namespace
 
 std::string base64Lines(std::string_view bytes) {
@@ -201,9 +196,8 @@ SmtpOutcome sendMail(const MailMessage& message, const SmtpRelay& relay, Instant
     if (!isSingleMailAddress(message.from) || !isSingleMailAddress(message.to)) {
         return {false, CURLE_LOGIN_DENIED, "the sender or the recipient is not one mail address"};
     }
-    initialiseCurl();
-    CURL* curl = curl_easy_init();
-    if (curl == nullptr) {
+    const CurlEasy handle = newCurlEasy();
+    if (!handle) {
         return {false, CURLE_FAILED_INIT, curl_easy_strerror(CURLE_FAILED_INIT)};
     }
     const std::string text = renderMail(
@@ -213,7 +207,8 @@ SmtpOutcome sendMail(const MailMessage& message, const SmtpRelay& relay, Instant
     const std::string url = std::string(port == 465 ? "smtps://" : "smtp://") +
                             (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
     const std::string from = "<" + message.from + ">";
-    curl_slist* recipients = curl_slist_append(nullptr, ("<" + message.to + ">").c_str());
+    const CurlList recipients(curl_slist_append(nullptr, ("<" + message.to + ">").c_str()));
+    CURL* curl = handle.get();
     std::array<char, CURL_ERROR_SIZE> error{};
 
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -227,7 +222,7 @@ SmtpOutcome sendMail(const MailMessage& message, const SmtpRelay& relay, Instant
     curl_easy_setopt(curl, CURLOPT_USERNAME, relay.login.c_str());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, relay.password.reveal().c_str());
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.get());
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, readUpload);
     curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
@@ -240,8 +235,6 @@ SmtpOutcome sendMail(const MailMessage& message, const SmtpRelay& relay, Instant
     const CURLcode result = curl_easy_perform(curl);
     long response = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
-    curl_slist_free_all(recipients);
-    curl_easy_cleanup(curl);
 
     if (result == CURLE_OK) {
         return {true, 0, {}};
