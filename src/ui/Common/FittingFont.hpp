@@ -52,13 +52,15 @@ inline QFont fittingWrappedFont(const QString& text, const QSizeF& box, double s
     return font;
 }
 
-// Shrinks in half-point steps; at `minimum` some caption may still be too wide.
+// Shrinks in half-point steps; at `minimum` some caption may still be too wide. With `inkHeight`, every
+// caption's drawn ink must also be at most that tall.
 inline double sharedFittingSize(const std::vector<std::pair<QString, double>>& captions, double size,
-                                double minimum, bool bold) {
-    const auto allFit = [&captions, bold](double pointSize) {
+                                double minimum, bool bold, double inkHeight = 0) {
+    const auto allFit = [&captions, bold, inkHeight](double pointSize) {
         const QFontMetricsF metrics(theme::font(pointSize, bold));
-        return std::all_of(captions.begin(), captions.end(), [&metrics](const auto& caption) {
-            return metrics.horizontalAdvance(caption.first) <= caption.second;
+        return std::all_of(captions.begin(), captions.end(), [&metrics, inkHeight](const auto& caption) {
+            return metrics.horizontalAdvance(caption.first) <= caption.second &&
+                   (inkHeight <= 0 || metrics.tightBoundingRect(caption.first).height() <= inkHeight);
         });
     };
     while (size > minimum && !allFit(size)) {

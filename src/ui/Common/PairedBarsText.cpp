@@ -40,19 +40,11 @@ FittedText PairedBarsText::field(const QString& text, const QRectF& column, Qt::
 
 QFont PairedBarsText::captionFont(const std::vector<QString>& captions, double width, double size,
                                   double minimum, bool bold, double height) {
-    const auto fits = [&](const QFont& font) {
-        const QFontMetricsF metrics(font);
-        return std::all_of(captions.begin(), captions.end(), [&](const QString& caption) {
-            return metrics.horizontalAdvance(caption) <= width &&
-                   (height <= 0 || metrics.tightBoundingRect(caption).height() <= height);
-        });
-    };
-    QFont font = theme::font(size, bold);
-    while (size > minimum && !fits(font)) {
-        size -= 1;
-        font = theme::font(size, bold);
+    std::vector<std::pair<QString, double>> rooms;
+    for (const QString& caption : captions) {
+        rooms.emplace_back(caption, width);
     }
-    return font;
+    return theme::font(sharedFittingSize(rooms, size, minimum, bold, height), bold);
 }
 
 } // namespace vantro::ui
