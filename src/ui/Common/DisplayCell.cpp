@@ -1,5 +1,6 @@
 #include "DisplayCell.hpp"
 
+#include "FittingFont.hpp"
 #include "Switch.hpp"
 #include "Theme.hpp"
 
@@ -17,13 +18,7 @@ void setLabelColor(QLabel* label, const QColor& color) {
 } // namespace
 
 void fitLabelFont(QLabel* label, double size, double minimum, bool bold) {
-    double points = size;
-    QFont font = theme::font(points, bold);
-    while (points > minimum && QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
-        points -= 0.5;
-        font = theme::font(points, bold);
-    }
-    label->setFont(font);
+    label->setFont(fittingFont(label->text(), label->width(), size, minimum, bold));
 }
 
 DisplayCell::DisplayCell(QWidget* parent) : TableViewCell(parent), m_nameLabel(new QLabel(this)) {
