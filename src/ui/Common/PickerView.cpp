@@ -1,5 +1,6 @@
 #include "PickerView.hpp"
 
+#include "FittingFont.hpp"
 #include "NavigationController.hpp"
 #include "Theme.hpp"
 
@@ -189,16 +190,10 @@ void PickerView::paintEvent(QPaintEvent* /*event*/) {
                 continue;
             }
             const QString title = m_delegate ? m_delegate->titleForRow(*this, row, c) : QString();
-            double size = m_fontSize;
-            QFont font = theme::font(size, m_bold);
-            while (size > m_minimumFontSize && QFontMetricsF(font).horizontalAdvance(title) > cell.width()) {
-                size -= 0.5;
-                font = theme::font(size, m_bold);
-            }
-            p.setFont(font);
+            p.setFont(fittingFont(title, cell.width(), m_fontSize, m_minimumFontSize, m_bold));
             p.setPen(theme::primaryText());
             p.drawText(cell, Qt::AlignCenter,
-                       QFontMetricsF(font).elidedText(title, Qt::ElideRight, cell.width()));
+                       QFontMetricsF(p.font()).elidedText(title, Qt::ElideRight, cell.width()));
         }
         // The wheel's curve: shading towards the top and bottom edges.
         QLinearGradient shade(0, area.top(), 0, area.bottom());

@@ -1,6 +1,7 @@
 #include "TabBar.hpp"
 
 #include "AppServices.hpp"
+#include "FittingFont.hpp"
 #include "Theme.hpp"
 
 #include <QLinearGradient>
@@ -66,14 +67,8 @@ void TabBar::paintEvent(QPaintEvent* /*event*/) {
         if (!picture.isNull()) {
             p.drawPixmap(pictureRect, tinted(picture, colour), QRectF(picture.rect()));
         }
-        QFont font = theme::font(10, true);
         const QString& title = m_items[static_cast<std::size_t>(i)].title;
-        double size = 10;
-        while (size > 7 && QFontMetricsF(font).horizontalAdvance(title) > r.width() - 4) {
-            size -= 0.5;
-            font = theme::font(size, true);
-        }
-        p.setFont(font);
+        p.setFont(fittingFont(title, r.width() - 4, 10, 7, true));
         p.setPen(colour);
         p.drawText(QRectF(r.left() + 2, r.bottom() - 15, r.width() - 4, 14), Qt::AlignCenter, title);
     }

@@ -1,5 +1,6 @@
 #include "DDayText.hpp"
 
+#include "Common/FittingFont.hpp"
 #include "Common/Theme.hpp"
 
 #include <QGraphicsDropShadowEffect>
@@ -15,12 +16,7 @@ void addBlackTextShadow(QWidget* widget) {
 }
 
 void setFittedText(QLabel* label, const QString& text, double size, double minimum) {
-    QFont font = theme::font(size);
-    while (size > minimum && QFontMetricsF(font).horizontalAdvance(text) > label->width()) {
-        size -= 0.5;
-        font.setPixelSize(static_cast<int>(size + 0.5));
-    }
-    label->setFont(font);
+    label->setFont(fittingFont(text, label->width(), size, minimum, false));
     label->setText(text);
 }
 

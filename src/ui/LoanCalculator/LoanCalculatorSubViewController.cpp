@@ -2,6 +2,7 @@
 
 #include "BarChartView.hpp"
 #include "Common/AppServices.hpp"
+#include "Common/CoreGeometry.hpp"
 #include "Common/FieldArrows.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/MyNumPadView.hpp"
@@ -20,20 +21,6 @@
 
 namespace vantro::ui {
 namespace {
-
-QRectF rectOf(const Rect& r) {
-    return {r.x, r.y, r.width, r.height};
-}
-
-// The font of `size` points, shrunk (down to 8 points) until the text fits the width.
-QFont fitted(const QString& text, double size, double width) {
-    QFont font = theme::font(size);
-    while (size > 8 && QFontMetricsF(font).horizontalAdvance(text) > width) {
-        size -= 1;
-        font = theme::font(size);
-    }
-    return font;
-}
 
 // White text with a black shadow one point down.
 void drawShadowed(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text,
@@ -64,10 +51,10 @@ void LoanCalculatorSubViewController::viewDidLoad() {
     resize(theme::kScreenWidth, 367);
     const int mode = m_page.viewMode();
     m_pie1 = new PieChartView(this);
-    m_pie1->setGeometry(rectOf(LoanCalculatorPage::pieFrame(mode, 0)).toRect());
+    m_pie1->setGeometry(toQRect(LoanCalculatorPage::pieFrame(mode, 0)).toRect());
     if (!m_page.isAmortization()) {
         m_pie2 = new PieChartView(this);
-        m_pie2->setGeometry(rectOf(LoanCalculatorPage::pieFrame(mode, 1)).toRect());
+        m_pie2->setGeometry(toQRect(LoanCalculatorPage::pieFrame(mode, 1)).toRect());
         m_bars = new BarChartView(&m_page, this);
         m_bars->setGeometry(0, 0, 320, 367);
     } else {
@@ -132,9 +119,9 @@ void LoanCalculatorSubViewController::paintEvent(QPaintEvent* /*event*/) {
 void LoanCalculatorSubViewController::paintAmortizationFields(QPainter& painter) {
     const int mode = m_page.viewMode();
     for (const LoanField field : m_page.arrayOfInputs()) {
-        const QRectF box = rectOf(LoanCalculatorPage::fieldFrame(mode, field));
+        const QRectF box = toQRect(LoanCalculatorPage::fieldFrame(mode, field));
         const QString text = QString::fromStdString(m_page.text(field));
-        painter.setFont(fitted(text, kAmortizationSize, box.width()));
+        painter.setFont(fittingFont(text, box.width(), kAmortizationSize, 8, false));
         drawShadowed(painter, box, Qt::AlignRight, text,
                      m_page.currentField() == field ? theme::fieldHighlight() : QColor(Qt::white));
     }
@@ -142,18 +129,18 @@ void LoanCalculatorSubViewController::paintAmortizationFields(QPainter& painter)
     const std::string* values[] = {&o.monthlyPayment, &o.monthlyAvgInterest, &o.totalInterest,
                                    &o.totalAmount};
     for (int i = 0; i < 4; ++i) {
-        const QRectF box = rectOf(LoanCalculatorPage::outputFrame(mode, 0, i));
+        const QRectF box = toQRect(LoanCalculatorPage::outputFrame(mode, 0, i));
         const QString text = QString::fromStdString(*values[i]);
-        painter.setFont(fitted(text, kAmortizationSize, box.width()));
+        painter.setFont(fittingFont(text, box.width(), kAmortizationSize, 8, false));
         painter.setPen(theme::resultText());
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
     }
     if (m_page.indicatorVisible()) {
         const LoanField field = m_page.indicatorField();
-        const QRectF frame = rectOf(LoanCalculatorPage::fieldFrame(mode, field));
+        const QRectF frame = toQRect(LoanCalculatorPage::fieldFrame(mode, field));
         const QString text = QString::fromStdString(m_page.text(field));
-        const double width =
-            QFontMetricsF(fitted(text, kAmortizationSize, frame.width())).horizontalAdvance(text);
+        const double width = QFontMetricsF(fittingFont(text, frame.width(), kAmortizationSize, 8, false))
+                                 .horizontalAdvance(text);
         drawFieldArrows(painter, QRectF(frame.right() - width, frame.top(), width, frame.height()));
     }
 }

@@ -1,6 +1,7 @@
 #include "LoanPagePicture.hpp"
 
 #include "BarChartView.hpp"
+#include "Common/CoreGeometry.hpp"
 #include "Common/Theme.hpp"
 #include "LCAmortizationView.hpp"
 #include "LCComparisonView.hpp"
@@ -27,10 +28,6 @@ void ensureGuiApplication() {
     static char name[] = "vantro-cli";
     static char* argv[] = {name, nullptr};
     static std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(argc, argv);
-}
-
-QRectF rectOf(const Rect& r) {
-    return {r.x, r.y, r.width, r.height};
 }
 
 // A text whose right end (or left start) is at x, vertically centred on the row of `frame`.
@@ -60,7 +57,7 @@ QImage loanPageImage(const LoanCalculatorPage& page) {
     painter.setFont(theme::font(16, true));
     if (page.isAmortization()) {
         LCAmortizationView::draw(painter);
-        PieChartView::draw(painter, rectOf(LoanCalculatorPage::pieFrame(mode, 0)), page.pie(0));
+        PieChartView::draw(painter, toQRect(LoanCalculatorPage::pieFrame(mode, 0)), page.pie(0));
         painter.setFont(theme::font(16, true));
         painter.setPen(kInputColour);
         for (const LoanField field :
@@ -77,8 +74,8 @@ QImage loanPageImage(const LoanCalculatorPage& page) {
         }
     } else {
         LCComparisonView::draw(painter);
-        PieChartView::draw(painter, rectOf(LoanCalculatorPage::pieFrame(mode, 0)), page.pie(0));
-        PieChartView::draw(painter, rectOf(LoanCalculatorPage::pieFrame(mode, 1)), page.pie(1));
+        PieChartView::draw(painter, toQRect(LoanCalculatorPage::pieFrame(mode, 0)), page.pie(0));
+        PieChartView::draw(painter, toQRect(LoanCalculatorPage::pieFrame(mode, 1)), page.pie(1));
         BarChartView::draw(painter, page.barChart());
         painter.setFont(theme::font(16, true));
         painter.setPen(kInputColour);
