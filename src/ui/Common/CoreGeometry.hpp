@@ -2,6 +2,7 @@
 //
 //     painter.drawText(toQRect(layout.inputs[i]), ...);
 //     calculator.touchesBegan(toPoint(event->position()));
+//     const Rect frame = toCoreRect(widget->geometry());
 #pragma once
 
 #include "Common/CommonUI.hpp"
@@ -13,6 +14,11 @@ namespace vantro::ui {
 
 inline QRectF toQRect(const Rect& r) {
     return {r.x, r.y, r.width, r.height};
+}
+
+inline Rect toCoreRect(const QRectF& r) {
+    return {static_cast<float>(r.x()), static_cast<float>(r.y()), static_cast<float>(r.width()),
+            static_cast<float>(r.height())};
 }
 
 inline Point toPoint(const QPointF& p) {

@@ -1,6 +1,7 @@
 #include "DDayTableCell.hpp"
 
 #include "Common/CommonUI.hpp"
+#include "Common/CoreGeometry.hpp"
 #include "Common/Theme.hpp"
 #include "DDayColours.hpp"
 
@@ -26,10 +27,8 @@ void DDayTableCell::paintContent(QPainter& p, const QRectF& content) {
                       kImageSide);
     p.fillRect(area, Qt::black);
     if (!m_picture.isNull()) {
-        const Rect fitted = MYUTgetImageRectInFrame(
-            {static_cast<float>(area.x()), static_cast<float>(area.y()), static_cast<float>(area.width()),
-             static_cast<float>(area.height())},
-            static_cast<float>(m_picture.width()), static_cast<float>(m_picture.height()));
+        const Rect fitted = MYUTgetImageRectInFrame(toCoreRect(area), static_cast<float>(m_picture.width()),
+                                                    static_cast<float>(m_picture.height()));
         p.save();
         p.setClipRect(area);
         p.drawImage(QRectF(fitted.x, fitted.y, fitted.width, fitted.height), m_picture);

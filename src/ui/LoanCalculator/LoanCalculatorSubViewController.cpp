@@ -175,7 +175,7 @@ void LoanCalculatorSubViewController::paintComparisonFields(QPainter& painter) {
 
 void LoanCalculatorSubViewController::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    m_page.touchesBegan({static_cast<float>(p.x()), static_cast<float>(p.y())});
+    m_page.touchesBegan(toPoint(p));
     refresh();
 }
 

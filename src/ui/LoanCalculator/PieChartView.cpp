@@ -1,5 +1,6 @@
 #include "PieChartView.hpp"
 
+#include "Common/CoreGeometry.hpp"
 #include "Common/Theme.hpp"
 #include "LoanCalculator/LoanCalculatorPage.hpp"
 
@@ -31,8 +32,7 @@ void PieChartView::draw(QPainter& painter, const QRectF& rect, const LoanPie& pi
     if (!pie.drawn()) {
         return;
     }
-    const Rect frame{static_cast<float>(rect.x()), static_cast<float>(rect.y()),
-                     static_cast<float>(rect.width()), static_cast<float>(rect.height())};
+    const Rect frame = toCoreRect(rect);
     const auto layout = DrawPieChart(frame, pie.interest, pie.principal);
     if (!layout) {
         return;

@@ -1,6 +1,7 @@
 #include "PriceCompareViewController.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/CoreGeometry.hpp"
 #include "Common/FieldArrows.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/MyNumPadView.hpp"
@@ -91,7 +92,7 @@ void PriceCompareViewController::paintEvent(QPaintEvent* /*event*/) {
 
 void PriceCompareViewController::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    m_comparison->touchesBegan({static_cast<float>(p.x()), static_cast<float>(p.y())});
+    m_comparison->touchesBegan(toPoint(p));
     refresh();
 }
 
