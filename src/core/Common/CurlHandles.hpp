@@ -1,13 +1,15 @@
-// libcurl's handles owned (freed by their own libcurl call when they go out of scope), and one start of
-// the library for every user of it.
+// libcurl's handles owned (freed by their own libcurl call when they go out of scope), one start of the
+// library for every user of it, and the options every HTTP request of the application shares.
 //
 //     const CurlEasy curl = newCurlEasy(); // starts libcurl once, then curl_easy_init
 //     CurlList recipients(curl_slist_append(nullptr, "<to@example.org>"));
 #pragma once
 
+#include <chrono>
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace vantro {
 
@@ -43,6 +45,19 @@ inline void initialiseCurl() {
 inline CurlEasy newCurlEasy() {
     initialiseCurl();
     return CurlEasy(curl_easy_init());
+}
+
+// An HTTP request to `url` (http or https only, no redirects, the peer's certificate and name verified,
+// no signals, the whole transfer within `timeout`, our user agent).
+inline void setHttpRequestOptions(CURL* curl, const std::string& url, std::chrono::milliseconds timeout) {
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Vantro Lite");
 }
 
 } // namespace vantro

@@ -49,16 +49,9 @@ std::optional<long> httpUpload(const std::string& url, const HttpForm& form,
             return std::nullopt;
         }
     }
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
+    setHttpRequestOptions(c, url, options.timeout);
     curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, discard);
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "Vantro Lite");
     if (options.progress) {
         curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, reportProgress);
         curl_easy_setopt(c, CURLOPT_XFERINFODATA, &options.progress);
