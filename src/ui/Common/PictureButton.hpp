@@ -1,6 +1,6 @@
 // A push button drawn on a stretchable picture of the application's ("bt_output.png", "bt_zentrix.png"):
-// the picture stretched with fixed caps, darkened while pressed, and the title in bold white, shrinking
-// to fit.
+// the picture stretched with fixed caps, darkened while pressed, and the title in bold white, 14 points
+// shrinking (not below 9) to fit.
 //
 //     auto* button = new PictureButton(localized("Amortization Schedule"), "bt_output.png", 10, 10, this);
 #pragma once
@@ -17,9 +17,6 @@ public:
     PictureButton(const QString& title, const QString& picture, double capLeft, double capTop,
                   QWidget* parent = nullptr);
 
-    // The title's largest size; it shrinks (not below 9 points) to fit the button.
-    void setTitleSize(double size) { m_titleSize = size; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -27,7 +24,6 @@ private:
     QString m_picture;
     double m_capLeft;
     double m_capTop;
-    double m_titleSize = 14;
 };
 
 } // namespace vantro::ui
