@@ -51,7 +51,6 @@ void CurrencyConverter::readDataFromFile() {
     const CurrencyCatalogue catalogue =
         m_services.catalogue ? m_services.catalogue() : CurrencyCatalogue::load();
     m_myFavoriteCodes = m_data.readDataFromFile(catalogue, DeviceContext::current().currencyCode);
-    m_loadResult = m_data.loadResult();
     m_keptAside = m_data.keptAside();
 }
 

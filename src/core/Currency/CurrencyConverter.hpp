@@ -90,8 +90,6 @@ public:
     void viewWillDisappear();
     // Where a damaged list file was moved, once: the screen says so and this then answers none.
     std::optional<std::filesystem::path> takeKeptAsideFile();
-    // Whether the list was just built from the catalogue (no file, or a damaged one).
-    bool builtFirstRunList() const { return m_loadResult != CurrencyCodesData::LoadResult::Read; }
 
     // --- rates ---
     bool checkNeedsUpdateRates() const;
@@ -158,7 +156,6 @@ private:
     CurrencyServices m_services;
     CurrencyPreferences m_prefs;
     CurrencyCodesData m_data;
-    CurrencyCodesData::LoadResult m_loadResult = CurrencyCodesData::LoadResult::Created;
     std::optional<std::filesystem::path> m_keptAside;
     ShakeDetector m_shake;
     NumPadText m_numberField;

@@ -172,7 +172,6 @@ private:
     void setBaseDate(Instant date);
     void storeBetweenDates();
     void followTouch(float stripX);
-    void showDaysText(const std::string& text);
     void showAlert(const std::string& message);
 
     int m_viewMode;

@@ -73,8 +73,6 @@ public:
     const std::vector<std::string>& nations() const { return m_nations; }
     const std::filesystem::path& path() const { return m_path; }
     bool fileWasUnreadable() const { return m_unreadable; }
-    // The file read at load is still to be kept aside before the next write.
-    bool keepsFileAside() const { return m_keepAside; }
 
 private:
     std::filesystem::path m_path;

@@ -185,9 +185,6 @@ private:
     static std::size_t index(LoanField field) { return static_cast<std::size_t>(field); }
     FieldText& field(LoanField f) { return m_fields[index(f)]; }
     static bool isAmount(LoanField f) { return f == LoanField::Amount || f == LoanField::Amount2; }
-    static bool isTerm(LoanField f) {
-        return f == LoanField::TermYear || f == LoanField::TermMonth || f == LoanField::TermMonth2;
-    }
     void activity();
     void showNumpad(LoanField field);
     void hideNumpad();

@@ -39,7 +39,6 @@ public:
     // False when the file could not be written (the old one is then intact).
     bool writeDataToFile(const UnitConverterList& list);
 
-    bool readDamagedFile() const { return m_damaged; }
     const std::optional<std::filesystem::path>& getDataPath() const { return m_path; }
 
 private:
