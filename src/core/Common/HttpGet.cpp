@@ -1,8 +1,8 @@
 #include "HttpGet.hpp"
 
 #include "CurlHandles.hpp"
+#include "SettingLinks.hpp"
 
-#include <algorithm>
 
 namespace vantro {
 namespace {
@@ -14,27 +14,6 @@ std::optional<std::string> urlPart(CURLU* url, CURLUPart which) {
     }
     const CurlText part(raw);
     return std::string(part.get());
-}
-
-bool isLoopback(std::string host) {
-    std::transform(host.begin(), host.end(), host.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    if (host == "localhost" || host == "[::1]" || host == "::1") {
-        return true;
-    }
-    // 127.a.b.c, each part a decimal number.
-    if (!host.starts_with("127.")) {
-        return false;
-    }
-    int dots = 0;
-    for (char c : host) {
-        if (c == '.') {
-            ++dots;
-        } else if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return dots == 3;
 }
 
 struct Sink {
@@ -66,7 +45,7 @@ bool isFetchableURL(const std::string& url) {
     if (!scheme || !host || host->empty()) {
         return false;
     }
-    return *scheme == "https" || (*scheme == "http" && isLoopback(*host));
+    return *scheme == "https" || (*scheme == "http" && isLoopbackHost(*host));
 }
 
 std::optional<std::string> httpGet(const std::string& url, const HttpLimits& limits) {

@@ -48,7 +48,9 @@ bool isHostName(std::string_view host) {
     return true;
 }
 
-bool isLoopback(std::string_view host) {
+} // namespace
+
+bool isLoopbackHost(std::string_view host) {
     const std::string name = lowered(host);
     if (name == "localhost" || name == "[::1]") {
         return true;
@@ -78,8 +80,6 @@ bool isLoopback(std::string_view host) {
     }
     return parts == 4;
 }
-
-} // namespace
 
 std::optional<std::string> webLinkSetting(std::string_view value) {
     if (value.empty() || value.size() > 2048 || !isPlainLinkText(value)) {
@@ -121,7 +121,7 @@ std::optional<std::string> webLinkSetting(std::string_view value) {
             return std::nullopt;
         }
     }
-    const bool loopback = isLoopback(host);
+    const bool loopback = isLoopbackHost(host);
     if (!loopback && !isHostName(host)) {
         return std::nullopt;
     }

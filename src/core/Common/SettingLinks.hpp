@@ -20,6 +20,8 @@
 namespace vantro {
 
 std::optional<std::string> webLinkSetting(std::string_view value);
+// Whether a URL's host is this machine: "localhost", "[::1]" or 127.a.b.c (each part 0-255), in any case.
+bool isLoopbackHost(std::string_view host);
 std::optional<std::string> mailAddressSetting(std::string_view value);
 
 } // namespace vantro
