@@ -1,5 +1,7 @@
 #include "SettingLinks.hpp"
 
+#include "TextSearch.hpp"
+
 #include <algorithm>
 
 namespace vantro {
@@ -7,13 +9,6 @@ namespace {
 
 bool isAsciiLetterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return out;
 }
 
 // Printable ASCII without spaces: what a link may hold unescaped.
@@ -51,7 +46,7 @@ bool isHostName(std::string_view host) {
 } // namespace
 
 bool isLoopbackHost(std::string_view host) {
-    const std::string name = lowered(host);
+    const std::string name = asciiLowercase(host);
     if (name == "localhost" || name == "[::1]") {
         return true;
     }
@@ -89,7 +84,7 @@ std::optional<std::string> webLinkSetting(std::string_view value) {
     if (colon == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string scheme = lowered(value.substr(0, colon));
+    const std::string scheme = asciiLowercase(value.substr(0, colon));
     if (scheme != "https" && scheme != "http") {
         return std::nullopt;
     }

@@ -18,4 +18,14 @@ bool containsIgnoringCase(std::string_view text, std::string_view needle) {
     return folded(text).indexOf(folded(needle)) >= 0;
 }
 
+std::string asciiLowercase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
 } // namespace vantro

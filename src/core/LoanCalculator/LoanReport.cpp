@@ -3,22 +3,11 @@
 #include "Common/DeviceContext.hpp"
 #include "Common/Formatters.hpp"
 #include "Common/NumberText.hpp"
+#include "Common/TextSearch.hpp"
 
 #include <cmath>
 
 namespace vantro {
-namespace {
-
-std::string lowerCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
-} // namespace
 
 int loanSenderAccount(Instant now) {
     const double seconds = std::trunc(now.seconds);
@@ -86,7 +75,7 @@ MailMessage composeLoanReport(const LoanReport& report) {
     mail.parts.push_back({"image/jpeg;\r\n\tx-unix-mode=0644;\r\n\tname=\"LoanSchedule.jpg\"",
                           "attachment;\r\n\tfilename=\"LoanSchedule.jpg\"", "base64", report.jpeg});
     if (!report.comparison) {
-        const std::string type = lowerCase(report.type);
+        const std::string type = asciiLowercase(report.type);
         mail.parts.push_back({"text/plain;\r\n\tx-unix-mode=0644;\r\n\tname=\"LoanSchedule" + type + "\"",
                               "attachment;\r\n\tfilename=\"LoanSchedule" + type + "\"", "base64",
                               report.scheduleText});
