@@ -1,6 +1,7 @@
 #include "PreferenceStore.hpp"
 
 #include "MessageText.hpp"
+#include "NumberText.hpp"
 #include "UserFolders.hpp"
 
 #include <charconv>
@@ -46,24 +47,6 @@ std::int64_t integerFromText(std::string_view text) {
     }
     return magnitude >= limit ? std::numeric_limits<std::int64_t>::max()
                               : static_cast<std::int64_t>(magnitude);
-}
-
-// The longest decimal number at the start, after blanks; 0 when there is none. Independent of the
-// process locale.
-double doubleFromText(std::string_view text) {
-    text = skipBlanks(text);
-    if (text.starts_with('+')) {
-        text.remove_prefix(1);
-        if (text.starts_with('-')) {
-            return 0;
-        }
-    }
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        return text.starts_with('-') ? -HUGE_VAL : HUGE_VAL;
-    }
-    return result.ec == std::errc{} ? value : 0;
 }
 
 std::int64_t integerFromReal(double value) {
@@ -205,7 +188,7 @@ double PreferenceStore::doubleForKey(std::string_view key) const {
         return *flag ? 1 : 0;
     }
     if (auto text = value->asString()) {
-        return doubleFromText(*text);
+        return leadingNumber(*text);
     }
     return 0;
 }
