@@ -105,6 +105,8 @@ TEST(PreferenceStore, TypedReadsConvertBetweenKinds) {
                             {"negativeText", "  -7"},
                             {"word", "abc"},
                             {"hugeText", "99999999999999999999"},
+                            {"tinyText", "1e-400"},
+                            {"nanText", "nan"},
                             {"real", -2.9},
                             {"tenth", 0.1},
                             {"integer", 42},
@@ -124,6 +126,8 @@ TEST(PreferenceStore, TypedReadsConvertBetweenKinds) {
     EXPECT_EQ(store.doubleForKey("text"), 12.75);
     EXPECT_EQ(store.doubleForKey("negativeText"), -7);
     EXPECT_EQ(store.doubleForKey("word"), 0);
+    EXPECT_EQ(store.doubleForKey("tinyText"), 0); // too small: zero, not infinity
+    EXPECT_EQ(store.doubleForKey("nanText"), 0);  // not a number text
     EXPECT_EQ(store.doubleForKey("integer"), 42);
     EXPECT_EQ(store.doubleForKey("yes"), 1);
     EXPECT_EQ(store.doubleForKey("missing"), 0);
