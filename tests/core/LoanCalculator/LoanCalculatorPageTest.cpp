@@ -3,6 +3,7 @@
 #include "LoanCalculator/LoanCalculator.hpp"
 #include "RecordingEffects.hpp"
 #include "TempFolder.hpp"
+#include "ToolTest.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -21,14 +22,9 @@ double annuityPayment(double principal, double annualPercent, int months) {
     return r == 0 ? principal / months : principal * r / (1 - std::pow(1 + r, -months));
 }
 
-class LoanPageTest : public ::testing::Test {
+class LoanPageTest : public test::ToolTest {
 protected:
     void SetUp() override { pin("en_US"); }
-
-    void pin(const char* locale) {
-        context.reset();
-        context = std::make_unique<ScopedDeviceContext>(DeviceContext::forLocale(locale, "UTC"));
-    }
 
     std::unique_ptr<Page> open(int mode) {
         LoanCalculatorPreferences(&store).registerDefaultsForLC(kNow);
@@ -39,17 +35,11 @@ protected:
 
     static void type(Page& page, LoanField field, const std::string& keys) {
         page.touchField(field);
-        for (const char key : keys) {
-            page.pressKey(std::string(1, key));
-        }
+        pressKeys(page, keys);
     }
 
     // 2010-01-05 10:00 UTC.
     static constexpr Instant kNow{284378400};
-    test::TempFolder folder;
-    PreferenceStore store{folder / "preferences.plist"};
-    test::RecordingEffects effects;
-    std::unique_ptr<ScopedDeviceContext> context;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Common/StringTable.hpp"
 #include "RecordingEffects.hpp"
 #include "TempFolder.hpp"
+#include "ToolTest.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,11 +15,10 @@ using Price = PriceComparison;
 
 namespace {
 
-class PriceTest : public ::testing::Test {
+class PriceTest : public test::ToolTest {
 protected:
     std::unique_ptr<Price> open(const char* locale = "en_US") {
-        context.reset();
-        context = std::make_unique<ScopedDeviceContext>(DeviceContext::forLocale(locale));
+        pin(locale);
         auto price = std::make_unique<Price>(&store, effects.effects());
         price->loadView();
         return price;
@@ -27,15 +27,8 @@ protected:
     static void type(Price& price, std::size_t input, const std::string& keys) {
         price.touchInput(input);
         price.pressKey("C"); // the current field keeps its text when touched
-        for (const char key : keys) {
-            price.pressKey(std::string(1, key));
-        }
+        pressKeys(price, keys);
     }
-
-    test::TempFolder folder;
-    PreferenceStore store{folder / "preferences.plist"};
-    test::RecordingEffects effects;
-    std::unique_ptr<ScopedDeviceContext> context;
 };
 
 } // namespace

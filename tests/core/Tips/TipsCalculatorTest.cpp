@@ -6,6 +6,7 @@
 #include "RecordingEffects.hpp"
 #include "TempFolder.hpp"
 #include "Tips/TipsSettings.hpp"
+#include "ToolTest.hpp"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -18,14 +19,9 @@ namespace {
 
 const std::string kNbsp = "\u00A0";
 
-class TipsTest : public ::testing::Test {
+class TipsTest : public test::ToolTest {
 protected:
     void SetUp() override { pin("en_US"); }
-
-    void pin(const char* locale) {
-        context.reset();
-        context = std::make_unique<ScopedDeviceContext>(DeviceContext::forLocale(locale));
-    }
 
     // The screen as it comes up, with the options and stored values given.
     std::unique_ptr<Tips> open(bool useTax, bool useSplit, int roundMode = Tips::kRoundExact) {
@@ -44,15 +40,8 @@ protected:
     // Touches an input and types the keys.
     static void type(Tips& tips, std::size_t input, const std::string& keys) {
         tips.touchInput(input);
-        for (const char key : keys) {
-            tips.pressKey(std::string(1, key));
-        }
+        pressKeys(tips, keys);
     }
-
-    test::TempFolder folder;
-    PreferenceStore store{folder / "preferences.plist"};
-    test::RecordingEffects effects;
-    std::unique_ptr<ScopedDeviceContext> context;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Common/PropertyList.hpp"
 #include "RecordingEffects.hpp"
 #include "TempFolder.hpp"
+#include "ToolTest.hpp"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -14,11 +15,10 @@ using namespace vantro;
 
 namespace {
 
-class UnitsTest : public ::testing::Test {
+class UnitsTest : public test::ToolTest {
 protected:
     std::unique_ptr<UnitConverter> open(const char* locale = "en_US") {
-        context.reset();
-        context = std::make_unique<ScopedDeviceContext>(DeviceContext::forLocale(locale));
+        pin(locale);
         auto units = std::make_unique<UnitConverter>(path(), &store, effects.effects());
         units->loadView();
         units->viewWillAppear();
@@ -58,11 +58,6 @@ protected:
             units.pressKey(key == '-' ? "P" : std::string(1, key));
         }
     }
-
-    test::TempFolder folder;
-    PreferenceStore store{folder / "preferences.plist"};
-    test::RecordingEffects effects;
-    std::unique_ptr<ScopedDeviceContext> context;
 };
 
 } // namespace
