@@ -12,6 +12,11 @@ scale=${SCALE:-1}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=offscreen
+# The fonts and rendering choices of the screen tests, so that the pictures match them on any machine.
+export FONTCONFIG_FILE=$PWD/build/default/tests/fonts.conf
+# The sheets' captions in a declared font given by its file (ImageMagick's own default is a Ghostscript
+# font that a machine need not have).
+caption_font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 
 rm -rf "$out"
 mapfile -t screens < <("$app" --list-screens | awk '{print $1}')
@@ -25,7 +30,8 @@ for locale in "${locales[@]}"; do
       --scale "$scale"
   done
   montage "$out/$locale"/*.png -tile x"$(((${#screens[@]} + 7) / 8))" -geometry +6+6 -background '#d0d0d0' \
-    -title "$locale" "$out/contact-$locale.png"
+    -font "$caption_font" -title "$locale" "$out/contact-$locale.png"
 done
-montage "$out"/contact-*.png -tile 1x -geometry +0+12 -background '#d0d0d0' "$out/contact.png"
+montage "$out"/contact-*.png -tile 1x -geometry +0+12 -background '#d0d0d0' -font "$caption_font" \
+  "$out/contact.png"
 echo "screenshots: $out/contact.png (${#screens[@]} screens x ${#locales[@]} locales)"
