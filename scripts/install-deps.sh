@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-multimedia-dev qt6-sensors-dev
   libgl-dev libxkbcommon-dev
   qt6-qpa-plugins
-  fonts-noto-cjk fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core fonts-noto-cjk
   locales
   php-cli python3-aiosmtpd openssl
   desktop-file-utils appstream dpkg-dev qt6-svg-dev imagemagick

@@ -1,10 +1,14 @@
 // The converters' display panel: the number and the result at their own sizes, shrinking only when too
-// long for the column left of their units, and the units beside them without overlapping.
+// long for the column left of their units, and the units beside them without overlapping; in the
+// declared font and in a wider one, nothing is drawn outside its box.
 #include "Common/ConverterDisplay.hpp"
 
+#include "Common/DeclaredFonts.hpp"
 #include "Common/Theme.hpp"
 
+#include <QFontInfo>
 #include <QtTest>
+#include <optional>
 
 namespace vantro::ui::test {
 
@@ -19,24 +23,36 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("resultUnit");
         QTest::addColumn<bool>("shrinks");
+        QTest::addColumn<QString>("family"); // drawn in place of "Helvetica"; empty: the declared font
+        QTest::addColumn<bool>("whole");     // both numbers shown whole, not "-"
         const QRectF units(0, 129, 320, 72);
         const QRectF currency(0, 20, 320, 82);
-        QTest::newRow("short units") << units << "1"
-                                     << "m"
-                                     << "39.37"
-                                     << "inch" << false;
-        QTest::newRow("short currency") << currency << "0.00"
-                                        << "USD"
-                                        << "0.00"
-                                        << "EUR" << false;
-        QTest::newRow("long result") << units << "12,345,678,901,234"
-                                     << "km"
-                                     << "7,671,064,216,617,544.53"
-                                     << "mile" << true;
-        QTest::newRow("long unit") << units << "-123,456,789.0123456789012345"
-                                   << "gallon(US,liquid)"
-                                   << "467,337,963,116,890,752.12"
-                                   << "cc" << true;
+        for (const QString& family : {QString(), QStringLiteral("DejaVu Sans")}) {
+            const auto row = [&family](const char* name) {
+                return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(
+                    QLatin1String(name), family.isEmpty() ? QStringLiteral("declared") : family)));
+            };
+            *row("short units") << units << "1"
+                                << "m"
+                                << "39.37"
+                                << "inch" << false << family << true;
+            *row("short currency") << currency << "0.00"
+                                   << "USD"
+                                   << "0.00"
+                                   << "EUR" << false << family << true;
+            *row("long result") << units << "12,345,678,901,234"
+                                << "km"
+                                << "7,671,064,216,617,544.53"
+                                << "mile" << true << family << family.isEmpty();
+            *row("long unit") << units << "-123,456,789.0123456789012345"
+                              << "gallon(US,liquid)"
+                              << "467,337,963,116,890,752.12"
+                              << "cc" << true << family << family.isEmpty();
+            *row("absurd numbers and unit")
+                << units << "123,456,789,012,345,678,901,234,567,890,123,456,789.0123456789"
+                << QString(60, QLatin1Char('W')) << "1,234,567,890,123,456,789,012,345,678,901,234,567,890.12"
+                << "cc" << true << family << false;
+        }
     }
 
     void fontsAndColumns() {
@@ -46,10 +62,17 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, resultUnit);
         QFETCH(bool, shrinks);
+        QFETCH(QString, family);
+        QFETCH(bool, whole);
+        std::optional<fonts::FamilyStandIn> standIn;
+        if (!family.isEmpty()) {
+            standIn.emplace(QString::fromLatin1(fonts::kHelvetica), family);
+        }
         const DisplayLayout layout = layoutDisplay(panel, {number, numberUnit, result, resultUnit});
 
-        QCOMPARE(layout.numberFont.family(), QStringLiteral("Helvetica"));
-        QCOMPARE(layout.resultFont.family(), QStringLiteral("Helvetica"));
+        const QString drawnWith = family.isEmpty() ? QStringLiteral("Liberation Sans") : family;
+        QCOMPARE(QFontInfo(layout.numberFont).family(), drawnWith);
+        QCOMPARE(QFontInfo(layout.resultFont).family(), drawnWith);
         if (shrinks) {
             QVERIFY(layout.numberFont.pixelSize() < 22 || layout.resultFont.pixelSize() < 30);
         } else {
@@ -59,9 +82,16 @@ private slots:
         }
         QVERIFY(layout.unitFont.bold());
         QVERIFY(layout.unitFont.pixelSize() >= 9);
-        QVERIFY(QFontMetricsF(layout.numberFont).horizontalAdvance(number) <= layout.numberBox.width());
-        QVERIFY(QFontMetricsF(layout.resultFont).horizontalAdvance(result) <= layout.resultBox.width());
-        for (const QString& unit : {numberUnit, resultUnit}) {
+        // Every text as drawn inside its box: a number whole or "-", a unit whole or cut with "…".
+        const DisplayTexts& drawn = layout.texts;
+        for (const auto& [shown, typed] :
+             {std::pair{drawn.number, number}, std::pair{drawn.result, result}}) {
+            QVERIFY2(shown == typed || (!whole && shown == QStringLiteral("-")), qPrintable(shown));
+        }
+        QVERIFY(QFontMetricsF(layout.numberFont).horizontalAdvance(drawn.number) <= layout.numberBox.width());
+        QVERIFY(QFontMetricsF(layout.resultFont).horizontalAdvance(drawn.result) <= layout.resultBox.width());
+        QVERIFY(drawn.numberUnit == numberUnit || drawn.numberUnit.endsWith(QChar(0x2026)));
+        for (const QString& unit : {drawn.numberUnit, drawn.resultUnit}) {
             QVERIFY2(QFontMetricsF(layout.unitFont).horizontalAdvance(unit) <=
                          layout.numberUnitBox.width() + 0.01,
                      qPrintable(unit));

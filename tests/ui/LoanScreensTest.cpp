@@ -3,6 +3,7 @@
 // 1200 months, and the report screen's address checks.
 #include "Common/Accelerometer.hpp"
 #include "Common/AlertView.hpp"
+#include "Common/DeclaredFonts.hpp"
 #include "Common/MyNumPadView.hpp"
 #include "Common/ToolScreenEffects.hpp"
 #include "HomeScreen/RootViewController.hpp"
@@ -20,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+#include <optional>
 
 namespace vantro::ui::test {
 
@@ -116,6 +118,47 @@ private slots:
         QCOMPARE(model.text(LoanField::Amount), std::string("$0.00"));
         QCOMPARE(model.outputs(0).monthlyPayment, std::string("$0.00"));
         QCOMPARE(f.services.sounds.played.count(QStringLiteral("Erase")), 1);
+    }
+
+    // Huge amounts: every field and result of the amortization page as drawn stays inside its frame, in
+    // the declared fonts and with a wider one for the system font; a typed field keeps its end in sight,
+    // a result is whole or "-".
+    void amortizationTextsStayInTheirFrames() {
+        for (const QString& family : {QString(), QStringLiteral("Noto Sans CJK KR")}) {
+            std::optional<fonts::FamilyStandIn> wider;
+            if (!family.isEmpty()) {
+                wider.emplace(QString(), family);
+            }
+            Fixture f;
+            auto* loan = new LoanCalculatorViewController(nullptr, nullptr, [&f] { return f.now; });
+            f.navigation.pushViewController(loan, false);
+            LoanCalculatorSubViewController* page = loan->vc1();
+            for (const auto& [field, keys] :
+                 {std::pair{LoanField::Amount, QStringLiteral("99999999999999")},
+                  std::pair{LoanField::TermMonth, QStringLiteral("1")},
+                  std::pair{LoanField::AnnualInterestRate, QStringLiteral("99.99999")}}) {
+                QTest::mouseClick(page, Qt::LeftButton, {}, centre(LoanCalculatorPage::fieldFrame(1, field)));
+                type(page->numPad(), keys);
+            }
+            const LoanOutputs& outputs = page->page().outputs(0);
+            const QStringList results{QString::fromStdString(outputs.monthlyPayment),
+                                      QString::fromStdString(outputs.monthlyAvgInterest),
+                                      QString::fromStdString(outputs.totalInterest),
+                                      QString::fromStdString(outputs.totalAmount)};
+            int result = 0;
+            for (const LoanFieldText& text :
+                 LoanCalculatorSubViewController::amortizationTexts(page->page())) {
+                const QString where = family + QStringLiteral(": ") + text.line.text;
+                QVERIFY2(QFontMetricsF(text.line.font).horizontalAdvance(text.line.text) <= text.box.width(),
+                         qPrintable(where));
+                if (!text.input) {
+                    QVERIFY2(text.line.text == results[result] || text.line.text == QStringLiteral("-"),
+                             qPrintable(where));
+                    ++result;
+                }
+            }
+            QCOMPARE(result, 4);
+        }
     }
 
     void tabsAndIdleHelp() {

@@ -1,5 +1,7 @@
 // The tip screen's rows: the captions share one size, the largest at which each ends short of its value's
-// text (and the focus arrow before it), and every value fits its frame, in English, German and Korean.
+// text (and the focus arrow before it), and every value fits its frame, in English, German and Korean, in
+// the declared font and in a wider one (an amount too long even then shows "-").
+#include "Common/DeclaredFonts.hpp"
 #include "Common/DeviceContext.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/StringTable.hpp"
@@ -11,6 +13,7 @@
 
 #include <QFontMetricsF>
 #include <QtTest>
+#include <optional>
 
 namespace vantro::ui::test {
 
@@ -28,45 +31,54 @@ private slots:
         };
         const Case cases[] = {
             {"en_US", "100", false}, {"de_DE", "9999999.99", true}, {"ko_KR", "99999999999", false}};
-        for (const Case& c : cases) {
-            Services services;
-            {
-                ScopedDeviceContext device(DeviceContext::forLocale(c.locale));
-                StringTable::reload();
-                NavigationController navigation{new ViewController};
-                auto* tips = new TipsViewController;
-                navigation.pushViewController(tips, false);
-                TipsCalculator& calc = tips->calculator();
-                calc.touchInput(TipsCalculator::kAmount);
-                for (const char* key = c.amount; *key != '\0'; ++key) {
-                    calc.pressKey(std::string_view(key, 1));
+        for (const QString& family : {QString(), QStringLiteral("DejaVu Sans")})
+            for (const Case& c : cases) {
+                std::optional<fonts::FamilyStandIn> wider;
+                if (!family.isEmpty()) {
+                    wider.emplace(QString::fromLatin1(fonts::kHelvetica), family);
                 }
-                calc.closeInput();
+                Services services;
+                {
+                    ScopedDeviceContext device(DeviceContext::forLocale(c.locale));
+                    StringTable::reload();
+                    NavigationController navigation{new ViewController};
+                    auto* tips = new TipsViewController;
+                    navigation.pushViewController(tips, false);
+                    TipsCalculator& calc = tips->calculator();
+                    calc.touchInput(TipsCalculator::kAmount);
+                    for (const char* key = c.amount; *key != '\0'; ++key) {
+                        calc.pressKey(std::string_view(key, 1));
+                    }
+                    calc.closeInput();
 
-                const TipsRows rows = tipsRows(calc);
-                QCOMPARE(rows.rows.size(), std::size_t(8));
-                const QFontMetricsF captions(rows.captionFont);
-                QFont larger = rows.captionFont;
-                larger.setPixelSize(rows.captionFont.pixelSize() + 1);
-                bool oneWouldNotFitLarger = false;
-                for (const TipsRow& row : rows.rows) {
-                    const QString where = QStringLiteral("%1 %2").arg(QLatin1String(c.locale), row.caption);
-                    // Its black copy a point to the right ends before the focus arrow left of the value.
-                    QVERIFY2(row.captionBox.left() + captions.horizontalAdvance(row.caption) + 1 <=
-                                 row.valueLeft - 16,
-                             qPrintable(where));
-                    QVERIFY2(QFontMetricsF(row.valueFont).horizontalAdvance(row.value) <=
-                                 row.valueBox.width(),
-                             qPrintable(where + QStringLiteral(": ") + row.value));
-                    QVERIFY(row.valueLeft >= row.valueBox.left());
-                    oneWouldNotFitLarger = oneWouldNotFitLarger || QFontMetricsF(larger).horizontalAdvance(
-                                                                       row.caption) > row.captionBox.width();
+                    const TipsRows rows = tipsRows(calc);
+                    QCOMPARE(rows.rows.size(), std::size_t(8));
+                    const QFontMetricsF captions(rows.captionFont);
+                    QFont larger = rows.captionFont;
+                    larger.setPixelSize(rows.captionFont.pixelSize() + 1);
+                    bool oneWouldNotFitLarger = false;
+                    for (const TipsRow& row : rows.rows) {
+                        const QString where =
+                            QStringLiteral("%1 %2 %3").arg(QLatin1String(c.locale), family, row.caption);
+                        // Its black copy a point to the right ends before the focus arrow left of the value.
+                        QVERIFY2(row.captionBox.left() + captions.horizontalAdvance(row.caption) + 1 <=
+                                     row.valueLeft - 16,
+                                 qPrintable(where));
+                        QVERIFY2(QFontMetricsF(row.valueFont).horizontalAdvance(row.value) <=
+                                     row.valueBox.width(),
+                                 qPrintable(where + QStringLiteral(": ") + row.value));
+                        QVERIFY(row.valueLeft >= row.valueBox.left());
+                        oneWouldNotFitLarger =
+                            oneWouldNotFitLarger ||
+                            QFontMetricsF(larger).horizontalAdvance(row.caption) > row.captionBox.width();
+                    }
+                    if (family.isEmpty()) {
+                        QCOMPARE(rows.captionFont.pixelSize() < 16, c.captionsShrink);
+                    }
+                    QVERIFY(rows.captionFont.pixelSize() == 16 || oneWouldNotFitLarger);
                 }
-                QCOMPARE(rows.captionFont.pixelSize() < 16, c.captionsShrink);
-                QVERIFY(!c.captionsShrink || oneWouldNotFitLarger);
+                StringTable::reload();
             }
-            StringTable::reload();
-        }
     }
 };
 

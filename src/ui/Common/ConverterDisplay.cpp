@@ -1,5 +1,6 @@
 #include "ConverterDisplay.hpp"
 
+#include "DeclaredFonts.hpp"
 #include "FittingFont.hpp"
 #include "Theme.hpp"
 
@@ -25,6 +26,9 @@ DisplayLayout layoutDisplay(const QRectF& panel, const DisplayTexts& texts) {
             : texts.resultUnit;
     const double unitWidth = std::min(kWidestUnit, unitMetrics.horizontalAdvance(widerUnit));
     layout.unitFont = fittingFont(widerUnit, unitWidth, 14, 9, true);
+    for (QString* unit : {&layout.texts.numberUnit, &layout.texts.resultUnit}) {
+        *unit = QFontMetricsF(layout.unitFont).elidedText(*unit, Qt::ElideRight, unitWidth);
+    }
 
     const QRectF inner = panel.adjusted(kMargin, 3, -kMargin, -3);
     const double numberHeight = inner.height() * kNumberShare;
@@ -36,9 +40,13 @@ DisplayLayout layoutDisplay(const QRectF& panel, const DisplayTexts& texts) {
     layout.numberUnitBox = QRectF(unitLeft, layout.numberBox.top(), unitWidth, layout.numberBox.height());
     layout.resultUnitBox = QRectF(unitLeft, layout.resultBox.top(), unitWidth, layout.resultBox.height());
 
-    const QString helvetica = QStringLiteral("Helvetica");
-    layout.numberFont = fittingFont(texts.number, columnWidth, 22, 10, false, helvetica);
-    layout.resultFont = fittingFont(texts.result, columnWidth, 30, 12, false, helvetica);
+    const QString helvetica = QString::fromLatin1(fonts::kHelvetica);
+    const FittedLine number = fitNumber(texts.number, columnWidth, 22, 10, false, helvetica);
+    const FittedLine result = fitNumber(texts.result, columnWidth, 30, 12, false, helvetica);
+    layout.texts.number = number.text;
+    layout.numberFont = number.font;
+    layout.texts.result = result.text;
+    layout.resultFont = result.font;
     return layout;
 }
 
@@ -57,10 +65,10 @@ void drawDisplay(QPainter& painter, const DisplayLayout& layout) {
 void drawTitleStrip(QPainter& painter, const QRectF& strip, const QString& title) {
     drawPicture(painter, strip, QStringLiteral("bg_title.png"));
     const QRectF box = strip.adjusted(6, 0, -6, 0);
-    painter.setFont(fittingFont(title, box.width(), 12, 8, false));
+    const FittedLine line = fitLine(title, box.width(), 12, 8, false, {}, Qt::ElideMiddle);
+    painter.setFont(line.font);
     painter.setPen(Qt::black);
-    painter.drawText(box, Qt::AlignCenter,
-                     painter.fontMetrics().elidedText(title, Qt::ElideMiddle, box.width()));
+    painter.drawText(box, Qt::AlignCenter, line.text);
 }
 
 void drawPickerFrame(QPainter& painter, const QRectF& picker) {

@@ -25,9 +25,10 @@ struct DisplayTexts {
 };
 
 // Where and in which fonts the panel's four texts go. The number and the result are right-aligned in
-// one column; their units share the column to the right, wide enough for the longer one.
+// one column; their units share the column to the right, wide enough for the longer one. A number too
+// long for its column even at its smallest size shows "-", a unit too long is cut with "…".
 struct DisplayLayout {
-    DisplayTexts texts;
+    DisplayTexts texts; // as drawn
     QRectF numberBox;
     QRectF resultBox;
     QRectF numberUnitBox;

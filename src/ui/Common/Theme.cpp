@@ -1,14 +1,18 @@
 #include "Theme.hpp"
 
+#include "DeclaredFonts.hpp"
+
 #include <QWidget>
+#include <algorithm>
 
 namespace vantro::ui::theme {
 
-QFont font(double pointSize, bool bold) {
-    QFont f(QStringLiteral("DejaVu Sans"));
+QFont font(double pointSize, bool bold, const QString& family) {
+    QFont f;
+    f.setFamilies(fonts::familiesFor(family));
     f.setStyleHint(QFont::SansSerif);
     // Screen points: sizes are given in the phone's points, which map 1:1 to device-independent pixels.
-    f.setPixelSize(static_cast<int>(pointSize + 0.5));
+    f.setPixelSize(std::max(1, static_cast<int>(pointSize + 0.5)));
     f.setBold(bold);
     return f;
 }

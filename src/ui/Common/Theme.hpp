@@ -55,7 +55,8 @@ inline QColor resultText() {
     return QColor::fromRgbF(0.753f, 1.0f, 0.478f);
 }
 
-QFont font(double pointSize, bool bold = false);
+// The system font, or the family the texts name ("Helvetica"), drawn with its declared fonts.
+QFont font(double pointSize, bool bold = false, const QString& family = {});
 
 // Fills a view (and its editable parts) with white, as the plain tables of the selection screens are.
 void whiteBackground(QWidget* view);

@@ -2,6 +2,7 @@
 
 #include "Common/AppServices.hpp"
 #include "Common/DatePickerView.hpp"
+#include "Common/DeclaredFonts.hpp"
 #include "Common/Formatters.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/Theme.hpp"
@@ -154,9 +155,7 @@ void DDayEditView::viewDidLoad() {
 
     m_dateField = new QLabel(this);
     m_dateField->setGeometry(kDateField);
-    QFont dateFont(QStringLiteral("Helvetica"));
-    dateFont.setPixelSize(20);
-    m_dateField->setFont(dateFont);
+    m_dateField->setFont(theme::font(20, false, QString::fromLatin1(fonts::kHelvetica)));
     QPalette datePalette = m_dateField->palette();
     datePalette.setColor(QPalette::WindowText, theme::fieldHighlight());
     m_dateField->setPalette(datePalette);

@@ -116,32 +116,45 @@ void LoanCalculatorSubViewController::paintEvent(QPaintEvent* /*event*/) {
     }
 }
 
-void LoanCalculatorSubViewController::paintAmortizationFields(QPainter& painter) {
-    const int mode = m_page.viewMode();
-    for (const LoanField field : m_page.arrayOfInputs()) {
+std::vector<LoanFieldText>
+LoanCalculatorSubViewController::amortizationTexts(const LoanCalculatorPage& page) {
+    const int mode = page.viewMode();
+    std::vector<LoanFieldText> texts;
+    for (const LoanField field : page.arrayOfInputs()) {
         const QRectF box = toQRect(LoanCalculatorPage::fieldFrame(mode, field));
-        const QString text = QString::fromStdString(m_page.text(field));
-        painter.setFont(fittingFont(text, box.width(), kAmortizationSize, 8, false));
-        drawShadowed(painter, box, Qt::AlignRight, text,
-                     m_page.currentField() == field ? theme::fieldHighlight() : QColor(Qt::white));
+        texts.push_back({box,
+                         fitLine(QString::fromStdString(page.text(field)), box.width(), kAmortizationSize, 8,
+                                 false, {}, Qt::ElideLeft),
+                         true, page.currentField() == field,
+                         page.indicatorVisible() && page.indicatorField() == field});
     }
-    const LoanOutputs& o = m_page.outputs(0);
+    const LoanOutputs& o = page.outputs(0);
     const std::string* values[] = {&o.monthlyPayment, &o.monthlyAvgInterest, &o.totalInterest,
                                    &o.totalAmount};
     for (int i = 0; i < 4; ++i) {
         const QRectF box = toQRect(LoanCalculatorPage::outputFrame(mode, 0, i));
-        const QString text = QString::fromStdString(*values[i]);
-        painter.setFont(fittingFont(text, box.width(), kAmortizationSize, 8, false));
-        painter.setPen(theme::resultText());
-        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+        texts.push_back(
+            {box, fitNumber(QString::fromStdString(*values[i]), box.width(), kAmortizationSize, 8, false),
+             false, false, false});
     }
-    if (m_page.indicatorVisible()) {
-        const LoanField field = m_page.indicatorField();
-        const QRectF frame = toQRect(LoanCalculatorPage::fieldFrame(mode, field));
-        const QString text = QString::fromStdString(m_page.text(field));
-        const double width = QFontMetricsF(fittingFont(text, frame.width(), kAmortizationSize, 8, false))
-                                 .horizontalAdvance(text);
-        drawFieldArrows(painter, QRectF(frame.right() - width, frame.top(), width, frame.height()));
+    return texts;
+}
+
+void LoanCalculatorSubViewController::paintAmortizationFields(QPainter& painter) {
+    for (const LoanFieldText& text : amortizationTexts(m_page)) {
+        painter.setFont(text.line.font);
+        if (text.input) {
+            drawShadowed(painter, text.box, Qt::AlignRight, text.line.text,
+                         text.current ? theme::fieldHighlight() : QColor(Qt::white));
+        } else {
+            painter.setPen(theme::resultText());
+            painter.drawText(text.box, Qt::AlignRight | Qt::AlignVCenter, text.line.text);
+        }
+        if (text.indicated) {
+            const double width = QFontMetricsF(text.line.font).horizontalAdvance(text.line.text);
+            drawFieldArrows(painter,
+                            QRectF(text.box.right() - width, text.box.top(), width, text.box.height()));
+        }
     }
 }
 

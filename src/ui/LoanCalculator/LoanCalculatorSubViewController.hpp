@@ -2,10 +2,12 @@
 // fields over its background view and charts, keeps the keypad, and forwards touches and keys to it.
 #pragma once
 
+#include "Common/FittingFont.hpp"
 #include "Common/ViewController.hpp"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -19,6 +21,16 @@ class BarChartView;
 class MyNumPadView;
 class NumPadRelay;
 class PieChartView;
+
+// A field or a result of the amortization page as drawn: a typed field keeps its latest digits in sight,
+// a result too long for its frame shows "-".
+struct LoanFieldText {
+    QRectF box;
+    FittedLine line;
+    bool input = false;
+    bool current = false;   // the field being typed into
+    bool indicated = false; // the blinking arrows are around it now
+};
 
 class LoanCalculatorSubViewController : public ViewController {
     Q_OBJECT
@@ -42,6 +54,8 @@ public:
     void refresh();
     // `clearBtn:` as a shake calls it.
     void clearBtn();
+
+    static std::vector<LoanFieldText> amortizationTexts(const LoanCalculatorPage& page);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "TipsRows.hpp"
 
 #include "Common/CoreGeometry.hpp"
+#include "Common/DeclaredFonts.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/Theme.hpp"
 
@@ -27,9 +28,14 @@ TipsRow row(const TipsLayout::Caption& caption, std::optional<std::size_t> input
     TipsRow r;
     r.input = input;
     r.valueBox = toQRect(frame);
-    r.value = QString::fromStdString(value);
-    r.valueFont =
-        fittingFont(r.value, r.valueBox.width(), size, smallest, false, QStringLiteral("Helvetica"));
+    // What is typed keeps its latest digits in sight; a computed amount is whole or "-".
+    const QString text = QString::fromStdString(value);
+    const QString helvetica = QString::fromLatin1(fonts::kHelvetica);
+    const FittedLine fitted =
+        input ? fitLine(text, r.valueBox.width(), size, smallest, false, helvetica, Qt::ElideLeft)
+              : fitNumber(text, r.valueBox.width(), size, smallest, false, helvetica);
+    r.value = fitted.text;
+    r.valueFont = fitted.font;
     r.valueLeft = r.valueBox.right() - QFontMetricsF(r.valueFont).horizontalAdvance(r.value);
     r.caption = QString::fromStdString(caption.text);
     r.iconBox = QRectF(kIconX, r.valueBox.center().y() - kIconSize / 2, kIconSize, kIconSize);

@@ -5,6 +5,7 @@
 //   vantro --list-screens | --measure-startup | --help | --version
 #include "Common/Accelerometer.hpp"
 #include "Common/CalendarDay.hpp"
+#include "Common/DeclaredFonts.hpp"
 #include "Common/DeviceContext.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/ScreenRegistry.hpp"
@@ -218,6 +219,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantro Lite"));
+    vantro::ui::fonts::useDeclaredFonts();
     vantro::ui::registerAllScreens();
 
     if (options.listScreens) {
