@@ -1,6 +1,7 @@
 #include "Common/TableView.hpp"
 
 #include "Common/CountryTableCell.hpp"
+#include "Common/Theme.hpp"
 
 #include <QtTest>
 
@@ -58,6 +59,21 @@ class TableViewTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A cell shrinks its text down to its minimum size and cuts the rest, for any length of text and
+    // even when it was given no minimum at all.
+    void cellTextOfAnyLengthPaints() {
+        for (const double minimum : {0.0, 9.0}) {
+            for (const int length : {0, 1, 500, 10000}) {
+                TableViewCell cell;
+                cell.resize(320, 44);
+                cell.setTextFont(theme::font(17, true));
+                cell.setMinimumFontSize(minimum);
+                cell.setText(QString(length, QLatin1Char('W')));
+                QVERIFY(!cell.grab().isNull());
+            }
+        }
+    }
+
     void indexLettersJumpToTheirSection() {
         Countries data;
         TableView table(TableView::Style::Plain);

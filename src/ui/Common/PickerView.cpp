@@ -190,10 +190,10 @@ void PickerView::paintEvent(QPaintEvent* /*event*/) {
                 continue;
             }
             const QString title = m_delegate ? m_delegate->titleForRow(*this, row, c) : QString();
-            p.setFont(fittingFont(title, cell.width(), m_fontSize, m_minimumFontSize, m_bold));
+            const FittedLine line = fitLine(title, cell.width(), m_fontSize, m_minimumFontSize, m_bold);
+            p.setFont(line.font);
             p.setPen(theme::primaryText());
-            p.drawText(cell, Qt::AlignCenter,
-                       QFontMetricsF(p.font()).elidedText(title, Qt::ElideRight, cell.width()));
+            p.drawText(cell, Qt::AlignCenter, line.text);
         }
         // The wheel's curve: shading towards the top and bottom edges.
         QLinearGradient shade(0, area.top(), 0, area.bottom());

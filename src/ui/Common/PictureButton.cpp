@@ -30,8 +30,9 @@ void PictureButton::paintEvent(QPaintEvent* /*event*/) {
         p.drawRoundedRect(frame, 6, 6);
     }
     p.setOpacity(isEnabled() ? 1.0 : 0.4);
-    p.setFont(fittingFont(text(), frame.width() - 12, 14, 9, true));
-    drawShadowedText(p, frame, Qt::AlignCenter, text(), Qt::white, QColor(0, 0, 0, 120), QPointF(0, 1));
+    const FittedLine line = fitLine(text(), frame.width() - 12, 14, 9, true);
+    p.setFont(line.font);
+    drawShadowedText(p, frame, Qt::AlignCenter, line.text, Qt::white, QColor(0, 0, 0, 120), QPointF(0, 1));
 }
 
 } // namespace vantro::ui

@@ -68,9 +68,10 @@ void TabBar::paintEvent(QPaintEvent* /*event*/) {
             p.drawPixmap(pictureRect, tinted(picture, colour), QRectF(picture.rect()));
         }
         const QString& title = m_items[static_cast<std::size_t>(i)].title;
-        p.setFont(fittingFont(title, r.width() - 4, 10, 7, true));
+        const FittedLine line = fitLine(title, r.width() - 4, 10, 7, true);
+        p.setFont(line.font);
         p.setPen(colour);
-        p.drawText(QRectF(r.left() + 2, r.bottom() - 15, r.width() - 4, 14), Qt::AlignCenter, title);
+        p.drawText(QRectF(r.left() + 2, r.bottom() - 15, r.width() - 4, 14), Qt::AlignCenter, line.text);
     }
 }
 

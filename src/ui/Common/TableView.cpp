@@ -1,6 +1,7 @@
 #include "TableView.hpp"
 
 #include "AppServices.hpp"
+#include "FittingFont.hpp"
 #include "Theme.hpp"
 
 #include <QLinearGradient>
@@ -291,7 +292,8 @@ void TableViewCell::paintContent(QPainter& p, const QRectF& content) {
         textRect.setRight(textRect.right() - detailWidth - 8);
     }
     QFont font = m_font; // sized in pixels, the screen's points
-    while (font.pixelSize() - 1 >= m_minimumFontSize &&
+    const double minimum = std::max(m_minimumFontSize, kSmallestFontSize); // Qt ignores a pixel size of 0
+    while (font.pixelSize() - 1 >= minimum &&
            QFontMetricsF(font).horizontalAdvance(m_text) > textRect.width()) {
         font.setPixelSize(font.pixelSize() - 1);
     }

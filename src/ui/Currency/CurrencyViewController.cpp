@@ -178,9 +178,10 @@ bool CurrencyViewController::drawRow(PickerView& /*picker*/, QPainter& painter, 
     }
     const QString code = QString::fromStdString(m_converter->myFavoriteCodes()[index].code());
     const QRectF codeRect(flagRect.right(), view.top(), view.right() - flagRect.right(), view.height());
-    painter.setFont(fittingFont(code, codeRect.width(), 20, 10, true));
+    const FittedLine line = fitLine(code, codeRect.width(), 20, 10, true);
+    painter.setFont(line.font);
     painter.setPen(theme::primaryText());
-    painter.drawText(codeRect, Qt::AlignCenter, code);
+    painter.drawText(codeRect, Qt::AlignCenter, line.text);
     return true;
 }
 
@@ -249,9 +250,10 @@ void CurrencyViewController::paintEvent(QPaintEvent* /*event*/) {
     // The last-update line along the picker's lower edge.
     const QString updated = QString::fromStdString(c.updateDateLabel());
     const QRectF line(4, theme::kContentHeight - kUpdateLineHeight, 312, kUpdateLineHeight);
-    painter.setFont(fittingFont(updated, line.width(), 13, 6, false));
+    const FittedLine fitted = fitLine(updated, line.width(), 13, 6, false);
+    painter.setFont(fitted.font);
     painter.setPen(Qt::white);
-    painter.drawText(line, Qt::AlignCenter, updated);
+    painter.drawText(line, Qt::AlignCenter, fitted.text);
 }
 
 } // namespace vantro::ui

@@ -16,8 +16,10 @@ void addBlackTextShadow(QWidget* widget) {
 }
 
 void setFittedText(QLabel* label, const QString& text, double size, double minimum) {
-    label->setFont(fittingFont(text, label->width(), size, minimum, false));
-    label->setText(text);
+    // A label not laid out yet has no width to cut the text to.
+    const FittedLine line = fitLine(text, label->width(), size, minimum, false);
+    label->setFont(line.font);
+    label->setText(label->width() > 0 ? line.text : text);
 }
 
 } // namespace vantro::ui

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace vantro::ui {
 namespace {
@@ -64,9 +65,10 @@ void DateCustomView::paintEvent(QPaintEvent* /*event*/) {
     const QRectF heading = toQRect(DateCalculator::kHeadingFrame);
     drawStretchedPixmap(p, heading.adjusted(2, 2, -2, -2), imageNamed(QStringLiteral("bg_title.png")), 8, 8);
     const QString headingText = QString::fromStdString(calc.heading());
-    p.setFont(fittingFont(headingText, heading.width() - 16, 15, 9, true));
+    const FittedLine headingLine = fitLine(headingText, heading.width() - 16, 15, 9, true);
+    p.setFont(headingLine.font);
     p.setPen(QColor(40, 28, 10));
-    p.drawText(heading.adjusted(8, 0, -8, 0), Qt::AlignCenter, headingText);
+    p.drawText(heading.adjusted(8, 0, -8, 0), Qt::AlignCenter, headingLine.text);
 
     // Captions, each behind its input mark.
     for (const DateCalculator::Caption& caption : calc.captions()) {
@@ -74,8 +76,9 @@ void DateCustomView::paintEvent(QPaintEvent* /*event*/) {
         drawPicture(p, QRectF(row.left() - 11, row.center().y() - 5, 10, 10),
                     QStringLiteral("icon_input.png"));
         const QString text = QString::fromStdString(caption.text);
-        p.setFont(fittingFont(text, row.width() - 4, 14, 9, true));
-        drawShadowed(p, row, Qt::AlignVCenter | Qt::AlignLeft, text, Qt::white);
+        const FittedLine line = fitLine(text, row.width() - 4, 14, 9, true);
+        p.setFont(line.font);
+        drawShadowed(p, row, Qt::AlignVCenter | Qt::AlignLeft, line.text, Qt::white);
     }
 
     // Input labels, right-aligned; the current one orange.
@@ -86,8 +89,9 @@ void DateCustomView::paintEvent(QPaintEvent* /*event*/) {
         well.addRoundedRect(frame.adjusted(-4, 3, 18, -3), 6, 6);
         p.fillPath(well, QColor(0, 0, 0, 70));
         const QString text = QString::fromStdString(calc.inputText(input));
-        p.setFont(fittingFont(text, frame.width() - 18, 17, 9, true));
-        drawShadowed(p, frame, Qt::AlignVCenter | Qt::AlignRight, text,
+        const FittedLine line = fitLine(text, frame.width() - 18, 17, 9, true, {}, Qt::ElideLeft);
+        p.setFont(line.font);
+        drawShadowed(p, frame, Qt::AlignVCenter | Qt::AlignRight, line.text,
                      input == calc.currentInput() ? theme::fieldHighlight() : Qt::white);
     }
 
@@ -96,8 +100,9 @@ void DateCustomView::paintEvent(QPaintEvent* /*event*/) {
     const double indicatorTop = glide(m_indicator, m_indicatorTarget, current.top(), false);
     if (calc.indicatorVisible()) {
         const QString text = QString::fromStdString(calc.inputText(calc.currentInput()));
-        const double textWidth =
-            QFontMetricsF(fittingFont(text, current.width() - 18, 17, 9, true)).horizontalAdvance(text);
+        const double textWidth = std::min(
+            QFontMetricsF(fittingFont(text, current.width() - 18, 17, 9, true)).horizontalAdvance(text),
+            current.width() - 18);
         drawFieldArrows(p, QRectF(current.right() - textWidth, indicatorTop, textWidth, current.height()));
     }
 
@@ -130,12 +135,14 @@ void DateCustomView::paintEvent(QPaintEvent* /*event*/) {
     drawPicture(p, QRectF(captionRow.left() - 4, captionRow.center().y() - 5, 10, 10),
                 QStringLiteral("icon_output.png"));
     const QString captionText = QString::fromStdString(resultCaption.text);
-    p.setFont(fittingFont(captionText, captionRow.width() - 8, 14, 9, true));
-    drawShadowed(p, captionRow.adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, captionText,
+    const FittedLine caption = fitLine(captionText, captionRow.width() - 8, 14, 9, true);
+    p.setFont(caption.font);
+    drawShadowed(p, captionRow.adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, caption.text,
                  theme::resultText());
     const QString resultText = QString::fromStdString(calc.resultText());
-    p.setFont(fittingFont(resultText, result.width() + 8, 21, 10, true));
-    drawShadowed(p, result.adjusted(0, 0, 12, 0), Qt::AlignVCenter | Qt::AlignRight, resultText,
+    const FittedLine resultLine = fitLine(resultText, result.width() + 8, 21, 10, true);
+    p.setFont(resultLine.font);
+    drawShadowed(p, result.adjusted(0, 0, 12, 0), Qt::AlignVCenter | Qt::AlignRight, resultLine.text,
                  theme::resultText());
 }
 

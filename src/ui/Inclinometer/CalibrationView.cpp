@@ -1,6 +1,7 @@
 #include "CalibrationView.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/DeclaredFonts.hpp"
 #include "Common/FittingFont.hpp"
 #include "LandscapePainter.hpp"
 
@@ -24,8 +25,10 @@ void drawButton(QPainter& p, const QRectF& frame, const QString& image, const QS
         p.drawRoundedRect(frame, 8, 8);
     }
     p.setPen(Qt::white);
-    p.setFont(fittingFont(title, frame.width() - 8, 14, 8, true, QStringLiteral("Helvetica")));
-    p.drawText(frame, Qt::AlignCenter, title);
+    const FittedLine line =
+        fitLine(title, frame.width() - 8, 14, 8, true, QString::fromLatin1(fonts::kHelvetica));
+    p.setFont(line.font);
+    p.drawText(frame, Qt::AlignCenter, line.text);
     p.restore();
 }
 

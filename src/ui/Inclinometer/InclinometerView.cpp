@@ -82,8 +82,9 @@ void InclinometerView::paintEvent(QPaintEvent*) {
         // Values at the top edge, their axis names just below them, clear of the circle.
         const auto value = [&p, right](const std::string& text, double y) {
             const QString shown = QString::fromStdString(text);
-            p.setFont(fittingFont(shown, 140, 30, 14, true));
-            p.drawText(QRectF(right - 140, y, 140, 50), Qt::AlignRight | Qt::AlignVCenter, shown);
+            const FittedLine line = fitNumber(shown, 140, 30, 14, true);
+            p.setFont(line.font);
+            p.drawText(QRectF(right - 140, y, 140, 50), Qt::AlignRight | Qt::AlignVCenter, line.text);
         };
         value(m_state.readoutX, 40);
         value(m_state.readoutY, 110);

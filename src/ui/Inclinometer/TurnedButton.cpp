@@ -38,8 +38,9 @@ void TurnedButton::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(frame, 8, 8);
     }
     p.setPen(Qt::white);
-    p.setFont(fittingFont(m_title, frame.width() - 8, 13, 8, true));
-    p.drawText(frame, Qt::AlignCenter, m_title);
+    const FittedLine line = fitLine(m_title, frame.width() - 8, 13, 8, true);
+    p.setFont(line.font);
+    p.drawText(frame, Qt::AlignCenter, line.text);
 }
 
 void TurnedButton::mousePressEvent(QMouseEvent*) {

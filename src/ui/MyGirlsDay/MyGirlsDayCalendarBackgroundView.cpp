@@ -26,11 +26,13 @@ void drawPeriod(QPainter& p, int top, const QString& heart, const QString& capti
         p.drawPixmap(QRectF(8, top + 4, 19, 19), icon, icon.rect());
     }
     p.setPen(Qt::white);
-    p.setFont(fittingFont(caption, 100, 14, 9, true));
-    p.drawText(QRectF(32, top, 100, 27), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    const FittedLine captionLine = fitLine(caption, 100, 14, 9, true);
+    p.setFont(captionLine.font);
+    p.drawText(QRectF(32, top, 100, 27), Qt::AlignLeft | Qt::AlignVCenter, captionLine.text);
     const double room = 320 - 5 - 134;
-    p.setFont(fittingFont(date, room, 18, 11, false, kHelvetica));
-    p.drawText(QRectF(134, top, room, 27), Qt::AlignRight | Qt::AlignVCenter, date);
+    const FittedLine dateLine = fitLine(date, room, 18, 11, false, kHelvetica);
+    p.setFont(dateLine.font);
+    p.drawText(QRectF(134, top, room, 27), Qt::AlignRight | Qt::AlignVCenter, dateLine.text);
     if (!duration.isEmpty()) {
         p.setPen(kDuration);
         p.setFont(theme::font(14, true));
@@ -70,9 +72,10 @@ void MyGirlsDayCalendarBackgroundView::paintEvent(QPaintEvent* /*event*/) {
                               localized("Days Outside of Current Month")};
     p.setPen(Qt::white);
     for (int i = 0; i < 4; ++i) {
-        p.setFont(fittingFont(legend[i], 280, 13, 8, false, kHelvetica));
+        const FittedLine line = fitLine(legend[i], 280, 13, 8, false, kHelvetica);
+        p.setFont(line.font);
         p.drawText(QRectF(34, kLegendTop + i * kLegendRow, 280, kLegendRow), Qt::AlignLeft | Qt::AlignVCenter,
-                   legend[i]);
+                   line.text);
     }
 }
 

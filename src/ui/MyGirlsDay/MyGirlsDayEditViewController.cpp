@@ -41,9 +41,10 @@ void drawCaption(QPainter& p, double top, double height, const QString& heart, c
     if (!icon.isNull()) {
         p.drawPixmap(QRectF(8, top + (height - 19) / 2, 19, 19), icon, icon.rect());
     }
-    p.setFont(fittingFont(caption, 92, 14, 9, true));
+    const FittedLine line = fitLine(caption, 92, 14, 9, true);
+    p.setFont(line.font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(30, top, 94, height), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    p.drawText(QRectF(30, top, 94, height), Qt::AlignLeft | Qt::AlignVCenter, line.text);
 }
 
 } // namespace
@@ -177,9 +178,9 @@ void MyGirlsDayEditViewController::paintEvent(QPaintEvent* /*event*/) {
     for (int input = 0; input < 3; ++input) {
         const QRectF box = inputRect(input);
         drawCaption(p, box.top(), box.height(), QStringLiteral("icon_heart_red.png"), captions[input]);
-        const QFont font = fittingFont(values[input], box.width(), 23, 12, false, kHelvetica);
-        p.setFont(font);
-        drawShadowed(p, box, QFontMetricsF(font).elidedText(values[input], Qt::ElideLeft, box.width()),
+        const FittedLine line = fitLine(values[input], box.width(), 23, 12, false, kHelvetica, Qt::ElideLeft);
+        p.setFont(line.font);
+        drawShadowed(p, box, line.text,
                      input == m_editor->currentInput() ? theme::fieldHighlight() : QColor(Qt::white));
     }
     // The blinking arrows around the focused input.
@@ -190,12 +191,13 @@ void MyGirlsDayEditViewController::paintEvent(QPaintEvent* /*event*/) {
 
     drawCaption(p, kNextTop, 34, QStringLiteral("icon_heart_blue.png"), localized("Next Period"));
     const QString next = QString::fromStdString(m_editor->nextPeriodText());
-    p.setFont(fittingFont(next, 180, 26, 12, false, kHelvetica));
-    drawShadowed(p, QRectF(124, kNextTop, 186, 34), next, theme::resultText());
-    p.setFont(fittingFont(localized("+/- 2days"), 186, 14, 9, false, kHelvetica));
+    const FittedLine nextLine = fitLine(next, 180, 26, 12, false, kHelvetica);
+    p.setFont(nextLine.font);
+    drawShadowed(p, QRectF(124, kNextTop, 186, 34), nextLine.text, theme::resultText());
+    const FittedLine margin = fitLine(localized("+/- 2days"), 186, 14, 9, false, kHelvetica);
+    p.setFont(margin.font);
     p.setPen(QColor(160, 160, 160));
-    p.drawText(QRectF(124, kNextTop + 34, 186, 18), Qt::AlignRight | Qt::AlignVCenter,
-               localized("+/- 2days"));
+    p.drawText(QRectF(124, kNextTop + 34, 186, 18), Qt::AlignRight | Qt::AlignVCenter, margin.text);
 
     if (m_editor->isDeleteButtonVisible()) {
         const QRectF button = deleteButtonRect();
