@@ -34,13 +34,9 @@ fuzz: deps
 run: build
 	@scripts/run-app.sh $(ARGS)
 
-test: build
-	@ctest --preset default
-	@scripts/check-install.sh
-	@$(MAKE) --no-print-directory build-sanitize
-	@ctest --preset sanitize
-	@$(MAKE) --no-print-directory build-release
-	@$(MAKE) --no-print-directory fuzz
+# Every stage (build, tests, installed tree, sanitizers, packager's build, fuzzing), with durations.
+test:
+	@scripts/test-stages.sh
 
 bench: build
 	@for b in build/default/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done

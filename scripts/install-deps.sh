@@ -14,7 +14,7 @@ packages=(
   locales
   php-cli python3-aiosmtpd openssl
   desktop-file-utils appstream dpkg-dev qt6-svg-dev imagemagick
-  clang libclang-rt-dev
+  clang libclang-rt-dev lld
 )
 
 missing=()
