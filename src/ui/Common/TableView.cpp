@@ -397,7 +397,8 @@ void TableViewCell::mousePressEvent(QMouseEvent* event) {
         update();
         return;
     }
-    if (!m_editing || (!m_deletable && !m_movable)) {
+    if (!m_editing || (!m_deletable && !m_movable) ||
+        (m_table && m_table->allowsSelectionDuringEditing() && pos.x() >= kEditControlWidth)) {
         setHighlighted(true);
     }
 }
@@ -452,12 +453,14 @@ void TableViewCell::mouseReleaseEvent(QMouseEvent* event) {
         }
         if (pos.x() < kEditControlWidth || m_confirmingDelete) {
             m_confirmingDelete = !m_confirmingDelete;
+            setHighlighted(false);
             layoutSubviews();
             update();
+            return;
         }
-        return;
     }
-    if (m_editing) {
+    if (m_editing && !m_table->allowsSelectionDuringEditing()) {
+        setHighlighted(false);
         return;
     }
     m_table->cellTapped(this);

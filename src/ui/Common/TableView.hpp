@@ -209,6 +209,10 @@ public:
 
     bool isEditing() const { return m_editing; }
     void setEditing(bool editing);
+    // A touch on a row in edit mode, away from its delete control and its grip, selects it (as outside
+    // edit mode) when this is on; off by default.
+    void setAllowsSelectionDuringEditing(bool allows) { m_allowsSelectionDuringEditing = allows; }
+    bool allowsSelectionDuringEditing() const { return m_allowsSelectionDuringEditing; }
     // As the user would: delete a row (edit mode, deletable rows) or move one within its section.
     bool deleteRowAtIndexPath(IndexPath indexPath);
     bool moveRow(IndexPath from, IndexPath to);
@@ -259,6 +263,7 @@ private:
     int m_sectionHeaderHeight = 0;
     bool m_scrollEnabled = true;
     bool m_editing = false;
+    bool m_allowsSelectionDuringEditing = false;
     QWidget* m_content;
     QWidget* m_headerView = nullptr;
     QWidget* m_pinnedHeader;

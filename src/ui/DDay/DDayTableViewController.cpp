@@ -31,6 +31,8 @@ void DDayTableViewController::viewDidLoad() {
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->setEditing(true);
+    // Always in edit mode, and a touch on a row opens that entry's editor.
+    m_tableView->setAllowsSelectionDuringEditing(true);
     m_tableView->reloadData();
     setRightBarButton(BarButton{QStringLiteral("+"), BarButton::Style::Bordered, [this] { addDDay(); }});
     setLeftBarButton(BarButton{localized("Done"), BarButton::Style::Done, [this] { done(); }});
