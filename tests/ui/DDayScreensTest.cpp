@@ -1,9 +1,12 @@
 #include "Common/AlertView.hpp"
+#include "Common/CalendarDay.hpp"
 #include "Common/DatePickerView.hpp"
 #include "Common/DeviceContext.hpp"
 #include "Common/Documents.hpp"
 #include "Common/Formatters.hpp"
 #include "Common/PropertyList.hpp"
+#include "Common/QtTranslations.hpp"
+#include "DDay/DDayData.hpp"
 #include "DDay/DDayEditView.hpp"
 #include "DDay/DDayPicture.hpp"
 #include "DDay/DDayTableCell.hpp"
@@ -41,10 +44,12 @@ Screen* top(VantroAppDelegate& app) {
 
 // A home folder of its own with a Pictures folder in it, for the photo dialog.
 struct PicturesHome {
-    PicturesHome()
+    explicit PicturesHome(bool withPictures = true)
         : home(QByteArray("HOME"), dir.path().toUtf8()),
           config(QByteArray("XDG_CONFIG_HOME"), dir.path().toUtf8()) {
-        QDir(dir.path()).mkpath(QStringLiteral("Pictures"));
+        if (withPictures) {
+            QDir(dir.path()).mkpath(QStringLiteral("Pictures"));
+        }
     }
     QString pictures() const { return dir.path() + QStringLiteral("/Pictures"); }
     struct Variable {
@@ -197,10 +202,12 @@ private slots:
         QVERIFY(photo->rightButton()->isEnabled());
         QCOMPARE(photo->photoView()->picture().size(), QSize(480, 480));
 
-        // Opened from the list, the editor's Delete removes the entry and its picture.
+        // Opened by a touch on its row of the list (always in edit mode), the editor's Delete removes the
+        // entry and its picture.
         photo->editAction();
         list = top<DDayTableViewController>(app);
-        list->tableView()->selectRowAtIndexPath({0, 0});
+        TableViewCell* row = list->tableView()->cellForRowAtIndexPath({0, 0});
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, row->height() / 2));
         editor = top<DDayEditView>(app);
         QVERIFY(editor && editor->deleteButton());
         QCOMPARE(editor->titleField()->text(), QStringLiteral("Trip"));
@@ -212,6 +219,49 @@ private slots:
         const auto root = PropertyList::readFile(*documentPath("DDayData.db"));
         QCOMPARE(root->asArray()->size(), std::size_t{1});
         DDayEditView::setPhotoChooser(nullptr);
+    }
+
+    // A title too long even at the smallest size ends in "…" on the photo view, its start kept.
+    void aLongTitleIsCutAtItsEnd() {
+        Services services;
+        const QString title =
+            QStringLiteral("Off to the mountains for the whole summer, and nothing, neither "
+                           "rain nor work nor anything else at all, must stop us");
+        QVERIFY(DDayData(documentsDirectory()).insertDDay(title.toStdString(), now(), std::nullopt));
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        const QLabel* shown = openTool(app)->titleLabel();
+        QVERIFY2(shown->text().endsWith(QChar(0x2026)), qPrintable(shown->text()));
+        QVERIFY(title.startsWith(shown->text().chopped(1)));
+        QVERIFY(QFontMetricsF(shown->font()).horizontalAdvance(shown->text()) <= shown->width());
+    }
+
+    // Without a Pictures folder the photo library opens in the home folder.
+    void withoutAPicturesFolderThePhotoLibraryOpensAtHome() {
+        Services services;
+        PicturesHome home(false);
+        QString askedFolder;
+        DDayEditView::setPhotoChooser([&](QWidget*, const QString& folder) {
+            askedFolder = folder;
+            return QString();
+        });
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        openTool(app)->editAction();
+        top<DDayTableViewController>(app)->addDDay();
+        QTest::mouseClick(top<DDayEditView>(app)->photoButton(), Qt::LeftButton);
+        QCOMPARE(askedFolder, home.dir.path());
+        DDayEditView::setPhotoChooser(nullptr);
+    }
+
+    // The file dialog is Qt's own: it speaks the user's language.
+    void qtsOwnDialogsSpeakTheUsersLanguage() {
+        for (const auto& [locale, lookIn] :
+             {std::pair{"de_DE", "Suchen in:"}, std::pair{"en_US", "Look in:"}}) {
+            const ScopedDeviceContext device(DeviceContext::forLocale(locale));
+            loadQtTranslations();
+            QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(lookIn));
+        }
     }
 
     void picturesThatCannotBeReadShowTheDefaultPicture() {
@@ -246,6 +296,9 @@ private slots:
         QVERIFY(AlertView::current());
         QVERIFY(AlertView::current()->message().contains(QStringLiteral("DDayData.db.damaged")));
         AlertView::current()->pressButton(0);
+        QTRY_VERIFY(!AlertView::current()); // one alert, not the tool's own over the shared one
+        photo->viewWillAppear(false);
+        QVERIFY(!AlertView::current());
         QCOMPARE(photo->dateLabel()->text(), QStringLiteral("Tell me your days"));
         QCOMPARE(photo->counterView()->dday(), 0);
         QVERIFY(std::filesystem::exists(*documentPath("DDayData.db.damaged")));

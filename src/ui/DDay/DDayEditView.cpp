@@ -47,10 +47,10 @@ QString choosePhoto(QWidget* parent, const QString& folder) {
                                         QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)"));
 }
 
-// The user's Pictures folder, when there is one.
+// Where the photo library opens: the user's Pictures folder, or the home folder when there is none.
 QString picturesFolder() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
 }
 
 QString longDate(Instant date) {
@@ -216,11 +216,7 @@ void DDayEditView::dateChanged() {
 }
 
 void DDayEditView::selectPhoto() {
-    const QString folder = picturesFolder();
-    if (folder.isEmpty()) {
-        return; // no photo library
-    }
-    const QString file = choosePhoto(this, folder);
+    const QString file = choosePhoto(this, picturesFolder());
     if (file.isEmpty()) {
         return;
     }

@@ -8,6 +8,7 @@
 #include "Common/DeclaredFonts.hpp"
 #include "Common/DeviceContext.hpp"
 #include "Common/NavigationController.hpp"
+#include "Common/QtTranslations.hpp"
 #include "Common/ScreenRegistry.hpp"
 #include "HomeScreen/VantroAppDelegate.hpp"
 #include "ScratchUserData.hpp"
@@ -51,7 +52,10 @@ void usage(FILE* to) {
         "                        region, currency and number style; default: LC_ALL / LANG\n"
         "  --documents DIR       the folder of the user's data files; default: $VANTRO_DOCUMENTS,\n"
         "                        else $XDG_DATA_HOME/vantro-lite/Documents\n"
-        "  --sensor-replay FILE  feed the accelerometer from FILE instead of a sensor\n"
+        "  --sensor-replay FILE  feed the accelerometer from FILE, always in place of a sensor: one\n"
+        "                        sample per line, \"SECONDS X Y Z\" (seconds from the start, acceleration\n"
+        "                        in g; level and at rest: 0 0 0 -1), '#' starts a comment; without a\n"
+        "                        sensor or replay, Ctrl+Shift+arrows tilt and Ctrl+Shift+S shakes\n"
         "  --snapshot SCREEN     render SCREEN offscreen into the PNG file given by --out, then exit;\n"
         "                        it shows your data but works on a copy, so nothing of yours changes\n"
         "  --out FILE.png        where --snapshot writes\n"
@@ -220,6 +224,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantro Lite"));
     vantro::ui::fonts::useDeclaredFonts();
+    vantro::ui::loadQtTranslations();
     vantro::ui::registerAllScreens();
 
     if (options.listScreens) {
