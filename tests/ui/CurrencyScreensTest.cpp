@@ -12,6 +12,7 @@
 #include "UiTestSupport.hpp"
 
 #include <QtTest>
+#include <fstream>
 
 namespace vantro::ui::test {
 
@@ -56,6 +57,28 @@ private slots:
         QCOMPARE(converter->converter().toCurrency(), std::string("EUR"));
         QCOMPARE(services.preferences->stringForKey("CurrencyCodeConvertTo"), std::string("EUR"));
         QVERIFY(QString::fromStdString(converter->converter().updateDateLabel()).startsWith("Last update:"));
+    }
+
+    // A damaged list is kept aside and told once, by the shared notice alone, and not again when the
+    // converter reappears.
+    void aDamagedListIsToldOnce() {
+        Services services;
+        std::ofstream(*CurrencyCodesData::getDataPath()) << "garbage";
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        CurrencyViewController* converter = openConverter(app);
+        QVERIFY(converter);
+        QVERIFY(AlertView::current());
+        QVERIFY2(AlertView::current()
+                     ->message()
+                     .remove(QChar(0x200B))
+                     .contains(QStringLiteral("currencyCodesData.db.damaged")),
+                 qPrintable(AlertView::current()->title() + AlertView::current()->message()));
+        AlertView::current()->pressButton(0);
+        QTRY_VERIFY(!AlertView::current());
+        converter->viewWillAppear(false);
+        QVERIFY(!AlertView::current());
+        QCOMPARE(storedCodes().size(), 10u);
     }
 
     void aFailedDownloadRunsBehindTheAlertAndKeepsTheRates() {

@@ -51,15 +51,10 @@ void CurrencyConverter::readDataFromFile() {
     const CurrencyCatalogue catalogue =
         m_services.catalogue ? m_services.catalogue() : CurrencyCatalogue::load();
     m_myFavoriteCodes = m_data.readDataFromFile(catalogue, DeviceContext::current().currencyCode);
-    m_keptAside = m_data.keptAside();
 }
 
 bool CurrencyConverter::writeDataToFile() {
     return m_data.writeDataToFile(m_myFavoriteCodes);
-}
-
-std::optional<std::filesystem::path> CurrencyConverter::takeKeptAsideFile() {
-    return std::exchange(m_keptAside, std::nullopt);
 }
 
 void CurrencyConverter::viewWillAppear() {

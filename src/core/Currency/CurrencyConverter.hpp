@@ -88,8 +88,6 @@ public:
     void viewWillAppear();
     void viewDidAppear();
     void viewWillDisappear();
-    // Where a damaged list file was moved, once: the screen says so and this then answers none.
-    std::optional<std::filesystem::path> takeKeptAsideFile();
 
     // --- rates ---
     bool checkNeedsUpdateRates() const;
@@ -156,7 +154,6 @@ private:
     CurrencyServices m_services;
     CurrencyPreferences m_prefs;
     CurrencyCodesData m_data;
-    std::optional<std::filesystem::path> m_keptAside;
     ShakeDetector m_shake;
     NumPadText m_numberField;
     NumPadModel m_numPad;

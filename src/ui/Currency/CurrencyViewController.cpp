@@ -114,13 +114,6 @@ void CurrencyViewController::viewWillAppear(bool /*animated*/) {
     m_picker->reloadAllComponents();
     m_converter->viewWillAppear();
     refresh();
-    if (const auto aside = m_converter->takeKeptAsideFile()) {
-        AlertView::show(localized("Currency"),
-                        localized("Your currency list could not be read. It was kept as %1 and a new list "
-                                  "was started.")
-                            .arg(QString::fromStdString(aside->filename().string())),
-                        {localized("OK")});
-    }
 }
 
 void CurrencyViewController::viewDidAppear(bool /*animated*/) {
