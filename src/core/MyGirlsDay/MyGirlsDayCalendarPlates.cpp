@@ -5,19 +5,32 @@
 
 namespace vantro {
 
-std::vector<PlateDay> MyGirlsDayCalendarPlates::plateDays(PlateMonth month) {
-    const Day first = makeDay(month.year, month.month, 1);
-    const DayFields previous = fieldsOf(addDays(first, -1));
+namespace {
+
+// The days of the previous month before the month's first day, in its first row (0 to 6).
+int trailingDays(PlateMonth month) {
+    const DayFields previous = fieldsOf(addDays(makeDay(month.year, month.month, 1), -1));
     const int previousLength = daysInMonth(previous.year, previous.month);
     const int lastSunday = fieldsOf(lastWeekday(1, previous.month, previous.year)).day;
-    int trailing = previousLength - lastSunday + 1;
-    if (trailing == 7) {
-        trailing = 0;
-    }
+    const int trailing = previousLength - lastSunday + 1;
+    return trailing == 7 ? 0 : trailing;
+}
+
+} // namespace
+
+int MyGirlsDayCalendarPlates::rowCount(PlateMonth month) {
+    const int cells = trailingDays(month) + daysInMonth(month.year, month.month);
+    return std::max(kRows, (cells + kColumns - 1) / kColumns);
+}
+
+std::vector<PlateDay> MyGirlsDayCalendarPlates::plateDays(PlateMonth month) {
+    const Day first = makeDay(month.year, month.month, 1);
+    const int trailing = trailingDays(month);
+    const int cells = rowCount(month) * kColumns;
     std::vector<PlateDay> days;
-    days.reserve(kRows * kColumns);
+    days.reserve(static_cast<std::size_t>(cells));
     const int length = daysInMonth(month.year, month.month);
-    for (int cell = 0; cell < kRows * kColumns; ++cell) {
+    for (int cell = 0; cell < cells; ++cell) {
         const int offset = cell - trailing;
         days.push_back({addDays(first, offset), offset >= 0 && offset < length});
     }

@@ -38,12 +38,14 @@ public:
     static constexpr double kPlateWidth = 160;
     static constexpr double kSnapDistance = 80;
     static constexpr double kIdleSeconds = 2.0;
-    static constexpr int kRows = 5;
+    static constexpr int kRows = 5; // a month that needs a sixth row gets one (the rows share the height)
     static constexpr int kColumns = 7;
 
-    // The five rows of a month's plate, Sunday first: the trailing days of the previous month, the
-    // month's days, the first days of the next month. Days that would need a sixth row are left out.
+    // The rows of a month's plate, Sunday first: the trailing days of the previous month, the month's
+    // days, the first days of the next month; five rows, or six when the month's days need them, so that
+    // no day (and no prediction on it) is ever left out.
     static std::vector<PlateDay> plateDays(PlateMonth month);
+    static int rowCount(PlateMonth month);
 
     MyGirlsDayCalendarPlates(ScreenEffects effects, Day today);
 

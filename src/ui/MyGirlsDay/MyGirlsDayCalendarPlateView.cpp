@@ -95,11 +95,13 @@ void MyGirlsDayCalendarPlateView::paintEvent(QPaintEvent* /*event*/) {
     }
 
     const std::vector<PlateDay> days = MyGirlsDayCalendarPlates::plateDays(m_month);
+    const int rows = MyGirlsDayCalendarPlates::rowCount(m_month);
+    const double rowHeight = static_cast<double>(kHeight - kHeaderHeight) / rows;
     p.setFont(theme::font(14));
     for (std::size_t i = 0; i < days.size(); ++i) {
         const int row = static_cast<int>(i) / MyGirlsDayCalendarPlates::kColumns;
         const int col = static_cast<int>(i) % MyGirlsDayCalendarPlates::kColumns;
-        const QRectF cell(col * column, kHeaderHeight + row * kRowHeight, column, kRowHeight);
+        const QRectF cell(col * column, kHeaderHeight + row * rowHeight, column, rowHeight);
         if (!days[i].inMonth) {
             p.fillRect(cell, outsideFill());
             p.setPen(QColor(128, 128, 128));
@@ -109,17 +111,17 @@ void MyGirlsDayCalendarPlateView::paintEvent(QPaintEvent* /*event*/) {
             }
             p.setPen(Qt::black);
         }
-        p.drawText(cell.adjusted(0, 8, -3, 0), Qt::AlignRight | Qt::AlignTop,
-                   QString::number(fieldsOf(days[i].day).day));
+        p.drawText(cell.adjusted(0, rows > MyGirlsDayCalendarPlates::kRows ? 5 : 8, -3, 0),
+                   Qt::AlignRight | Qt::AlignTop, QString::number(fieldsOf(days[i].day).day));
     }
     // White separators, 0.5 wide.
     p.setPen(QPen(Qt::white, 0.5));
     for (int col = 1; col < MyGirlsDayCalendarPlates::kColumns; ++col) {
         p.drawLine(QPointF(col * column, kHeaderHeight), QPointF(col * column, kHeight));
     }
-    for (int row = 0; row <= MyGirlsDayCalendarPlates::kRows; ++row) {
-        p.drawLine(QPointF(0, kHeaderHeight + row * kRowHeight),
-                   QPointF(kWidth, kHeaderHeight + row * kRowHeight));
+    for (int row = 0; row <= rows; ++row) {
+        p.drawLine(QPointF(0, kHeaderHeight + row * rowHeight),
+                   QPointF(kWidth, kHeaderHeight + row * rowHeight));
     }
 }
 

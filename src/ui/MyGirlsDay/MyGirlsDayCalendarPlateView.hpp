@@ -20,7 +20,6 @@ public:
     static constexpr int kHeight = 194;
     static constexpr int kHeaderHeight = 34;
     static constexpr int kTitleHeight = 20;
-    static constexpr int kRowHeight = 32;
 
     MyGirlsDayCalendarPlateView(const MyGirlsDayCalendar& calendar, QWidget* parent = nullptr);
 

@@ -13,24 +13,27 @@ std::vector<PlateMonth> visible(const MyGirlsDayCalendarPlates& plates) {
 
 } // namespace
 
-TEST(CalendarPlates, FiveRowsFromTheTrailingDaysOfThePreviousMonth) {
+TEST(CalendarPlates, FiveOrSixRowsFromTheTrailingDaysOfThePreviousMonth) {
     const struct {
         PlateMonth month;
         std::string firstCell;
-        int lastDayShown; // the month's last day that fits into five rows
         std::string lastCell;
+        std::size_t rows;
     } cases[] = {
-        {{2015, 3}, "2015-03-01", 31, "2015-04-04"},  // starts on a Sunday: no trailing days
-        {{2015, 5}, "2015-04-26", 30, "2015-05-30"},  // 31 days from a Friday: the 31st needs a sixth row
-        {{2015, 8}, "2015-07-26", 29, "2015-08-29"},  // 31 days from a Saturday: the 30th and 31st do too
-        {{2014, 11}, "2014-10-26", 29, "2014-11-29"}, // 30 days from a Saturday
-        {{2015, 2}, "2015-02-01", 28, "2015-03-07"},  // four rows of February, then March
-        {{2016, 1}, "2015-12-27", 30, "2016-01-30"},  // across the year
+        {{2015, 3}, "2015-03-01", "2015-04-04", 5},  // starts on a Sunday: no trailing days
+        {{2015, 5}, "2015-04-26", "2015-06-06", 6},  // 31 days from a Friday: the 31st needs a sixth row
+        {{2015, 8}, "2015-07-26", "2015-09-05", 6},  // 31 days from a Saturday: the 30th and 31st do too
+        {{2014, 11}, "2014-10-26", "2014-12-06", 6}, // 30 days from a Saturday
+        {{2015, 2}, "2015-02-01", "2015-03-07", 5},  // four rows of February, then March
+        {{2016, 1}, "2015-12-27", "2016-02-06", 6},  // across the year
+        {{2027, 1}, "2026-12-27", "2027-02-06", 6},
+        {{2016, 4}, "2016-03-27", "2016-04-30", 5}, // 30 days from a Friday: five rows exactly
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.firstCell);
         const auto days = MyGirlsDayCalendarPlates::plateDays(c.month);
-        ASSERT_EQ(days.size(), 35u);
+        EXPECT_EQ(MyGirlsDayCalendarPlates::rowCount(c.month), static_cast<int>(c.rows));
+        ASSERT_EQ(days.size(), c.rows * 7);
         EXPECT_EQ(isoDate(days.front().day), c.firstCell);
         EXPECT_EQ(isoDate(days.back().day), c.lastCell);
         int lastInMonth = 0;
@@ -40,7 +43,7 @@ TEST(CalendarPlates, FiveRowsFromTheTrailingDaysOfThePreviousMonth) {
                 lastInMonth = fieldsOf(days[i].day).day;
             }
         }
-        EXPECT_EQ(lastInMonth, c.lastDayShown);
+        EXPECT_EQ(lastInMonth, daysInMonth(c.month.year, c.month.month)); // every day of the month
     }
 }
 
