@@ -99,8 +99,9 @@ bool MyGirlsDayCalendar::addEntry(const PlistValue& entry) {
         history = *old->asArray();
     }
     history.insert(history.begin(), entry);
+    PlistDictionary before = m_data;
     m_data.set(std::string(pcalendar::kHistory), std::move(history));
-    return save();
+    return save(std::move(before));
 }
 
 bool MyGirlsDayCalendar::replaceEntry(std::size_t row, const PlistValue& entry) {
@@ -109,8 +110,9 @@ bool MyGirlsDayCalendar::replaceEntry(std::size_t row, const PlistValue& entry) 
     if (array == nullptr || row >= array->size()) {
         return false;
     }
-    (*array)[row] = entry;
-    return save();
+    PlistDictionary before = m_data;
+    (*m_data.get(pcalendar::kHistory)->asArray())[row] = entry;
+    return save(std::move(before));
 }
 
 bool MyGirlsDayCalendar::deleteEntry(std::size_t row) {
@@ -119,12 +121,17 @@ bool MyGirlsDayCalendar::deleteEntry(std::size_t row) {
     if (array == nullptr || row >= array->size()) {
         return false;
     }
-    array->erase(array->begin() + static_cast<std::ptrdiff_t>(row));
-    return save();
+    PlistDictionary before = m_data;
+    PlistArray& changed = *m_data.get(pcalendar::kHistory)->asArray();
+    changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(row));
+    return save(std::move(before));
 }
 
-bool MyGirlsDayCalendar::save() {
+bool MyGirlsDayCalendar::save(PlistDictionary before) {
     const bool written = m_file.savePCalendarData(m_data);
+    if (!written) {
+        m_data = std::move(before); // the list stays as it is on disk
+    }
     refreshMarks();
     if (!written && m_effects.alerts != nullptr) {
         m_effects.alerts->showAlert(

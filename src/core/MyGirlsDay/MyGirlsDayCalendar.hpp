@@ -85,7 +85,9 @@ public:
 
 private:
     void refreshMarks();
-    bool save();
+    // Writes the changed dictionary; when that fails, `before` (what is on disk) comes back and the user
+    // is told.
+    bool save(PlistDictionary before);
 
     MyGirlsDayData m_file;
     PreferenceStore* m_preferences;

@@ -364,6 +364,28 @@ TEST_F(PCalendarTest, ADamagedFileThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_EQ(effects.alerts[1].message, "The periods could not be saved.");
 }
 
+// A save that fails leaves the list as it is on disk: saving the same period again adds it once.
+TEST_F(PCalendarTest, AFailedSaveLeavesTheListAsOnDisk) {
+    auto calendar = open();
+    ASSERT_TRUE(calendar->addEntry(composeNewItem(midnight(2015, 3, 1), midnight(2015, 3, 5), "28")));
+    const auto onDisk = periods(*calendar);
+    // A folder in the file's place: the write's final rename fails, even for root.
+    std::filesystem::remove(path());
+    std::filesystem::create_directories(path() / "blocker");
+    const auto april = composeNewItem(midnight(2015, 4, 1), midnight(2015, 4, 5), "28");
+    EXPECT_FALSE(calendar->addEntry(april));
+    EXPECT_EQ(periods(*calendar), onDisk);
+    EXPECT_FALSE(calendar->replaceEntry(0, april));
+    EXPECT_FALSE(calendar->deleteEntry(0));
+    EXPECT_EQ(periods(*calendar), onDisk);
+    EXPECT_EQ(effects.alerts.back().message, "The periods could not be saved.");
+
+    std::filesystem::remove_all(path());
+    ASSERT_TRUE(calendar->addEntry(april));
+    EXPECT_EQ(calendar->getMyGirlsDayArray().size(), onDisk.size() + 1);
+    EXPECT_EQ(open()->getMyGirlsDayArray().size(), onDisk.size() + 1);
+}
+
 // ---- the editor --------------------------------------------------------------------------------------
 
 namespace {
