@@ -180,6 +180,24 @@ private slots:
         calendar->screenEffects().onTimer(ScreenTimer::Idle);
         QVERIFY(!calendar->calendarViewArray()[4]->isVisible());
     }
+
+    // The arrows turn the plates a month each way, as a slide of one snap distance does.
+    void theArrowsTurnAMonth() {
+        Fixture f;
+        auto* calendar = f.openCalendar();
+        const auto shown = [calendar] {
+            const PlateMonth month = calendar->plates()->months()[2];
+            return month.year * 12 + month.month;
+        };
+        const int current = shown();
+        QCOMPARE(calendar->arrows().size(), std::size_t{2});
+        QTest::mouseClick(calendar->arrows()[1], Qt::LeftButton);
+        QCOMPARE(shown(), current + 1);
+        QCOMPARE(calendar->calendarViewArray()[2]->x(), 0);
+        QTest::mouseClick(calendar->arrows()[0], Qt::LeftButton);
+        QTest::mouseClick(calendar->arrows()[0], Qt::LeftButton);
+        QCOMPARE(shown(), current - 1);
+    }
 };
 
 } // namespace vantro::ui::test

@@ -10,10 +10,12 @@
 #include "MyGirlsDayCalendarPlateView.hpp"
 #include "MyGirlsDayViewController.hpp"
 
-#include <QLabel>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
+#include <QToolButton>
+#include <tuple>
 
 namespace vantro::ui {
 
@@ -49,18 +51,34 @@ void MyGirlsDayCalendarViewController::viewDidLoad() {
         m_plateViews[static_cast<std::size_t>(i)] = plate;
     }
     m_calendar->loadView();
-    // The arrows hint at sliding.
+    // The arrows hint at sliding, and a touch on one turns the plates by a month as a slide of one snap
+    // distance does: the left one to the month before, the right one to the month after.
     const QPixmap right = imageNamed(QStringLiteral("icon_right_arrow.png"));
     const QPixmap left = imageNamed(QStringLiteral("icon_left_arrow.png"));
-    for (const auto& [pixmap, x] : {std::pair{right, 2}, std::pair{left, theme::kScreenWidth - 18}}) {
-        auto* arrow = new QLabel(this);
-        arrow->setPixmap(pixmap);
-        arrow->setScaledContents(true);
+    for (const auto& [pixmap, x, amount] :
+         {std::tuple{right, 2, 1}, std::tuple{left, theme::kScreenWidth - 18, -1}}) {
+        auto* arrow = new QToolButton(this);
+        arrow->setIcon(QIcon(pixmap));
+        arrow->setIconSize(QSize(16, 16));
+        arrow->setAutoRaise(true);
+        arrow->setStyleSheet(
+            QStringLiteral("QToolButton { border: none; padding: 0; background: transparent; }"));
+        arrow->setFocusPolicy(Qt::NoFocus);
         arrow->setGeometry(x, 2, 16, 16);
-        arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+        arrow->setToolTip(amount > 0 ? localized("Previous month") : localized("Next month"));
+        connect(arrow, &QToolButton::clicked, this, [this, amount = amount] { turnByArrow(amount); });
+        m_arrows.push_back(arrow);
         arrow->show();
     }
     layoutPlates();
+}
+
+void MyGirlsDayCalendarViewController::turnByArrow(int amount) {
+    if (!m_plates || m_animating || m_plates->isSliding()) {
+        return;
+    }
+    m_plates->touchesBegan(0);
+    slide(m_plates->touchesEnded(amount * MyGirlsDayCalendarPlates::kSnapDistance));
 }
 
 void MyGirlsDayCalendarViewController::viewWillAppear(bool /*animated*/) {
@@ -93,7 +111,7 @@ void MyGirlsDayCalendarViewController::layoutPlates() {
         plate->setVisible(!m_plates->isHidden(i));
     }
     // The arrows stay over the plates.
-    for (QLabel* arrow : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* arrow : m_arrows) {
         arrow->raise();
     }
 }
@@ -124,7 +142,10 @@ void MyGirlsDayCalendarViewController::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_plates || !m_plates->isSliding()) {
         return;
     }
-    const int amount = m_plates->touchesEnded(event->position().x());
+    slide(m_plates->touchesEnded(event->position().x()));
+}
+
+void MyGirlsDayCalendarViewController::slide(int amount) {
     if (!NavigationController::animationsEnabled()) {
         m_plates->turnCalendarPlate(amount);
         layoutPlates();

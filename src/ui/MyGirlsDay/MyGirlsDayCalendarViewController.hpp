@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace vantro {
 class MyGirlsDayCalendar;
@@ -31,6 +32,8 @@ public:
     MyGirlsDayCalendarPlates* plates() const { return m_plates.get(); }
     const std::array<MyGirlsDayCalendarPlateView*, 6>& calendarViewArray() const { return m_plateViews; }
     ToolScreenEffects& screenEffects() { return *m_effects; }
+    // The arrows over the plates' titles, left then right.
+    const std::vector<QWidget*>& arrows() const { return m_arrows; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -48,6 +51,10 @@ private:
     void setEditing();
     // Places and shows the plates as the slide state says.
     void layoutPlates();
+    // The plates slide `amount` home positions and then turn by as many months.
+    void slide(int amount);
+    // A touch on an arrow: -1 for the month after, 1 for the month before.
+    void turnByArrow(int amount);
 
     ToolScreenEffects* m_effects;
     std::unique_ptr<MyGirlsDayCalendar> m_calendar;
@@ -55,6 +62,7 @@ private:
     std::array<MyGirlsDayCalendarPlateView*, 6> m_plateViews{};
     MyGirlsDayCalendarBackgroundView* m_bgView = nullptr;
     bool m_animating = false;
+    std::vector<QWidget*> m_arrows; // the left and the right arrow
 };
 
 } // namespace vantro::ui
