@@ -30,14 +30,48 @@ Accelerometer& Accelerometer::shared() {
 
 Accelerometer::Accelerometer() {
 #ifdef VANTRO_HAVE_SENSORS
-    if (!QSensor::sensorsForType(QAccelerometer::sensorType).isEmpty()) {
+    // Qt's dummy backend answers on every machine with a fixed reading, and the generic one only derives
+    // other sensors: neither is a device's accelerometer.
+    for (const QByteArray& identifier : QSensor::sensorsForType(QAccelerometer::sensorType)) {
+        if (identifier.contains("dummy") || identifier.contains("generic")) {
+            continue;
+        }
         auto* sensor = new QAccelerometer(this);
+        sensor->setIdentifier(identifier);
+        if (!sensor->connectToBackend()) {
+            delete sensor;
+            continue;
+        }
         sensor->setAccelerationMode(QAccelerometer::Combined);
         connect(sensor, &QAccelerometer::readingChanged, this, &Accelerometer::readSensor);
         m_sensor = sensor;
+        break;
     }
+    // A backend that starts but never reads is no sensor either: the simulator takes over.
+    m_silence.setSingleShot(true);
+    connect(&m_silence, &QTimer::timeout, this, [this] {
+        if (m_sensor != nullptr && !m_sensorRead) {
+            stopSensor();
+            m_sensor->deleteLater();
+            m_sensor = nullptr;
+            setDelegate(m_delegate, m_interval);
+        }
+    });
 #endif
     connect(&m_timer, &QTimer::timeout, this, &Accelerometer::tick);
+}
+
+bool Accelerometer::usesDeviceSensor() const {
+    return m_sensor != nullptr && m_replay.empty();
+}
+
+void Accelerometer::stopSensor() {
+#ifdef VANTRO_HAVE_SENSORS
+    if (auto* sensor = qobject_cast<QAccelerometer*>(m_sensor)) {
+        sensor->stop();
+    }
+    m_silence.stop();
+#endif
 }
 
 void Accelerometer::setDelegate(AccelerometerDelegate* delegate, double updateInterval) {
@@ -45,15 +79,20 @@ void Accelerometer::setDelegate(AccelerometerDelegate* delegate, double updateIn
     m_interval = updateInterval > 0 ? updateInterval : ShakeDetector::kUpdateInterval;
     const int ms = static_cast<int>(std::lround(m_interval * 1000));
 #ifdef VANTRO_HAVE_SENSORS
-    if (auto* sensor = qobject_cast<QAccelerometer*>(m_sensor)) {
+    if (usesDeviceSensor()) {
+        auto* sensor = qobject_cast<QAccelerometer*>(m_sensor);
         if (delegate) {
             sensor->setDataRate(static_cast<int>(std::lround(1.0 / m_interval)));
             sensor->start();
+            if (!m_sensorRead) {
+                m_silence.start(kSilenceMilliseconds);
+            }
         } else {
-            sensor->stop();
+            stopSensor();
         }
         return;
     }
+    stopSensor();
 #endif
     if (delegate) {
         m_timer.start(ms);
@@ -65,7 +104,8 @@ void Accelerometer::setDelegate(AccelerometerDelegate* delegate, double updateIn
 void Accelerometer::readSensor() {
 #ifdef VANTRO_HAVE_SENSORS
     auto* sensor = qobject_cast<QAccelerometer*>(m_sensor);
-    if (sensor && sensor->reading()) {
+    if (sensor && sensor->reading() && usesDeviceSensor()) {
+        m_sensorRead = true;
         const auto* r = sensor->reading();
         deliver({r->x() / kStandardGravity, r->y() / kStandardGravity, r->z() / kStandardGravity});
     }
@@ -81,7 +121,7 @@ void Accelerometer::deliver(const Acceleration& sample) {
 void Accelerometer::simulateShake() {
     // Five samples swinging hard along x (about 0.2 s at 25 samples a second).
     m_burst = {{3.0, 0.4, -1}, {-3.0, -0.4, -1}, {3.0, 0.4, -1}, {-3.0, -0.4, -1}, {3.0, 0.4, -1}};
-    if (!m_timer.isActive() && m_delegate && m_sensor == nullptr) {
+    if (!m_timer.isActive() && m_delegate && !usesDeviceSensor()) {
         tick();
     }
 }
@@ -124,6 +164,7 @@ bool Accelerometer::loadReplay(const QString& file, QString* error) {
     m_replay = std::move(samples);
     m_replayNext = 0;
     m_replayStart = monotonicSeconds();
+    setDelegate(m_delegate, m_interval); // a replay always wins over a sensor
     return true;
 }
 

@@ -1,10 +1,11 @@
 // The device's accelerometer: one shared service with one listener at a time.
 //
-// Samples (in g) come from Qt Sensors where the device has an accelerometer; otherwise from the
-// simulator: Ctrl+Shift+S on the phone screen shakes (a short burst of strong samples), the arrow keys
-// with Ctrl+Shift tilt, and `--sensor-replay FILE` plays recorded samples, one "seconds x y z" per line
-// ('#' starts a comment). Between events the simulator holds the device still (1 g on -z) and
-// sends that at the update interval while someone listens.
+// Samples (in g) come from `--sensor-replay FILE` when one is given: recorded samples, one
+// "seconds x y z" line each ('#' starts a comment), played from the start. Otherwise from Qt Sensors where
+// the device really has an accelerometer (Qt's dummy and generic backends do not count, nor a backend that
+// delivers no reading within a second); otherwise from the simulator: Ctrl+Shift+S on the phone screen
+// shakes (a short burst of strong samples) and the arrow keys with Ctrl+Shift tilt. Between events the
+// simulator holds the device still (1 g on -z) and sends that at the update interval while someone listens.
 //
 //     Accelerometer::shared().setDelegate(this, 0.04);   // this->didAccelerate(...) 25 times a second
 //     Accelerometer::shared().setDelegate(nullptr);      // gives the place up
@@ -35,7 +36,10 @@ public:
     void setDelegate(AccelerometerDelegate* delegate, double updateInterval = ShakeDetector::kUpdateInterval);
     AccelerometerDelegate* delegate() const { return m_delegate; }
     double updateInterval() const { return m_interval; }
-    bool hasDeviceSensor() const { return m_sensor != nullptr; }
+    // Whether the samples come from the device (not from a replay or the simulator).
+    bool usesDeviceSensor() const;
+    // Neither a device nor a replay: the keyboard's tilt and shake drive it.
+    bool isSimulating() const { return !usesDeviceSensor() && m_replay.empty(); }
 
     // Delivers one sample to the listener now (the simulator and tests).
     void deliver(const Acceleration& sample);
@@ -52,11 +56,16 @@ private:
     Accelerometer();
     void tick();
     void readSensor();
+    void stopSensor();
+
+    static constexpr int kSilenceMilliseconds = 1000;
 
     AccelerometerDelegate* m_delegate = nullptr;
     double m_interval = ShakeDetector::kUpdateInterval;
     QTimer m_timer;
     QObject* m_sensor = nullptr; // QAccelerometer when the device has one
+    bool m_sensorRead = false;   // it has delivered a reading
+    QTimer m_silence;            // a started sensor that has not read by then is dropped
     Acceleration m_resting{0, 0, -1};
     std::vector<Acceleration> m_burst;
     struct Recorded {

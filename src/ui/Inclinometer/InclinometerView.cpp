@@ -1,5 +1,6 @@
 #include "InclinometerView.hpp"
 
+#include "Common/Accelerometer.hpp"
 #include "Common/AppServices.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/Theme.hpp"
@@ -34,6 +35,10 @@ QPointF InclinometerView::bubbleCentre() const {
         return {centre.x() - 22, centre.y() + m_state.bubble.y};
     }
     return {centre.x() + m_state.bubble.x, centre.y() + m_state.bubble.y};
+}
+
+QString InclinometerView::noSensorNotice() {
+    return localized("No motion sensor: tilt with Ctrl+Shift+arrow keys");
 }
 
 void InclinometerView::paintEvent(QPaintEvent*) {
@@ -76,8 +81,9 @@ void InclinometerView::paintEvent(QPaintEvent*) {
     p.setFont(theme::font(bubbleFace ? 40 : 30, true));
     const double right = height() - 16;
     if (bubbleFace) {
-        p.drawText(QRectF(right - 200, 40, 200, 60), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::fromStdString(m_state.readoutX));
+        const FittedLine line = fitNumber(QString::fromStdString(m_state.readoutX), 200, 40, 14, true);
+        p.setFont(line.font);
+        p.drawText(QRectF(right - 200, 40, 200, 60), Qt::AlignRight | Qt::AlignVCenter, line.text);
     } else {
         // Values at the top edge, their axis names just below them, clear of the circle.
         const auto value = [&p, right](const std::string& text, double y) {
@@ -92,6 +98,13 @@ void InclinometerView::paintEvent(QPaintEvent*) {
         p.setFont(theme::font(14, true));
         p.drawText(QRectF(right - 175, 40, 30, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("X"));
         p.drawText(QRectF(right - 175, 110, 30, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Y"));
+    }
+    if (Accelerometer::shared().isSimulating()) {
+        const QRectF notice(16, 6, right - 16, 22);
+        const FittedLine line = fitLine(noSensorNotice(), notice.width(), 12, 8, false);
+        p.setFont(line.font);
+        p.setPen(QColor(200, 204, 212));
+        p.drawText(notice, Qt::AlignLeft | Qt::AlignVCenter, line.text);
     }
     p.restore();
 }

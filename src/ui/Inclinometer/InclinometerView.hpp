@@ -20,6 +20,8 @@ public:
     const InclinometerFaceState& state() const { return m_state; }
     // The bubble's centre on screen (for tests).
     QPointF bubbleCentre() const;
+    // Shown along the face while no sensor and no replay feeds it.
+    static QString noSensorNotice();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
