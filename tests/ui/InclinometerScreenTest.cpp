@@ -73,6 +73,12 @@ private slots:
         for (int i = 0; i < 500; ++i) {
             Accelerometer::shared().deliver({std::cos(0.02), std::sin(0.02), 0});
         }
+        // Esc on a calibration page does what its Back does: back to the face, not out of the tool.
+        click(meter->calibrateButton());
+        QCOMPARE(meter->shownView(), meter->calibrationViewForBubble());
+        QTest::keyClick(&screen, Qt::Key_Escape);
+        QCOMPARE(meter->shownView(), meter->barView());
+        QCOMPARE(navigation->topViewController(), meter);
         click(meter->calibrateButton());
         CalibrationView* page = meter->calibrationViewForBubble();
         QCOMPARE(meter->shownView(), page);
@@ -98,6 +104,32 @@ private slots:
         QVERIFY(!navigation->isNavigationBarHidden());
         QCOMPARE(navigation->viewControllers().size(), std::size_t(1));
         QVERIFY(Accelerometer::shared().delegate() == nullptr);
+    }
+
+    // A replay file always feeds the listener, whatever sensor backends Qt has; without it, a machine with
+    // no accelerometer (Qt's dummy backend does not count) is simulated, and the face says so.
+    void aReplayWinsAndNoSensorIsSaid() {
+        struct Recording : AccelerometerDelegate {
+            void didAccelerate(const Acceleration& sample) override { samples.push_back(sample); }
+            std::vector<Acceleration> samples;
+        } recording;
+        Accelerometer& sensor = Accelerometer::shared();
+        sensor.setDelegate(&recording, 0.05);
+        QTRY_VERIFY_WITH_TIMEOUT(sensor.isSimulating(), 3000);
+        QTRY_VERIFY(!recording.samples.empty());
+        QCOMPARE(recording.samples.back().z, -1.0);
+        QVERIFY(!InclinometerView::noSensorNotice().isEmpty());
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("tilt.txt"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("# seconds x y z\n0 0.5 0 -0.866\n");
+        out.close();
+        QVERIFY(sensor.loadReplay(file));
+        QVERIFY(!sensor.usesDeviceSensor() && !sensor.isSimulating());
+        QTRY_VERIFY(!recording.samples.empty() && recording.samples.back().x == 0.5);
+        sensor.setDelegate(nullptr);
     }
 
     // Titles and messages shrink to their room: a font set in pixels must still step down (the button

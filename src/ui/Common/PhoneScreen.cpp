@@ -117,11 +117,12 @@ void PhoneScreen::keyPressEvent(QKeyEvent* event) {
         sensor.setRestingSample(tilt);
         return;
     }
-    if (event->key() == Qt::Key_Escape && m_navigation) {
-        m_navigation->visibleNavigationController()->pressLeaveControl();
+    // A screen that draws its own leave control (a calibration page's Back) takes Esc first.
+    if (ViewController* top = topViewController(); top && top->handleKey(event->key(), event->text())) {
         return;
     }
-    if (ViewController* top = topViewController(); top && top->handleKey(event->key(), event->text())) {
+    if (event->key() == Qt::Key_Escape && m_navigation) {
+        m_navigation->visibleNavigationController()->pressLeaveControl();
         return;
     }
     QWidget::keyPressEvent(event);

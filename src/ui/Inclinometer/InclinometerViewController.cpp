@@ -183,6 +183,14 @@ CalibrationView* InclinometerViewController::currentPage() const {
                                                                           : m_calibrationViewForSurface;
 }
 
+bool InclinometerViewController::handleKey(int key, const QString& text) {
+    if (key == Qt::Key_Escape && m_inclinometer->calibrating()) {
+        calibrateDoneAction();
+        return true;
+    }
+    return ViewController::handleKey(key, text);
+}
+
 void InclinometerViewController::refresh() {
     if (m_unitButton == nullptr) {
         return;

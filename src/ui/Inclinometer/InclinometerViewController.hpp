@@ -37,6 +37,8 @@ public:
     void flipViewAction();
     void calibrateAction();
     void calibrateDoneAction();
+    // Esc on a calibration page does what its Back button does.
+    bool handleKey(int key, const QString& text) override;
     void lockAction();
 
     Inclinometer& inclinometer() { return *m_inclinometer; }
