@@ -3,6 +3,7 @@
 #include "CommandOptions.hpp"
 #include "Common/AppPreferenceKeys.hpp"
 #include "Common/CalendarDay.hpp"
+#include "Common/DeviceContext.hpp"
 #include "Common/PreferenceStore.hpp"
 #include "HolidayCalendar/HolidayExport.hpp"
 #include "HolidayCalendar/NationNamesForHoliday.hpp"
@@ -19,11 +20,12 @@ namespace vantro::cli {
 namespace {
 
 constexpr std::string_view kSynopsis =
-    "holidays --year Y --nations LIST [--sort date|name] [--format tsv|json|ics]\n"
+    "holidays --year Y --nations LIST [--sort date|name] [--format tsv|json|ics] [--locale L]\n"
     "holidays --list-nations";
 
 constexpr std::string_view kHelp =
     R"(usage: vantro-cli holidays --year Y --nations LIST [--sort date|name] [--format tsv|json|ics]
+                             [--locale L]
        vantro-cli holidays --list-nations
 
 Prints the holidays of the chosen countries and calendars for the Gregorian year Y
@@ -36,6 +38,10 @@ Prints the holidays of the chosen countries and calendars for the Gregorian year
                    by the rules of the language of LC_ALL / LANG); without it the preference
                    HolidaySortWithDate decides (YES, by date, unless the user chose otherwise)
   --format FORMAT  tsv (the default), json or ics
+  --locale L       titles in the language of L (de_DE, ko_KR ...), and L's names of the
+                   countries and order of names; without it the titles are the English
+                   ones, whatever the language of LC_ALL / LANG, so that scripts can rely
+                   on them
   --list-nations   prints INDEX<TAB>CODE<TAB>NAME for the 84 catalogue entries
 
 tsv: one line per holiday: INDEX<TAB>NATION<TAB>TITLE<TAB>DATE<TAB>ACTUAL, DATE as
@@ -66,6 +72,7 @@ struct Options {
     std::vector<int> nations;
     std::optional<bool> sortWithDate;
     Format format = Format::Tsv;
+    std::optional<std::string> locale;
     bool listNations = false;
 };
 
@@ -129,7 +136,7 @@ std::optional<int> parseNation(std::string_view item, const NationNamesForHolida
 // Parses the arguments; gives the exit status instead when they are malformed or --help was asked.
 std::variant<Options, int> parse(const Arguments& arguments, const NationNamesForHoliday& names) {
     Options options;
-    std::optional<std::string_view> year, nations, sort, format;
+    std::optional<std::string_view> year, nations, sort, format, locale;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--list-nations") {
@@ -140,6 +147,7 @@ std::variant<Options, int> parse(const Arguments& arguments, const NationNamesFo
                                                 : argument == "--nations" ? &nations
                                                 : argument == "--sort"    ? &sort
                                                 : argument == "--format"  ? &format
+                                                : argument == "--locale"  ? &locale
                                                                           : nullptr;
         if (slot == nullptr) {
             return usageError(kContext, argument.starts_with("-")
@@ -153,6 +161,12 @@ std::variant<Options, int> parse(const Arguments& arguments, const NationNamesFo
             return usageError(kContext, "missing value after " + std::string(argument));
         }
         *slot = arguments[++i];
+    }
+    if (locale) {
+        if (locale->empty()) {
+            return usageError(kContext, "--locale needs a locale ID");
+        }
+        options.locale = std::string(*locale);
     }
     if (options.listNations) {
         if (year || nations || sort || format) {
@@ -207,12 +221,16 @@ std::variant<Options, int> parse(const Arguments& arguments, const NationNamesFo
 // --- run ---------------------------------------------------------------------------------------------
 
 int run(const Arguments& arguments) {
-    const NationNamesForHoliday names(holidays::holidayTableLookup());
-    const auto parsed = parse(arguments, names);
+    const auto parsed = parse(arguments, NationNamesForHoliday(holidays::holidayTableLookup()));
     if (const int* status = std::get_if<int>(&parsed)) {
         return *status;
     }
     const Options& options = std::get<Options>(parsed);
+    if (options.locale) {
+        DeviceContext::setCurrent(
+            DeviceContext::forLocale(*options.locale, DeviceContext::current().timeZone));
+    }
+    const NationNamesForHoliday names(holidays::holidayTableLookup());
     if (options.listNations) {
         for (long i = 0; i < names.count(); ++i) {
             std::cout << i << '\t' << names.codesAtIndex(i) << '\t' << names.objectAtIndex(i) << '\n';
@@ -221,7 +239,9 @@ int run(const Arguments& arguments) {
     }
 
     HolidayContext context;
-    context.lookup = holidays::holidayTableLookup();
+    if (options.locale) {
+        context.lookup = holidays::holidayTableLookup();
+    }
     context.sortWithDate = options.sortWithDate ? *options.sortWithDate : sortPreference();
     const NationalHolidays engine = NationalHolidays::initWithNations(options.nations, options.year, context);
 

@@ -185,8 +185,10 @@ std::string titleOf(const HolidayRow& row, int year, std::optional<int> hijriYea
     return title;
 }
 
-HolidayList jewishNotice() {
-    return HolidayList{HolidayEntry{NationalHolidays::kJewishNotice, std::nullopt, std::nullopt}};
+HolidayList jewishNotice(const TextLookup& lookup) {
+    const char* notice = NationalHolidays::kJewishNotice;
+    return HolidayList{
+        HolidayEntry{lookup ? lookup(notice) : std::string(notice), std::nullopt, std::nullopt}};
 }
 
 // Builds the lists of a nation list, sharing one collator between all lists.
@@ -200,7 +202,7 @@ public:
         }
         const holidays::NationEntry& nation = holidays::nationCatalogue()[static_cast<std::size_t>(index)];
         if (nation.covers != nullptr && !nation.covers(m_year)) {
-            return jewishNotice();
+            return jewishNotice(m_context.lookup);
         }
         HolidayList list =
             NationalHolidays::holidaysForRows(nation.rows(), m_year, m_context.lookup, m_hijri);

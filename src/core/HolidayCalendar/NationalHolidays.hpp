@@ -70,7 +70,8 @@ struct HolidayContext {
 
 class NationalHolidays {
 public:
-    // The title of the Jewish calendar's single entry for years outside 2000-2049 (never looked up).
+    // The title of the Jewish calendar's single entry for years outside 2000-2049 (looked up like the
+    // holiday titles).
     static constexpr const char* kJewishNotice = "Jewish Holidays (2000~2049 only)";
 
     NationalHolidays() = default;

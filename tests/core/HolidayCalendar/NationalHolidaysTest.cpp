@@ -420,7 +420,7 @@ TEST(HolidayDispatch, JewishCalendarOutsideItsTableIsOneUndatedNotice) {
         const auto engine = H::initWithNations(std::vector<std::string>{"37"}, year, context);
         ASSERT_EQ(engine.countOfNation(), 1u);
         ASSERT_EQ(engine.countOfHolidaysForNation(0), 1u) << year;
-        EXPECT_EQ(engine.titleForNation(0, 0), "Jewish Holidays (2000~2049 only)");
+        EXPECT_EQ(engine.titleForNation(0, 0), "[Jewish Holidays (2000~2049 only)]"); // looked up too
         EXPECT_FALSE(engine.dateForNation(0, 0).has_value());
     }
     const auto inTable = H::initWithNations(std::vector<std::string>{"37"}, 2009, context);

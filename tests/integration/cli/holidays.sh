@@ -73,4 +73,17 @@ expect "missing value" 2 "" "missing value after --nations" -- holidays --year 2
 expect "unknown option" 2 "" "unknown option '--country'" -- holidays --year 2010 --country 81
 expect "list with others" 2 "" "--list-nations takes no other option" -- holidays --list-nations --year 2010
 
+# Titles: the English ones whatever LANG says, so that scripts can rely on them; --locale translates them.
+if [ -n "$("$cli" holidays --year 2010 --nations GB)" ]; then
+    LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 expect "English titles under a German LANG" 0 \
+        $'*\tChristmas Day\t2026-12-25\t*' "" -- holidays --year 2026 --nations DE
+    expect "German titles with --locale" 0 $'*\t1. Weihnachtstag\t2026-12-25\t*' "" \
+        -- holidays --year 2026 --nations DE --locale de_DE
+    expect "Korean titles with --locale" 0 $'*\t\xec\x84\xb1\xed\x83\x84\xec\xa0\x88\t2026-12-25\t*' "" \
+        -- holidays --year 2026 --nations KR --locale ko_KR
+    expect "Jewish notice in German" 0 $'*\tJ\xc3\xbcdische Feiertage*' "" \
+        -- holidays --year 2051 --nations IL --locale de_DE
+fi
+expect "empty locale" 2 "" "--locale needs a locale ID" -- holidays --year 2010 --nations 81 --locale ''
+
 finish
