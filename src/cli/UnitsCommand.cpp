@@ -3,6 +3,7 @@
 #include "CommandOptions.hpp"
 #include "Common/DeviceContext.hpp"
 #include "Common/NumberText.hpp"
+#include "Common/TextSearch.hpp"
 #include "UnitConverter/UnitConverter.hpp"
 
 #include <algorithm>
@@ -22,7 +23,8 @@ Converts NUMBER from one unit to another as the unit converter does, and prints
 two lines: the result as the screen shows it, then the screen's title line with
 the conversion rate.
 
-  --category NAME  Area, Length, Pressure, Temperature, Volume or Weight.
+  --category NAME  Area, Length, Pressure, Temperature, Volume or Weight, in any case;
+                   units too are matched without regard to case where that is unique.
   --from UNIT      the unit symbol as --list shows it ("m", "inch", "°C", "m²").
   --to UNIT
   NUMBER           digits with at most one ".", optionally a leading "-"
@@ -109,7 +111,7 @@ int run(const Arguments& arguments) {
     std::vector<std::string> titles;
     for (std::size_t c = 0; c < kUnitCategoryCount; ++c) {
         titles.push_back(unitCategoryTitle(c));
-        if (unitCategoryTitle(c) == *category) {
+        if (asciiLowercase(unitCategoryTitle(c)) == asciiLowercase(*category)) {
             categoryIndex = c;
         }
     }
@@ -118,10 +120,21 @@ int run(const Arguments& arguments) {
                           "unknown category " + quoted(*category) + " (" + joined(titles, ", ") + ")");
     }
     const std::vector<std::string> symbols = unitSymbols(*categoryIndex, inKorea());
+    // The unit as written, else the one unit that matches it without regard to case.
     const auto rowOf = [&](std::string_view unit) -> std::optional<std::size_t> {
-        const auto found = std::find(symbols.begin(), symbols.end(), unit);
-        return found == symbols.end() ? std::nullopt
-                                      : std::optional(static_cast<std::size_t>(found - symbols.begin()));
+        if (const auto found = std::find(symbols.begin(), symbols.end(), unit); found != symbols.end()) {
+            return static_cast<std::size_t>(found - symbols.begin());
+        }
+        std::optional<std::size_t> row;
+        for (std::size_t i = 0; i < symbols.size(); ++i) {
+            if (asciiLowercase(symbols[i]) == asciiLowercase(unit)) {
+                if (row) {
+                    return std::nullopt; // two units differ only in case: the case decides
+                }
+                row = i;
+            }
+        }
+        return row;
     };
     const auto fromRow = rowOf(*from);
     const auto toRow = rowOf(*to);

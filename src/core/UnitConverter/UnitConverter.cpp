@@ -7,6 +7,7 @@
 #include "Common/StringTable.hpp"
 
 #include <cmath>
+#include <limits>
 #include <span>
 
 namespace vantro {
@@ -104,7 +105,14 @@ constexpr std::size_t kKelvin = 0;
 constexpr std::size_t kFahrenheit = 1;
 constexpr std::size_t kCelsius = 2;
 
+// Below absolute zero there is no temperature: not a number, shown as "-".
 double temperature(std::size_t from, std::size_t to, double x) {
+    const double kelvin = from == kFahrenheit ? (x + 459.67) * 0.5555555555555556
+                          : from == kCelsius  ? x + 273.15
+                                              : x;
+    if (kelvin < 0) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
     if (from == kKelvin && to == kFahrenheit) {
         return x / 0.5555555555555556 - 459.67;
     }

@@ -87,6 +87,11 @@ TEST_F(UnitsTest, ResultsAndTitleLines) {
         {"en_US", kUnitTemperature, "K", "\u00B0C", "0", "-273.15",
          "Temperature ( K \u25B6  \u00B0C ), 1 K = -272.15 \u00B0C"},
         {"en_US", kUnitTemperature, "\u00B0C", "K", "5-", "268.15", nullptr}, // below zero by the sign key
+        // Below absolute zero there is no temperature.
+        {"en_US", kUnitTemperature, "\u00B0F", "K", "500-", "-", nullptr},
+        {"en_US", kUnitTemperature, "\u00B0C", "\u00B0F", "274-", "-", nullptr},
+        {"en_US", kUnitTemperature, "K", "\u00B0C", "1-", "-", nullptr},
+        {"en_US", kUnitTemperature, "\u00B0C", "K", "273.15-", "0", nullptr},
         {"en_US", kUnitPressure, "Pa", "psi", "1000", "0.14503774",
          "Pressure ( Pa \u25B6  psi ), 1 Pa = 0.000145037739946 psi"},
         {"en_US", kUnitVolume, "gallon(US,liquid)", "l", "1", "3.785411784", nullptr},

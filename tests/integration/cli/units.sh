@@ -9,6 +9,8 @@ u "kilograms to pounds" 0 "*2.204622622*" "" --category Weight --from kg --to 'l
 u "body temperature" 0 "98.6\nTemperature ( °C ▶  °F ), 1 °C = 33.8 °F\n" "" --category Temperature --from °C --to °F 37
 u "kelvin below zero" 0 "-279.67\nTemperature ( K ▶  °F ), 1 K = -457.87 °F\n" "" --category Temperature --from K --to °F 100
 u "negative number" 0 "*-40*" "" --category Temperature --from °C --to °F -40
+u "below absolute zero" 0 "-\nTemperature ( °F ▶  K ), 1 °F = 255.927777777778 K\n" "" --category Temperature --from °F --to K -500
+u "category and units in any case" 0 "39.37\nLength ( m ▶  inch ), 1 m = 39.3700787401575 inch\n" "" --category length --from M --to INCH 1
 u "grouping over nine" 0 "*1,500,000*" "" --category Volume --from m³ --to cm³ 1.5
 u "equals sign form" 0 "*39.37*" "" --category=Length --from=m --to=inch 1
 u "beyond the double range" 0 "-\nVolume ( m³ ▶  cm³ ), 1 m³ = 1,000,000 cm³\n" "" --category Volume --from m³ --to cm³ "$(printf '9%.0s' {1..400})"
