@@ -103,6 +103,21 @@ private slots:
         QVERIFY(panel.contains(layout.numberBox.united(layout.resultUnitBox)));
         QVERIFY(layout.numberBox.bottom() <= layout.resultBox.top());
     }
+
+    // The title shrinks first, then keeps its start and is cut at its end.
+    void titleStripCutsAtItsEnd() {
+        const QRectF strip(0, 0, 320, 15);
+        const QString shortTitle = QStringLiteral("L\u00E4nge ( m \u25B6  cm ), 1 m = 100 cm");
+        QCOMPARE(titleStripLine(strip, shortTitle).text, shortTitle);
+        const QString title = QStringLiteral("Volumen ( Gallone (US, fl\u00FCssig) \u25B6  Gallone (US, "
+                                             "fl\u00FCssig) ), 1 Gallone (US, fl\u00FCssig) = 1 Gallone (US, "
+                                             "fl\u00FCssig)");
+        const FittedLine line = titleStripLine(strip, title);
+        QCOMPARE(line.font.pixelSize(), 8);
+        QVERIFY2(line.text.endsWith(QChar(0x2026)) && title.startsWith(line.text.chopped(1)),
+                 qPrintable(line.text));
+        QVERIFY(QFontMetricsF(line.font).horizontalAdvance(line.text) <= strip.width() - 12);
+    }
 };
 
 } // namespace vantro::ui::test

@@ -3,6 +3,7 @@
 #include "Common/CommonUI.hpp"
 #include "Common/DeviceContext.hpp"
 #include "Common/NumberText.hpp"
+#include "Common/StringTable.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -103,7 +104,9 @@ std::string takeCurrencySymbol(NumberFormatter& formatter) {
 std::string currencyTitleLine(const std::string& fromName, const std::string& toName,
                               const std::string& fromSymbol, const std::string& toSymbol,
                               const std::string& rateText) {
-    std::string title = fromName + "(fromSymbol) \u25B6 " + toName + "(toSymbol), Rate=cRate";
+    // "Rate" is looked up (the user reads their language); the placeholders stay as they are.
+    std::string title =
+        fromName + "(fromSymbol) \u25B6 " + toName + "(toSymbol), " + StringTable::lookup("Rate") + "=cRate";
     title = replaceAll(title, "cRate", rateText);
     title = replaceAll(title, "fromSymbol", fromSymbol);
     return replaceAll(title, "toSymbol", toSymbol);

@@ -180,7 +180,8 @@ void CurrencyConverter::alertViewClickedButtonAtIndex(int index) {
 }
 
 void CurrencyConverter::displayUpdateTimeInNavigationTitle() {
-    m_updateDateLabel = "Last update:" + DateFormatter::mediumDateShortTime().format(m_lastUpdateDate);
+    m_updateDateLabel = StringTable::lookup("Last update:") + ' ' +
+                        DateFormatter::mediumDateShortTime().format(m_lastUpdateDate);
 }
 
 // --- conversion ---

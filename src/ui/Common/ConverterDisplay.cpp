@@ -62,10 +62,14 @@ void drawDisplay(QPainter& painter, const DisplayLayout& layout) {
     drawShadowedText(painter, layout.resultUnitBox, left, layout.texts.resultUnit, Qt::white);
 }
 
+FittedLine titleStripLine(const QRectF& strip, const QString& title) {
+    return fitLine(title, strip.width() - 12, 12, 8, false);
+}
+
 void drawTitleStrip(QPainter& painter, const QRectF& strip, const QString& title) {
     drawPicture(painter, strip, QStringLiteral("bg_title.png"));
     const QRectF box = strip.adjusted(6, 0, -6, 0);
-    const FittedLine line = fitLine(title, box.width(), 12, 8, false, {}, Qt::ElideMiddle);
+    const FittedLine line = titleStripLine(strip, title);
     painter.setFont(line.font);
     painter.setPen(Qt::black);
     painter.drawText(box, Qt::AlignCenter, line.text);

@@ -8,6 +8,7 @@
 //     drawPickerFrame(painter, picker->geometry());
 #pragma once
 
+#include "FittingFont.hpp"
 #include "StretchedPixmap.hpp"
 
 #include <QFont>
@@ -41,9 +42,10 @@ struct DisplayLayout {
 DisplayLayout layoutDisplay(const QRectF& panel, const DisplayTexts& texts);
 void drawDisplay(QPainter& painter, const DisplayLayout& layout);
 
-// The title in the system font 12, black, shrinking to 8 on the title picture; past that its middle is cut
-// out, so that the rate at its end stays readable.
+// The title in the system font 12, black, shrinking to 8 on the title picture; past that it is cut at its
+// end with "…".
 void drawTitleStrip(QPainter& painter, const QRectF& strip, const QString& title);
+FittedLine titleStripLine(const QRectF& strip, const QString& title);
 
 // "picker_top.png" just above the picker's frame and "picker_bottom.png" just below it.
 void drawPickerFrame(QPainter& painter, const QRectF& picker);

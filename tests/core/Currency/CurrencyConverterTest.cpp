@@ -35,7 +35,7 @@ TEST(CurrencyConversionTest, ConvertsAndRoundsHalfUp) {
          "USD($) \u25B6 EUR(\u20AC), Rate=-"},
         {"en_US", entry("USD", "abc"), entry("EUR", 0.9), "5", "5.00", "-", nullptr},
         {"de_DE", entry("USD", 1.0), entry("EUR", 0.712), "1.234,50", "1.234,50", "878,96",
-         "USD($) \u25B6 EUR(\u20AC), Rate=0,712"},
+         "USD($) \u25B6 EUR(\u20AC), Kurs=0,712"},
     };
     for (const Case& c : cases) {
         ScopedDeviceContext context(DeviceContext::forLocale(c.locale));
@@ -135,7 +135,7 @@ TEST_F(CurrencyConverterTest, AutomaticUpdateAppliesTheRatesInOrder) {
     EXPECT_EQ((*stored)[2].updateDate(), yesterdayMorning); // missing from the file: still stale
     EXPECT_EQ(converter->lastUpdateDate(), clock);
     EXPECT_EQ(store.dateForKey(kCurrencyConversionLastUpdate), clock);
-    EXPECT_TRUE(converter->updateDateLabel().starts_with("Last update:Jul 2, 2024"))
+    EXPECT_TRUE(converter->updateDateLabel().starts_with("Last update: Jul 2, 2024"))
         << converter->updateDateLabel();
 
     // A probe answering after the screen has gone starts nothing.
