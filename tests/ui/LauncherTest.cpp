@@ -1,6 +1,7 @@
 #include "Common/AlertView.hpp"
 #include "Common/BannerView.hpp"
 #include "Common/DeviceContext.hpp"
+#include "Common/Diagnostics.hpp"
 #include "Common/PhoneScreen.hpp"
 #include "Common/StringTable.hpp"
 #include "Common/Theme.hpp"
@@ -110,6 +111,9 @@ private slots:
         services.online = true;
         launcher->settingAction();
         QVERIFY(!launcher->bannerView());
+        // The diagnostic line goes to its category, silent unless asked for.
+        QVERIFY(!diagnostics().isInfoEnabled());
+        QLoggingCategory::setFilterRules(QStringLiteral("vantro.diagnostics.info=true"));
         QTest::ignoreMessage(QtInfoMsg, "Ad requested");
         app.navigationController()->popViewControllerAnimated(false);
         QTRY_VERIFY(launcher->bannerView()); // the probe's answer comes back from its worker
@@ -122,6 +126,7 @@ private slots:
 
         launcher->settingAction(); // leaving drops the banner
         QVERIFY(!launcher->bannerView());
+        QLoggingCategory::setFilterRules({});
     }
 
     void reachabilityIsProbedOffTheMainThreadAndALateAnswerIsDropped() {
@@ -165,7 +170,9 @@ private slots:
         QTest::qWait(100);
         QVERIFY(!launcher->bannerView());
         // Back on screen with the network up: a banner.
-        QTest::ignoreMessage(QtInfoMsg, "Ad requested");
+        // The diagnostic line goes to its category, silent unless asked for.
+        QVERIFY(!diagnostics().isInfoEnabled());
+        QLoggingCategory::setFilterRules(QStringLiteral("vantro.diagnostics.info=true"));
         app.navigationController()->popViewControllerAnimated(false);
         QTRY_VERIFY(launcher->bannerView());
         QVERIFY(gate->offMainThread);
@@ -262,7 +269,6 @@ private slots:
         VantroAppDelegate app;
         app.applicationDidFinishLaunching(false);
         app.window()->statusBar()->setNetworkActivityIndicatorVisible(true);
-        QTest::ignoreMessage(QtInfoMsg, "delegate - message sent");
         app.launcher()->messageSent();
         QVERIFY(!app.window()->statusBar()->networkActivityIndicatorVisible());
         QVERIFY(AlertView::current());
@@ -272,7 +278,6 @@ private slots:
         AlertView::current()->pressButton(0);
 
         app.window()->statusBar()->setNetworkActivityIndicatorVisible(true);
-        QTest::ignoreMessage(QtInfoMsg, "delegate - error(7): Could not connect");
         app.launcher()->messageFailed(7, QStringLiteral("Could not connect"));
         QVERIFY(!app.window()->statusBar()->networkActivityIndicatorVisible());
         QCOMPARE(AlertView::current()->message(),

@@ -6,6 +6,7 @@
 #include "BacupRestore/DeviceIdentifier.hpp"
 #include "Common/AlertView.hpp"
 #include "Common/AppServices.hpp"
+#include "Common/Diagnostics.hpp"
 #include "Common/DisplayCell.hpp"
 #include "Common/Documents.hpp"
 #include "Common/Formatters.hpp"
@@ -220,11 +221,13 @@ void BackupRestoreViewController::setBackupProgress(double fraction) {
 
 void BackupRestoreViewController::uploadFinished(std::optional<long> status) {
     if (status) {
-        qInfo().noquote() << QStringLiteral("requestDidFinishSelector:%1").arg(*status);
+        qCInfo(diagnostics).noquote() << QStringLiteral("requestDidFinishSelector:%1").arg(*status);
     } else {
-        qInfo().noquote() << QStringLiteral("requestDidFailSelector:%1").arg(QStringLiteral("no answer"));
+        qCInfo(diagnostics).noquote()
+            << QStringLiteral("requestDidFailSelector:%1").arg(QStringLiteral("no answer"));
     }
-    qInfo().noquote() << QStringLiteral("queueDidFinishSelector:%1").arg(QStringLiteral("backup"));
+    qCInfo(diagnostics).noquote()
+        << QStringLiteral("queueDidFinishSelector:%1").arg(QStringLiteral("backup"));
     m_uploading = false;
     m_table->setEnabled(true);
     m_progress->hide();

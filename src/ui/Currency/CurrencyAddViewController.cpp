@@ -1,5 +1,6 @@
 #include "CurrencyAddViewController.hpp"
 
+#include "Common/Diagnostics.hpp"
 #include "Common/ToolScreenEffects.hpp"
 
 #include <QDebug>
@@ -13,8 +14,8 @@ CurrencyAddViewController::CurrencyAddViewController(CurrencyList& favorites)
 
 CatalogueChecklist& CurrencyAddViewController::setUpDisplayList() {
     m_model.emplace(CurrencyAdd::setUpDisplayList(m_favorites, m_effects->effects()));
-    qInfo().noquote() << QStringLiteral("Number of currency codes support: %1")
-                             .arg(m_model->allCurrencyCodes().rows().size());
+    qCInfo(diagnostics).noquote() << QStringLiteral("Number of currency codes support: %1")
+                                         .arg(m_model->allCurrencyCodes().rows().size());
     return *m_model;
 }
 

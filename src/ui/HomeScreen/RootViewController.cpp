@@ -4,6 +4,7 @@
 #include "Common/AlertView.hpp"
 #include "Common/AppPreferenceKeys.hpp"
 #include "Common/AppServices.hpp"
+#include "Common/Diagnostics.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/PhoneScreen.hpp"
 #include "Common/PreferenceStore.hpp"
@@ -268,7 +269,7 @@ void RootViewController::reachabilityAnswered(unsigned appearance, bool reachabl
     m_banner = BannerView::requestBanner(this, this);
     m_banner->setGeometry(bannerStripRect());
     m_banner->show();
-    qInfo().noquote() << QStringLiteral("Ad requested");
+    qCInfo(diagnostics).noquote() << QStringLiteral("Ad requested");
 }
 
 void RootViewController::viewWillDisappear(bool) {
@@ -371,7 +372,7 @@ void RootViewController::messageSent() {
     if (auto* screen = PhoneScreen::instance()) {
         screen->statusBar()->setNetworkActivityIndicatorVisible(false);
     }
-    qInfo().noquote() << QStringLiteral("delegate - message sent");
+    qCInfo(diagnostics).noquote() << QStringLiteral("delegate - message sent");
     AlertView::show(localized("Loan"), localized("Mail sent successfully!"), {QStringLiteral("OK")});
 }
 
@@ -379,7 +380,7 @@ void RootViewController::messageFailed(int code, const QString& description) {
     if (auto* screen = PhoneScreen::instance()) {
         screen->statusBar()->setNetworkActivityIndicatorVisible(false);
     }
-    qInfo().noquote() << QStringLiteral("delegate - error(%1): %2").arg(code).arg(description);
+    qCInfo(diagnostics).noquote() << QStringLiteral("delegate - error(%1): %2").arg(code).arg(description);
     AlertView::show(localized("Loan"),
                     localized("Mail send failed! Please check network connection or e-mail address."),
                     {QStringLiteral("OK")});

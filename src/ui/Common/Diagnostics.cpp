@@ -1,0 +1,7 @@
+#include "Diagnostics.hpp"
+
+namespace vantro::ui {
+
+Q_LOGGING_CATEGORY(diagnostics, "vantro.diagnostics", QtWarningMsg)
+
+} // namespace vantro::ui
