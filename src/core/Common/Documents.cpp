@@ -51,6 +51,13 @@ std::filesystem::path documentsDirectoryLocation() {
 }
 
 void setDocumentsDirectory(std::filesystem::path folder) {
+    if (folder.is_relative() && !folder.empty()) {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+        if (!error) {
+            folder = absolute;
+        }
+    }
     const std::lock_guard lock(overrideMutex());
     overrideFolder() = std::move(folder);
 }

@@ -1,8 +1,10 @@
 // The document directory: the folder of the user's data files (*.db) and pictures.
 //
-// It is, in order of precedence: the folder given to `setDocumentsDirectory` (the --documents option),
-// the VANTRO_DOCUMENTS environment variable (a relative one within the home folder), or
-// $XDG_DATA_HOME/vantro-lite/Documents. It is created when first asked for.
+// It is, in order of precedence: the folder given to `setDocumentsDirectory` (the --documents option of
+// both programs; a relative one within the working directory, as any path on a command line), the
+// VANTRO_DOCUMENTS environment variable (a relative one within the home folder, since a variable
+// outlives the directory it was set in), or $XDG_DATA_HOME/vantro-lite/Documents. It is created when
+// first asked for.
 //
 //     auto path = documentPath("holidayNations.db");   // <documents>/holidayNations.db
 //     documentPath("../x");                             // none: a file name never leaves the folder
@@ -18,7 +20,8 @@ namespace vantro {
 std::filesystem::path documentsDirectory();
 // The same folder, not created (readers that must leave the disk as it is).
 std::filesystem::path documentsDirectoryLocation();
-// Overrides the folder for the rest of the process; an empty path returns to the default.
+// Overrides the folder for the rest of the process (a relative one is taken within the working directory
+// now); an empty path returns to the default.
 void setDocumentsDirectory(std::filesystem::path folder);
 
 // The path of a plain file name in the document directory; none for an empty name, ".", or a name with

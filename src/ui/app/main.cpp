@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -50,7 +51,8 @@ void usage(FILE* to) {
         "  --scale F             draw the screen F times larger (0.25 to 8)\n"
         "  --locale L            run as if the device's locale were L (de_DE, ko_KR ...): language,\n"
         "                        region, currency and number style; default: LC_ALL / LANG\n"
-        "  --documents DIR       the folder of the user's data files; default: $VANTRO_DOCUMENTS,\n"
+        "  --documents DIR       the folder of the user's data files (a relative one within the\n"
+        "                        working directory); default: $VANTRO_DOCUMENTS,\n"
         "                        else $XDG_DATA_HOME/vantro-lite/Documents\n"
         "  --sensor-replay FILE  feed the accelerometer from FILE, always in place of a sensor: one\n"
         "                        sample per line, \"SECONDS X Y Z\" (seconds from the start, acceleration\n"
@@ -208,7 +210,10 @@ int main(int argc, char** argv) {
             vantro::DeviceContext::forLocale(options.locale, vantro::DeviceContext::current().timeZone));
     }
     if (!options.documents.empty()) {
-        qputenv("VANTRO_DOCUMENTS", QByteArray::fromStdString(options.documents));
+        // As any path on a command line, a relative folder lies in the working directory.
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::absolute(options.documents, error);
+        qputenv("VANTRO_DOCUMENTS", QByteArray::fromStdString(error ? options.documents : folder.string()));
     }
 
     // A rendered screen shows the user's data but never changes it: screens save as they open.

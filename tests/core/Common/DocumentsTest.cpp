@@ -28,6 +28,15 @@ TEST(Documents, FolderPrecedenceAndCreation) {
     setDocumentsDirectory({});
     EXPECT_EQ(documentsDirectory(), folder / "from-env");
 
+    // The option's relative folder lies in the working directory, as any path given on a command line.
+    const fs::path started = fs::current_path();
+    fs::create_directories(folder / "cwd");
+    fs::current_path(folder / "cwd");
+    setDocumentsDirectory("mine");
+    fs::current_path(started);
+    EXPECT_EQ(documentsDirectory(), folder / "cwd" / "mine");
+    setDocumentsDirectory({});
+
     // A relative folder lies in the home folder, wherever the program was started.
     const ScopedEnvironment home("HOME", (folder / "home").string());
     const ScopedEnvironment relative("VANTRO_DOCUMENTS", "relative/docs");
