@@ -50,6 +50,23 @@ std::optional<PlistArray> fetchRates(const std::string& url, const HttpLimits& l
     return std::move(*root->asArray());
 }
 
+namespace {
+
+// A downloaded rate that every conversion can show: between 1e-9 and 1e9 units per US dollar, and the
+// dollar itself exactly 1 (every rate is per dollar).
+bool plausibleRate(const std::string& code, const PlistValue& value) {
+    const auto rate = currencyRate(value);
+    if (!rate) {
+        return false;
+    }
+    if (code == "USD") {
+        return *rate == 1;
+    }
+    return *rate >= kSmallestRate && *rate <= kLargestRate;
+}
+
+} // namespace
+
 std::size_t applyRates(CurrencyList& list, const PlistArray& rows, Instant now) {
     std::size_t updated = 0;
     for (CurrencyEntry& entry : list) {
@@ -58,7 +75,7 @@ std::size_t applyRates(CurrencyList& list, const PlistArray& rows, Instant now) 
             const PlistValue* rowCode = row.at(0);
             const PlistValue* rate = row.at(1);
             if (rowCode == nullptr || rowCode->asString() != code || rate == nullptr ||
-                !currencyRate(*rate)) {
+                !plausibleRate(code, *rate)) {
                 continue;
             }
             entry.setRate(*rate, now);

@@ -35,6 +35,11 @@ std::optional<std::string> ratesURL(const std::string& server);
 // property list whose root is an array.
 std::optional<PlistArray> fetchRates(const std::string& url, const HttpLimits& limits = {});
 
+// A usable downloaded rate lies between these (units per US dollar); outside them no conversion could be
+// shown, so the row is taken for garbage. The dollar's own row must say 1.
+inline constexpr double kSmallestRate = 1e-9;
+inline constexpr double kLargestRate = 1e9;
+
 // For each entry, the first row with its code (exact, case-sensitive) and a usable rate gives the entry
 // that rate, stored as it came, and `now` as its date; entries without such a row keep theirs. Returns
 // how many entries changed.

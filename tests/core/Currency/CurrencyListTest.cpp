@@ -128,7 +128,7 @@ TEST(CurrencyRatesTest, Staleness) {
     EXPECT_TRUE(checkNeedsUpdateRates({cases[1].entry, cases[5].entry, cases[0].entry}, now));
 }
 
-TEST(CurrencyRatesTest, RatesApplyOnlyWhenUsable) {
+TEST(CurrencyRatesTest, RatesApplyOnlyWhenUsableAndPlausible) {
     const Instant old = localMoment(2024, 6, 1, 0);
     const Instant now = localMoment(2024, 7, 2, 15);
     CurrencyList list = {entry("USD", 1.0, old), entry("EUR", 0.9, old), entry("GBP", 0.8, old),
@@ -140,7 +140,11 @@ TEST(CurrencyRatesTest, RatesApplyOnlyWhenUsable) {
         PlistArray{"EUR", 0.5},             // after the first usable row: ignored
         PlistArray{"GBP", -1.0},
         PlistArray{"GBP", "abc"},
+        PlistArray{"GBP", 1e308}, // no conversion could be shown: garbage
         PlistArray{"JPY", std::nan("")},
+        PlistArray{"JPY", 1e-320},
+        PlistArray{"JPY", "2000000000"},
+        PlistArray{"USD", 2.0}, // every rate is per dollar: the dollar's own is 1
         PlistArray{"KRW", 1350},
         PlistValue("not a row"),
         PlistArray{},
