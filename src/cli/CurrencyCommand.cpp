@@ -48,8 +48,9 @@ update   downloads the rates from the configured rates server (the setting
                    $XDG_DATA_HOME/vantro-lite/Documents).
 
 Exit status: 0 on success; 1 when update applied no rate (no server, no
-network, a server error, a file that is not a rates list, or no code in it);
-2 for malformed arguments or an unknown code.
+network, a server error, a file that is not a rates list, or no code in it),
+or when convert's result is beyond the numbers it can show; 2 for malformed
+arguments or an unknown code.
 
 Example:
   vantro-cli currency convert 100 USD EUR
@@ -113,7 +114,13 @@ int convert(std::string_view amount, std::string_view from, std::string_view to)
     const std::string fromCode(from);
     const int digits = currencyFractionDigits(fromCode);
     const double value = leadingNumber(cutFractionDigits(std::string(amount), digits));
-    std::cout << plainCurrencyAmount(value * (*rates[1] / *rates[0]), std::string(to)) << '\n';
+    const std::string shown = plainCurrencyAmount(value * (*rates[1] / *rates[0]), std::string(to));
+    if (shown == "-") {
+        std::cerr << "vantro-cli: currency: " << amount << ' ' << from << " in " << to
+                  << " is beyond the numbers this program can show\n";
+        return kExitFailed;
+    }
+    std::cout << shown << '\n';
     std::cout.flush();
     return std::cout ? kExitOk : kExitFailed;
 }

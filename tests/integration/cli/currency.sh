@@ -18,6 +18,7 @@ c "from no decimals cuts the typed point" 0 "0.07\n" "" 12.5 JPY USD
 c "three decimals" 0 "0.223\n" "" 1000 KRW KWD
 c "typed decimals past the currency's are cut" 0 "1.00\n" "" 1.009 USD USD
 c "zero" 0 "0.00\n" "" 0 USD EUR
+c "beyond the numbers that can be shown" 1 "" "beyond the numbers this program can show" "$(printf '9%.0s' {1..310})" USD EUR
 c "unknown code" 2 "" "unknown currency code 'XYZ'" 1 USD XYZ
 c "lower-case code" 2 "" "unknown currency code 'usd'" 1 usd EUR
 c "malformed amount" 2 "" "bad AMOUNT '1,5'" 1,5 USD EUR
