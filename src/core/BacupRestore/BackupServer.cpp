@@ -12,14 +12,6 @@ constexpr std::string_view kPictureNamePrefix = "ddayimage";
 // The last payload is small; a longer answer is not one.
 constexpr std::size_t kMaxPayloadBytes = 1024 * 1024;
 
-std::string trimmedBase(const std::string& base) {
-    std::string out = base;
-    while (!out.empty() && out.back() == '/') {
-        out.pop_back();
-    }
-    return out;
-}
-
 bool isPlainPictureName(std::string_view name) {
     return name.starts_with(kPictureNamePrefix) && name.find('/') == std::string_view::npos &&
            name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos &&
@@ -29,7 +21,7 @@ bool isPlainPictureName(std::string_view name) {
 } // namespace
 
 std::optional<std::string> backupUploadURL(const std::string& base) {
-    const std::string trimmed = trimmedBase(base);
+    const std::string trimmed = serverBaseURL(base);
     if (trimmed.empty()) {
         return std::nullopt;
     }
@@ -37,7 +29,7 @@ std::optional<std::string> backupUploadURL(const std::string& base) {
 }
 
 std::optional<std::string> lastBackupURL(const std::string& base, const std::string& identifier) {
-    const std::string trimmed = trimmedBase(base);
+    const std::string trimmed = serverBaseURL(base);
     if (trimmed.empty() || identifier.empty()) {
         return std::nullopt;
     }

@@ -1,7 +1,8 @@
 // The backup server's two addresses and the upload itself.
 //
-// The base address is the system setting backupBaseURL ("https://backup.example.org/app"); a trailing
-// "/" is dropped. The identifier is percent-escaped wherever it goes into an address.
+// The base address is the system setting backupBaseURL ("https://backup.example.org/app", or without a
+// scheme "backup.example.org", reached over https, like every server setting); a trailing "/" is dropped. The
+// identifier is percent-escaped wherever it goes into an address.
 //
 //     auto form = backupUploadForm(id, documents, payload, switches.photo);
 //     auto status = uploadBackup(base, form, [](double f) { ...; return true; });

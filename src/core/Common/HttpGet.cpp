@@ -3,7 +3,6 @@
 #include "CurlHandles.hpp"
 #include "SettingLinks.hpp"
 
-
 namespace vantro {
 namespace {
 
@@ -34,6 +33,17 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
 }
 
 } // namespace
+
+std::string serverBaseURL(const std::string& setting) {
+    if (setting.empty()) {
+        return {};
+    }
+    std::string base = setting.find("://") == std::string::npos ? "https://" + setting : setting;
+    while (base.ends_with('/')) {
+        base.pop_back();
+    }
+    return base;
+}
 
 bool isFetchableURL(const std::string& url) {
     const CurlUrl handle(curl_url());

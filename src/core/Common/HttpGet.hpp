@@ -23,6 +23,10 @@ struct HttpLimits {
 // Whether a URL may be fetched: https to any host, http only to the loopback host.
 bool isFetchableURL(const std::string& url);
 
+// A server's base address as a setting gives it ("rates.example.org", "https://host/base/"): without a
+// scheme it is reached over https, and a trailing "/" is dropped; empty when the setting is.
+std::string serverBaseURL(const std::string& setting);
+
 // The body of a 2xx answer; none for a refused URL, no connection, a time-out, an error status, or a body
 // over the limit.
 std::optional<std::string> httpGet(const std::string& url, const HttpLimits& limits = {});

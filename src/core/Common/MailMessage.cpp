@@ -187,10 +187,37 @@ bool isSingleMailAddress(std::string_view address) {
     return true;
 }
 
-SmtpOutcome sendMail(const MailMessage& message, const SmtpRelay& relay, Instant date) {
+namespace {
+
+bool hasExplicitPort(const std::string& relay) {
+    const auto close = relay.rfind(']');
+    const auto colon = relay.rfind(':');
+    if (colon == std::string::npos || (close != std::string::npos && colon < close)) {
+        return false;
+    }
+    // A bare IPv6 address has several colons and no port.
+    return relay.front() == '[' || relay.find(':') == colon;
+}
+
+} // namespace
+
+std::optional<std::string> relayURL(const std::string& relay) {
     std::string host;
     int port = 0;
-    if (!Reachability::splitHostPort(relay.relay, host, port)) {
+    if (!Reachability::splitHostPort(relay, host, port) || host.empty()) {
+        return std::nullopt;
+    }
+    if (!hasExplicitPort(relay)) {
+        port = kSubmissionPort;
+    }
+    const bool v6 = host.find(':') != std::string::npos;
+    return std::string(port == 465 ? "smtps://" : "smtp://") + (v6 ? "[" + host + "]" : host) + ":" +
+           std::to_string(port);
+}
+
+SmtpOutcome sendMail(const MailMessage& message, const SmtpRelay& relay, Instant date) {
+    const auto url = relayURL(relay.relay);
+    if (!url) {
         return {false, CURLE_URL_MALFORMAT, "the mail relay is not configured (host:port)"};
     }
     if (!isSingleMailAddress(message.from) || !isSingleMailAddress(message.to)) {
@@ -203,15 +230,12 @@ SmtpOutcome sendMail(const MailMessage& message, const SmtpRelay& relay, Instant
     const std::string text = renderMail(
         message, date, "<" + randomHex(16) + "@" + domainOf(message.from) + ">", "vantro-" + randomHex(12));
     Upload upload{&text};
-    const bool v6 = host.find(':') != std::string::npos;
-    const std::string url = std::string(port == 465 ? "smtps://" : "smtp://") +
-                            (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
     const std::string from = "<" + message.from + ">";
     const CurlList recipients(curl_slist_append(nullptr, ("<" + message.to + ">").c_str()));
     CURL* curl = handle.get();
     std::array<char, CURL_ERROR_SIZE> error{};
 
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, url->c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -13,6 +13,7 @@
 #include "SystemSettings.hpp"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,13 +49,21 @@ std::string renderMail(const MailMessage& message, Instant date, const std::stri
 // space, control character or any of , ; < > ( ) ".
 bool isSingleMailAddress(std::string_view address);
 
+// The mail submission port, where a relay named without a port is reached.
+inline constexpr int kSubmissionPort = 587;
+
 struct SmtpRelay {
-    std::string relay; // host:port; port 465 speaks TLS at once, any other must offer STARTTLS
+    std::string relay; // host[:port] (587 without one); port 465 speaks TLS at once, any other must
+                       // offer STARTTLS
     std::string login;
     SecretText password;
     std::string caFile; // an extra certificate authority (PEM); empty for the system's only
     std::chrono::seconds timeout{60};
 };
+
+// The address libcurl reaches a relay setting at ("smtp://relay.example.org:587"; "smtps://" on port 465);
+// none when the setting is no host[:port].
+std::optional<std::string> relayURL(const std::string& relay);
 
 struct SmtpOutcome {
     bool sent = false;

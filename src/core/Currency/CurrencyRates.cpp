@@ -28,12 +28,9 @@ bool checkNeedsUpdateRates(const CurrencyList& list, Instant now) {
 }
 
 std::optional<std::string> ratesURL(const std::string& server) {
-    if (server.empty()) {
+    const std::string base = serverBaseURL(server);
+    if (base.empty()) {
         return std::nullopt;
-    }
-    std::string base = server.find("://") == std::string::npos ? "https://" + server : server;
-    while (base.ends_with('/')) {
-        base.pop_back();
     }
     return base + "/currency/currency.db";
 }

@@ -165,6 +165,9 @@ TEST(BackupServer, Addresses) {
          "https://b.example.org/app/upload_data.php"},
         {"https://b.example.org", "é", "https://b.example.org/zentrixbackup/%C3/%C3%A9/%C3%A9",
          "https://b.example.org/upload_data.php"},
+        // Without a scheme, like every server setting: https.
+        {"b.example.org/", id, "https://b.example.org/zentrixbackup/3/" + id + "/" + id,
+         "https://b.example.org/upload_data.php"},
         {"", id, std::nullopt, std::nullopt},
         {"https://b.example.org", "", std::nullopt, "https://b.example.org/upload_data.php"},
     };

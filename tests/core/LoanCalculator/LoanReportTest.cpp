@@ -112,3 +112,19 @@ TEST(LoanReport, EncodingHelpers) {
     mail.subject = "a\r\nBcc: x@y.org";
     EXPECT_EQ(renderMail(mail, Instant{0}, "<x@b.org>", "B").find("\r\nBcc:"), std::string::npos);
 }
+
+TEST(LoanReport, RelayAddresses) {
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"mail.example.org", "smtp://mail.example.org:587"}, // no port: the submission port
+        {"mail.example.org:2525", "smtp://mail.example.org:2525"},
+        {"mail.example.org:465", "smtps://mail.example.org:465"},
+        {"[2001:db8::1]:25", "smtp://[2001:db8::1]:25"},
+        {"2001:db8::1", "smtp://[2001:db8::1]:587"},
+        {"", std::nullopt},
+        {"mail.example.org:0", std::nullopt},
+        {"mail.example.org:x", std::nullopt},
+    };
+    for (const auto& [relay, url] : cases) {
+        EXPECT_EQ(relayURL(relay), url) << relay;
+    }
+}
