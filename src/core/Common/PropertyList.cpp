@@ -259,6 +259,46 @@ std::optional<long long> secondsFromIso(std::string_view text) {
     return days * 86400 + hour * 3600 + minute * 60 + second - kUnixOf2001;
 }
 
+std::optional<std::string> unreadableDatesAsText(std::string_view xml) {
+    constexpr std::string_view kOpen = "<date>";
+    constexpr std::string_view kClose = "</date>";
+    std::optional<std::string> out;
+    std::size_t copied = 0;
+    const auto replace = [&](std::size_t from, std::size_t to, std::string_view with) {
+        if (!out) {
+            out.emplace();
+        }
+        out->append(xml.substr(copied, from - copied)).append(with);
+        copied = to;
+    };
+    for (std::size_t at = 0; at < xml.size();) {
+        const std::size_t empty = xml.find("<date/>", at);
+        const std::size_t open = xml.find(kOpen, at);
+        if (empty < open) { // <date/> holds no date at all
+            replace(empty, empty + 7, "<string/>");
+            at = empty + 7;
+            continue;
+        }
+        if (open == std::string_view::npos) {
+            break;
+        }
+        const std::size_t close = xml.find(kClose, open);
+        if (close == std::string_view::npos) {
+            break; // the reader refuses the document
+        }
+        const std::string_view text = xml.substr(open + kOpen.size(), close - open - kOpen.size());
+        const auto year = wholeNumber(text.substr(0, text.find('-', 1)));
+        if (!secondsFromIso(text) || !year || *year < 1 || *year > 9999) { // a date has a year 1 to 9999
+            replace(open, close + kClose.size(), "<string>" + std::string(text) + "</string>");
+        }
+        at = close + kClose.size();
+    }
+    if (out) {
+        out->append(xml.substr(copied));
+    }
+    return out;
+}
+
 std::optional<std::string> isoFromSeconds(long long sinceReference) {
     const long long unix = sinceReference + kUnixOf2001;
     long long days = unix / 86400;
@@ -514,6 +554,10 @@ std::optional<PlistValue> parse(std::string_view xml) {
     if (xml.empty() || xml.size() >= std::numeric_limits<std::uint32_t>::max() ||
         xml.find('\0') != std::string_view::npos || !detail::nestingWithin(xml, kMaxDepth)) {
         return std::nullopt;
+    }
+    const std::optional<std::string> readable = detail::unreadableDatesAsText(xml);
+    if (readable) {
+        xml = *readable;
     }
     plist_t raw = nullptr;
     {

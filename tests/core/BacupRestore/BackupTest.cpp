@@ -195,6 +195,18 @@ TEST(BackupServer, DateOfTheLastPayload) {
     for (const Case& c : cases) {
         EXPECT_EQ(backupDateOf(c.body), c.date) << c.body;
     }
+    // A date from outside that cannot be read is no date: never the epoch or a day shifted into range.
+    const auto body = [](const std::string& date) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+               "<key>kZentrixBackupDate</key>" +
+               date + "</dict></plist>";
+    };
+    EXPECT_EQ(backupDateOf(body("<date>2024-03-01T12:00:00Z</date>")), Instant{730987200});
+    for (const char* bad : {"<date>yesterday</date>", "<date></date>", "<date/>",
+                            "<date>99999-01-01T00:00:00Z</date>", "<date>-99999-01-01T00:00:00Z</date>",
+                            "<date>2026-02-30T00:00:00Z</date>", "<date>0000-01-01T00:00:00Z</date>"}) {
+        EXPECT_EQ(backupDateOf(body(bad)), std::nullopt) << bad;
+    }
 }
 
 TEST(BackupServer, NothingAnsweringIsNoStatus) {
