@@ -1,7 +1,7 @@
 <?php
 // The backup server for PHP's built-in web server, for tests and trials:
 //
-//     php -S 127.0.0.1:8080 -d upload_max_filesize=10M -d post_max_size=64M -d max_file_uploads=1001 \
+//     php -S 127.0.0.1:8080 -d upload_max_filesize=10M -d post_max_size=64M -d max_file_uploads=1002 \
 //         server/backup/router.php
 //
 // POST /upload_data.php runs the endpoint; GET /zentrixbackup/<c>/<id>/<id> answers the stored payload

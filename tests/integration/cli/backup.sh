@@ -49,7 +49,7 @@ if ($mode === 'slow') { sleep(25); return true; }
 PHP
 port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 VANTRO_BACKUP_STORE=$store VANTRO_ROUTER=$root/server/backup/router.php \
-    php -S "127.0.0.1:$port" -d upload_max_filesize=10M -d post_max_size=64M -d max_file_uploads=1001 \
+    php -S "127.0.0.1:$port" -d upload_max_filesize=10M -d post_max_size=64M -d max_file_uploads=1002 \
     "$work/faults.php" >"$work/php.log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT

@@ -27,7 +27,7 @@ serve() {
     wait_up "$base/" || exit 1
 }
 id=0A11CE00-4F89-41D3-9A0C-0305E82C3301
-roomy=(-d upload_max_filesize=10M -d post_max_size=64M -d max_file_uploads=1001)
+roomy=(-d upload_max_filesize=10M -d post_max_size=64M -d max_file_uploads=1002)
 # snapshot STORE: every file of the store with its checksum, the lock files left out.
 snapshot() { (cd "$1" && find . -type f ! -name '*.lock' -exec md5sum {} + | sort -k2); }
 
@@ -65,6 +65,9 @@ for round in $(seq 20); do
     whole "$work/race" $id >"$work/race.why" || { mixed=$((mixed + 1)); cat "$work/race.why"; }
 done
 ((mixed == 0)) || fail "$mixed of 20 rounds of two uploads at once left a mixed backup"
+# The most a backup has, 1000 pictures and the payload, stays under max_file_uploads = 1002.
+make_upload "$work/most" most 1000 10
+[ "$(upload "$base" $id "$work/most")" = "200 stored" ] && whole "$work/race" $id || fail "a backup of 1000 pictures"
 
 # 3. PHP's limits: a form they would cut short is refused whole, and says which limit it hit.
 serve limits "$work/limits" -d upload_max_filesize=1M -d post_max_size=2M -d max_file_uploads=20

@@ -1,0 +1,53 @@
+# The backup endpoint under nginx and PHP-FPM (server/deploy/run-local.sh) with 8 clients sending 50 backups
+# each at once, of mixed sizes, to identifiers they share and to their own: every upload is answered
+# "200 stored", every stored backup is one upload's whole (payload and pictures carry the same marker),
+# and nothing is left over in the store or PHP's upload folder.
+source "$(dirname "$0")/lib.bash"
+clients=${CLIENTS:-8} uploads=${UPLOADS:-50}
+port=$(free_port)
+trap '"$root/server/deploy/run-local.sh" stop "$work/server" >/dev/null 2>&1; rm -rf "$work"' EXIT
+"$root/server/deploy/run-local.sh" start "$work/server" "$port" || { echo "FAIL the servers did not start"; exit 1; }
+base=http://127.0.0.1:$port
+store=$work/server/store
+wait_up "$base/" || exit 1
+
+shared=(5A000000-0000-4000-8000-000000000001 5A000000-0000-4000-8000-000000000002
+        5A000000-0000-4000-8000-000000000003)
+# The kinds of backup, as "pictures bytes-each": none, a few small, many tiny, some large, two very large.
+kinds=("0 0" "3 1000" "60 200" "5 300000" "2 3000000" "150 100")
+
+# client C: sends $uploads backups, one at a time, alternating the shared identifiers and its own.
+client() {
+    local c=$1 u id kind marker own
+    own=$(printf '6B000000-0000-4000-8000-%012d' "$c")
+    for ((u = 1; u <= uploads; u++)); do
+        if ((u % 3)); then id=${shared[(c + u) % ${#shared[@]}]}; else id=$own; fi
+        kind=(${kinds[(c * 7 + u) % ${#kinds[@]}]})
+        marker=c${c}u$u
+        rm -rf "$work/c$c"
+        make_upload "$work/c$c" "$marker" "${kind[0]}" "${kind[1]}"
+        echo "$(upload "$base" "$id" "$work/c$c") $marker $id"
+    done >"$work/client-$c.out"
+}
+start=$(date +%s%N)
+pids=()
+for ((c = 1; c <= clients; c++)); do client "$c" & pids+=($!); done
+wait "${pids[@]}"
+elapsed=$((($(date +%s%N) - start) / 1000000))
+
+answers=$(cat "$work"/client-*.out | wc -l)
+refused=$(cat "$work"/client-*.out | grep -cv '^200 stored ')
+[ "$answers" = $((clients * uploads)) ] || fail "$answers answers for $((clients * uploads)) uploads"
+((refused == 0)) || fail "$refused uploads not stored: $(grep -hv '^200 stored ' "$work"/client-*.out | head -3)"
+ids=0
+for folder in "$store"/*/*; do
+    id=${folder##*/}
+    ids=$((ids + 1))
+    why=$(whole "$store" "$id") || fail "$id: $why"
+done
+[ "$ids" = $((${#shared[@]} + clients)) ] || fail "$ids identifiers stored, expected $((${#shared[@]} + clients))"
+leftovers=$(find "$store" -mindepth 2 -maxdepth 2 -name '.*' ! -name '*.lock'; ls -A "$work/server/uploads")
+[ -z "$leftovers" ] || fail "left over: $leftovers"
+printf '%d uploads by %d clients in %d.%03d s, %d backups checked\n' "$answers" "$clients" $((elapsed / 1000)) \
+    $((elapsed % 1000)) "$ids"
+finish
