@@ -1,7 +1,9 @@
 # The backup endpoint under nginx and PHP-FPM (server/deploy/run-local.sh) with 8 clients sending 50 backups
 # each at once, of mixed sizes, to identifiers they share and to their own: every upload is answered
 # "200 stored", every stored backup is one upload's whole (payload and pictures carry the same marker),
-# and nothing is left over in the store or PHP's upload folder.
+# and nothing is left over in the store or PHP's upload folder. While they run, a checker looks at the
+# shared backups again and again, holding the endpoint's lock of the identifier as an upload does: between
+# two uploads a backup is always whole.
 source "$(dirname "$0")/lib.bash"
 clients=${CLIENTS:-8} uploads=${UPLOADS:-50}
 port=$(free_port)
@@ -29,11 +31,32 @@ client() {
         echo "$(upload "$base" "$id" "$work/c$c") $marker $id"
     done >"$work/client-$c.out"
 }
+# checker: checks the shared backups until the clients are done; writes "checks torn" to checker.out.
+checker() {
+    local checks=0 torn=0 id why
+    export -f whole
+    while [ ! -e "$work/done" ]; do
+        for id in "${shared[@]}"; do
+            [ -d "$store/${id:0:1}/$id" ] || continue
+            checks=$((checks + 1))
+            why=$(flock -s "$store/${id:0:1}/.$id.lock" bash -c 'whole "$@"' _ "$store" "$id") ||
+                { torn=$((torn + 1)); echo "$id: $why" >>"$work/torn"; }
+        done
+    done
+    echo "$checks $torn" >"$work/checker.out"
+}
+checker &
+checking=$!
 start=$(date +%s%N)
 pids=()
 for ((c = 1; c <= clients; c++)); do client "$c" & pids+=($!); done
 wait "${pids[@]}"
 elapsed=$((($(date +%s%N) - start) / 1000000))
+touch "$work/done"
+wait $checking
+read -r checks torn <"$work/checker.out"
+((checks > 0)) || fail "the checker checked nothing"
+((torn == 0)) || fail "$torn of $checks checks during the load found a mixed backup: $(head -3 "$work/torn")"
 
 answers=$(cat "$work"/client-*.out | wc -l)
 refused=$(cat "$work"/client-*.out | grep -cv '^200 stored ')
@@ -48,6 +71,6 @@ done
 [ "$ids" = $((${#shared[@]} + clients)) ] || fail "$ids identifiers stored, expected $((${#shared[@]} + clients))"
 leftovers=$(find "$store" -mindepth 2 -maxdepth 2 -name '.*' ! -name '*.lock'; ls -A "$work/server/uploads")
 [ -z "$leftovers" ] || fail "left over: $leftovers"
-printf '%d uploads by %d clients in %d.%03d s, %d backups checked\n' "$answers" "$clients" $((elapsed / 1000)) \
-    $((elapsed % 1000)) "$ids"
+printf '%d uploads by %d clients in %d.%03d s, %d checks during the load, %d backups checked after\n' \
+    "$answers" "$clients" $((elapsed / 1000)) $((elapsed % 1000)) "$checks" "$ids"
 finish

@@ -56,7 +56,7 @@ whole() {
     for ((n = 1; n <= count; n++)); do
         want+=("photo-$n")
         first=
-        IFS= read -r -N $((${#marker} + 1)) first <"$folder/photo-$n" 2>/dev/null
+        IFS= read -r -N $((${#marker} + 1)) first 2>/dev/null <"$folder/photo-$n"
         [ "$first" = "$marker " ] ||
             { echo "photo-$n is not from upload $marker"; return 1; }
     done
