@@ -71,6 +71,33 @@ done
 [ "$ids" = $((${#shared[@]} + clients)) ] || fail "$ids identifiers stored, expected $((${#shared[@]} + clients))"
 leftovers=$(find "$store" -mindepth 2 -maxdepth 2 -name '.*' ! -name '*.lock'; ls -A "$work/server/uploads")
 [ -z "$leftovers" ] || fail "left over: $leftovers"
+
+# What else the deployment serves and refuses: the payload and the rates file, nothing else; the limits.
+/usr/bin/python3 "$root/server/rates/make-currency-db.py" "$root/server/rates/sample-eurofxref.xml" \
+    "$work/server/currency.db" || fail "no rates file"
+id=${shared[0]}
+folder=$store/${id:0:1}/$id
+# address, status, the file the answer must equal ("-" for none)
+while read -r address want file; do
+    got=$(curl -s -o "$work/answer" -w '%{http_code}' "$base$address")
+    [ "$got" = "$want" ] || fail "GET $address: $got, expected $want"
+    [ "$file" = - ] || cmp -s "$work/answer" "$file" || fail "GET $address: not the stored file"
+done <<CASES
+/zentrixbackup/${id:0:1}/$id/$id 200 $folder/$id
+/zentrixbackup/${id:0:1}/$id/photo-1 404 -
+/zentrixbackup/${id:0:1}/$id/.$id.lock 404 -
+/zentrixbackup/${id:0:1}/$id 404 -
+/upload_data.php 405 -
+/currency/currency.db 200 $work/server/currency.db
+/server/backup/upload_data.php 404 -
+CASES
+make_upload "$work/many" many 1001 10
+truncate -s 65M "$work/huge"
+[[ $(upload "$base" "$id" "$work/many") == "413 "*max_file_uploads* ]] || fail "1002 files were not refused"
+got=$(curl -s -w ' %{http_code}' -F "uuid=$id" -F "photos[0]=@$work/huge" "$base/upload_data.php")
+[[ $got == *"larger than this server takes"*413 ]] || fail "a form over 64 MB: $got"
+whole "$store" "$id" || fail "a refused upload changed the backup"
+
 printf '%d uploads by %d clients in %d.%03d s, %d checks during the load, %d backups checked after\n' \
     "$answers" "$clients" $((elapsed / 1000)) $((elapsed % 1000)) "$checks" "$ids"
 finish
