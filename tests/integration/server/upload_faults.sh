@@ -3,7 +3,9 @@
 # partial backup, and none may be answered 2xx unless the whole backup is stored.
 source "$(dirname "$0")/lib.bash"
 servers=()
-trap 'for p in "${servers[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+# stop PID: ends a server and its workers (php -S leaves them running when only it is ended).
+stop() { kill "$1" $(ps -o pid= --ppid "$1") 2>/dev/null; wait "$1" 2>/dev/null; }
+trap 'for p in "${servers[@]}"; do stop "$p"; done; rm -rf "$work"' EXIT
 mkdir -p "$work/tmp"
 
 # serve NAME STORE [PHP -d SETTINGS...]: starts php -S on the endpoint with four workers; sets $base.
