@@ -47,6 +47,15 @@ got=$(upload "$base" $id "$work/huge")
 [ "$(snapshot "$full")" = "$before" ] || fail "a failed upload changed the previous backup: $(snapshot "$full")"
 left=$(ls -A "$full/0" | grep -v '\.lock$')
 [ "$left" = "$id" ] || fail "left in the store: $left"
+# What an upload ended between its renames or while staging leaves is put right by the next one, even one
+# that fails: the previous backup back in its place, the staging folder gone.
+mv "$full/0/$id" "$full/0/.$id.old-ended"
+mkdir "$full/0/.$id.new-ended"
+got=$(upload "$base" $id "$work/huge")
+[[ $got == 5* ]] || fail "a store that fills up answered '$got' after an ended upload"
+[ "$(snapshot "$full")" = "$before" ] || fail "after an ended upload: $(snapshot "$full")"
+left=$(ls -A "$full/0" | grep -v '\.lock$')
+[ "$left" = "$id" ] || fail "left in the store after an ended upload: $left"
 make_upload "$work/next" next 3
 [ "$(upload "$base" $id "$work/next")" = "200 stored" ] || fail "the store is not usable after a failure"
 whole "$full" $id || fail "the backup after a failure"
