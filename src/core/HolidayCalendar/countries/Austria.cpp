@@ -9,7 +9,8 @@ constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Epiphany", fixed(6, Jan)},
     {"Saint Joseph", fixed(19, Mar)},
-    {"Good Friday", easter(-2)},
+    // Good Friday off work ended with the Working Hours Act amendment of 2019.
+    {"Good Friday", easter(-2), yearsUntil(2018)},
     {"Easter Monday", easter(+1)},
     {"National Holiday Labour Day", fixed(1, May)},
     {"Saint Florian", fixed(4, May)},

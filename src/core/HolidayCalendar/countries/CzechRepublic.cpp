@@ -7,6 +7,8 @@ namespace {
 // clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
+    // Act 359/2015 amending the Act on Public Holidays: Good Friday from 2016.
+    {"Good Friday", easter(-2), yearsFrom(2016)},
     {"Easter Monday", easter(+1)},
     {"Labour Day", fixed(1, May)},
     {"Liberation Day", fixed(8, May)},

@@ -12,7 +12,8 @@ constexpr HolidayRow kRows[] = {
     {"Good Friday", easter(-2)},
     {"Easter Sunday", easter()},
     {"Easter Monday", easter(+1)},
-    {"General Prayer Day", easter(+26)},
+    // Act abolishing Great Prayer Day as a holiday (2023): the last one was in 2023.
+    {"General Prayer Day", easter(+26), yearsUntil(2023)},
     {"Ascension Day", easter(+39)},
     {"Whit Sunday", easter(+49)},
     {"Whit Monday", easter(+50)},

@@ -11,7 +11,11 @@ constexpr HolidayRow kRows[] = {
     {"Christmas(Old Calendarists)", fixed(8, Jan), yearsFrom(2100)},
     {"Sportsmen's Day", fixed(1, Mar)},
     {"Mother's Day", fixed(21, Mar)},
+    // National Police Day is a holiday by a decree of 2009; listed from 2013.
+    {"National Police Day", fixed(25, Jan), yearsFrom(2013)},
     {"Sinai Liberation Day", fixed(25, Apr)},
+    // Decree of 2014: the anniversary of the 30 June revolution.
+    {"30 June Revolution Day", fixed(30, Jun), yearsFrom(2014)},
     {"Labor Day", fixed(1, May)},
     {"Evacuation Day(Eid el-Galaa)", fixed(18, Jun)},
     {"Revolution Day", fixed(23, Jul)},
@@ -27,7 +31,14 @@ constexpr HolidayRow kRows[] = {
     {"Islamic New Year(1429)", fixed(10, Jan), onlyIn({2008})},
     {"Prophet Mohamed's Birthday", mawlid()},
     {"Ramadan Feast", eidAlFitr()},
+    // The government's holiday decrees give the Ramadan Feast three days and the Sacrifice Feast four;
+    // the further days are listed from 2013.
+    {"Ramadan Feast (2nd day)", eidAlFitr().plus(1), yearsFrom(2013)},
+    {"Ramadan Feast (3rd day)", eidAlFitr().plus(2), yearsFrom(2013)},
     {"Sacrifice Feast", eidAlAdha()},
+    {"Sacrifice Feast (2nd day)", eidAlAdha().plus(1), yearsFrom(2013)},
+    {"Sacrifice Feast (3rd day)", eidAlAdha().plus(2), yearsFrom(2013)},
+    {"Sacrifice Feast (4th day)", eidAlAdha().plus(3), yearsFrom(2013)},
     // The feast of sacrifice fell twice in 2006; the table holds the December one.
     {"Sacrifice Feast", fixed(10, Jan), onlyIn({2006})},
 };

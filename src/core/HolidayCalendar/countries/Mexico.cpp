@@ -4,12 +4,23 @@
 namespace vantro::holidays {
 namespace {
 
+std::optional<Day> changeOfGovernment(int year) {
+    if ((year - 2024) % 6 != 0) {
+        return std::nullopt;
+    }
+    return makeDay(year, Oct, 1);
+}
+
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan, 2)},
     {"Epiphany", fixed(6, Jan)},
-    {"Consitution Day", fixed(5, Feb, 2)},
+    // Federal Labour Law, Article 74, as amended in 2005: the first Monday of February, the third Monday
+    // of March and the third Monday of November; followed from 2013, earlier years keep the stored table.
+    {"Consitution Day", fixed(5, Feb, 2), yearsUntil(2012)},
+    {"Consitution Day", nth(1, Mon, Feb), yearsFrom(2013)},
     {"Valentine's Day", fixed(14, Feb)},
-    {"Benito Juárez's Birthday", fixed(21, Mar, 2)},
+    {"Benito Juárez's Birthday", fixed(21, Mar, 2), yearsUntil(2012)},
+    {"Benito Juárez's Birthday", nth(3, Mon, Mar), yearsFrom(2013)},
     {"Children's Day", fixed(30, Apr)},
     {"Labor Day", fixed(1, May, 2)},
     {"Mother's Day", fixed(10, May)},
@@ -19,8 +30,13 @@ constexpr HolidayRow kRows[] = {
     {"Independence Day", fixed(16, Sep, 2)},
     {"All Saints' Day", fixed(1, Nov)},
     {"All Souls' Day", fixed(2, Nov)},
-    {"Revolution Day", fixed(20, Nov, 2)},
-    {"Change of Federal Government", fixed(1, Dec, 2)},
+    {"Revolution Day", fixed(20, Nov, 2), yearsUntil(2012)},
+    {"Revolution Day", nth(3, Mon, Nov), yearsFrom(2013)},
+    // The change of federal government is a holiday only in the years a president takes office: 1
+    // December every six years, 1 October from 2024 (constitutional reform of 2014).
+    {"Change of Federal Government", fixed(1, Dec, 2), yearsUntil(2012)},
+    {"Change of Federal Government", fixed(1, Dec), onlyIn({2018})},
+    {"Change of Federal Government", custom(&changeOfGovernment), yearsFrom(2024)},
     {"Day of the Virgin of Guadalupe", fixed(12, Dec)},
     {"Christmas Day", fixed(25, Dec, 2)},
     {"Day of the Innocents", fixed(28, Dec)},

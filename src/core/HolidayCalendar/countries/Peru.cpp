@@ -11,12 +11,20 @@ constexpr HolidayRow kRows[] = {
     {"Easter Day", easter()},
     {"Labour Day", fixed(1, May)},
     // These four holidays keep their dates; they do not move to a Monday.
+    // Law 31788 (2023): Flag Day (Battle of Arica) from 2024.
+    {"Battle of Arica and Flag Day", fixed(7, Jun), yearsFrom(2024)},
     {"St. Peter and St. Paul", fixed(29, Jun)},
     {"Independence Day(July 28~29)", fixed(28, Jul)},
+    // The second day of the national holidays (Legislative Decree 713, 1991); listed from 2013.
+    {"Independence Day (2nd day)", fixed(29, Jul), yearsFrom(2013)},
+    // Law 31792 (2023): the Battle of Junín from 2024.
+    {"Battle of Junín", fixed(6, Aug), yearsFrom(2024)},
     {"Santa Rosa de Lima", fixed(30, Aug)},
     {"Battle of Angamos", fixed(8, Oct)},
     {"All Saints Day", fixed(1, Nov)},
     {"Immaculate Conception", fixed(8, Dec)},
+    // A law of 2022 made the Battle of Ayacucho a national holiday, from 2022.
+    {"Battle of Ayacucho", fixed(9, Dec), yearsFrom(2022)},
     {"Christmas Day", fixed(25, Dec)},
 };
 

@@ -4,8 +4,17 @@
 namespace vantro::holidays {
 namespace {
 
-constexpr YearDate kVesak[] = {{2008, May, 19}, {2009, May, 9}, {2010, May, 27}};
-constexpr YearDate kDeepavali[] = {{2008, Oct, 29}, {2009, Oct, 17}, {2010, Nov, 5}};
+// The days gazetted under the Holidays Act (1998); the years from 2013 on were added later.
+constexpr YearDate kVesak[] = {
+    {2008, May, 19}, {2009, May, 9},  {2010, May, 27}, {2013, May, 24}, {2014, May, 13}, {2015, Jun, 1},
+    {2016, May, 21}, {2017, May, 10}, {2018, May, 29}, {2019, May, 19}, {2020, May, 7},  {2021, May, 26},
+    {2022, May, 15}, {2023, Jun, 2},  {2024, May, 22}, {2025, May, 12}, {2026, May, 31},
+};
+constexpr YearDate kDeepavali[] = {
+    {2008, Oct, 29}, {2009, Oct, 17}, {2010, Nov, 5},  {2013, Nov, 2},  {2014, Oct, 22}, {2015, Nov, 10},
+    {2016, Oct, 29}, {2017, Oct, 18}, {2018, Nov, 6},  {2019, Oct, 27}, {2020, Nov, 14}, {2021, Nov, 4},
+    {2022, Oct, 24}, {2023, Nov, 12}, {2024, Oct, 31}, {2025, Oct, 20}, {2026, Nov, 8},
+};
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},

@@ -8,6 +8,10 @@ constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan, 2)},
     {"Epiphany", fixed(6, Jan)},
     {"Carnival(Monday & Tuesday)", easter(-48)},
+    // The same law, Article 184: Carnival Tuesday, Holy Thursday and Good Friday; listed from 2013.
+    {"Carnival (2nd day)", easter(-47), yearsFrom(2013)},
+    {"Maundy Thursday", easter(-3), yearsFrom(2013)},
+    {"Good Friday", easter(-2), yearsFrom(2013)},
     {"Holy Week", easter(-7)},
     {"Saint Joseph's Day", fixed(19, Mar, 4)},
     {"Beginning of the Independence Movement", fixed(19, Apr, 2)},
@@ -21,6 +25,8 @@ constexpr HolidayRow kRows[] = {
     {"Feria of La Chinita(Nov. 17~19)", fixed(17, Nov)},
     {"Immaculate Conception", fixed(8, Dec)},
     {"Christmas Eve", fixed(24, Dec, 2)},
+    // Organic Labour Law (LOTTT, 2012), Article 184: Christmas Day; listed from 2013.
+    {"Christmas Day", fixed(25, Dec), yearsFrom(2013)},
     {"New Year's Eve", fixed(31, Dec)},
 };
 
