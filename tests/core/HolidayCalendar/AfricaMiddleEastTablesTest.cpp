@@ -653,5 +653,34 @@ TEST(AfricaMiddleEastCorrectedRows, DatesHeldForOneYearOnlyAppearOnlyThen) {
     }
 }
 
+// Law changes and the feasts' further days, absent before their year; a moved holiday keeps its own date
+// as the actual one.
+TEST(AfricaMiddleEastCorrectedRows, LawChangesTakeEffectInTheirYear) {
+    const std::vector<std::tuple<int, int, std::string, std::vector<std::string>>> rows = {
+        {kTurkey, 2016, "Democracy and National Unity Day", {}},
+        {kTurkey, 2017, "Democracy and National Unity Day", {"2017-07-15"}},
+        {kTurkey, 2012, "Labour and Solidarity Day", {}},
+        {kTurkey, 2024, "Labour and Solidarity Day", {"2024-05-01"}},
+        {kTurkey, 2012, "Sacrifice Feast (4th day)", {}},
+        {kTurkey, 2024, "Ramadan Feast (3rd day)", {"2024-04-12"}},
+        {kTurkey, 2024, "Sacrifice Feast (4th day)", {"2024-06-19"}},
+        {kEgypt, 2024, "Ramadan Feast (2nd day)", {"2024-04-11"}},
+        {kEgypt, 2024, "Sacrifice Feast (3rd day)", {"2024-06-18"}},
+        {kEgypt, 2013, "30 June Revolution Day", {}},
+        {kEgypt, 2014, "30 June Revolution Day", {"2014-06-30"}},
+    };
+    for (const auto& [index, year, title, dates] : rows) {
+        SCOPED_TRACE(title + " " + std::to_string(year));
+        EXPECT_THAT(datesOf(index, year, title), ElementsAreArray(dates));
+    }
+    // South Africa: a Sunday holiday on the Monday after.
+    for (const auto& [t, date, actual] : listOf(kSouthAfrica, 2025)) {
+        if (t == "Freedom Day") {
+            EXPECT_EQ(date, "2025-04-28");
+            EXPECT_EQ(actual, "2025-04-27");
+        }
+    }
+}
+
 } // namespace
 } // namespace vantro

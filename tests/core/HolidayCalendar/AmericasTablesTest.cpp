@@ -567,5 +567,59 @@ TEST(AmericasTables, MovedDatesOfOtherYears) {
     });
 }
 
+// Law changes and observance rules: "DATE", "DATE (ACTUAL)" for a moved holiday, or "" when the row is
+// absent that year; the years before a change keep the old rows.
+TEST(AmericasTables, LawChangesTakeEffectInTheirYear) {
+    const std::vector<DatedRow> cases = {
+        {81, 2012, "Washington's Birthday", ""},
+        {81, 2024, "Washington's Birthday", "2024-02-19"},
+        {81, 2020, "Juneteenth", ""},
+        {81, 2021, "Juneteenth", "2021-06-18 (2021-06-19)"},
+        {81, 2027, "Juneteenth", "2027-06-18 (2027-06-19)"},
+        {81, 2010, "Independence Day", "2010-07-04"},
+        {81, 2021, "Independence Day", "2021-07-05 (2021-07-04)"},
+        {81, 2026, "Independence Day", "2026-07-03 (2026-07-04)"},
+        {81, 2022, "Christmas Day", "2022-12-26 (2022-12-25)"},
+        {81, 2023, "New Year's day", "2023-01-02 (2023-01-01)"},
+        // Mexico: the change of government only in the years it happens, 1 October from 2024.
+        {49, 2018, "Change of Federal Government", "2018-12-01"},
+        {49, 2019, "Change of Federal Government", ""},
+        {49, 2024, "Change of Federal Government", "2024-10-01"},
+        {49, 2025, "Change of Federal Government", ""},
+        {49, 2030, "Change of Federal Government", "2030-10-01"},
+        {49, 2025, "Consitution Day", "2025-02-03"},
+        {49, 2024, "Benito Juárez's Birthday", "2024-03-18"},
+        {49, 2026, "Revolution Day", "2026-11-16"},
+        {58, 2023, "Battle of Junín", ""},
+        {58, 2024, "Battle of Junín", "2024-08-06"},
+        {58, 2021, "Battle of Ayacucho", ""},
+        {58, 2022, "Battle of Ayacucho", "2022-12-09"},
+        {58, 2024, "Independence Day (2nd day)", "2024-07-29"},
+        // Colombia: Easter + 43, + 64 and + 71.
+        {11, 2024, "Ascension of Jesus", "2024-05-13"},
+        {11, 2024, "Corpus Christi", "2024-06-03"},
+        {11, 2024, "Sacred Heart", "2024-06-10"},
+        // Argentina: 20 November under the Monday rule.
+        {0, 2024, "Day of National Sovereignty", "2024-11-18"},
+        {0, 2025, "Day of National Sovereignty", "2025-11-24"},
+        {0, 2024, "National Flag Day", "2024-06-20"},
+        {83, 2012, "Christmas Day", ""},
+        {83, 2024, "Christmas Day", "2024-12-25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "index " << c.index << ", " << c.year << ", " << c.title);
+        std::vector<std::string> dates;
+        for (const auto& entry : listFor(c.index, c.year)) {
+            if (entry.title == c.title) {
+                const std::string date = entry.date ? isoDate(*entry.date) : "(none)";
+                dates.push_back(entry.actual ? date + " (" + isoDate(*entry.actual) + ")" : date);
+            }
+        }
+        const std::vector<std::string> expected =
+            std::string_view(c.date).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.date};
+        EXPECT_EQ(dates, expected);
+    }
+}
+
 } // namespace
 } // namespace vantro

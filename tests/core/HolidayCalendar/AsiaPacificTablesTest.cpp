@@ -46,20 +46,26 @@ std::vector<DatedTitle> listOf(int index, int year) {
     }
     for (const HolidayEntry& entry : *list) {
         out.emplace_back(entry.date ? isoDate(*entry.date) : "none", entry.title);
-        EXPECT_FALSE(entry.actual.has_value()) << entry.title;
     }
     std::sort(out.begin(), out.end());
     return out;
 }
 
-// The dates of every entry with this title.
+// The dates of every entry with this title, in date order; a moved holiday as "DATE (ACTUAL)".
 std::vector<std::string> datesOf(int index, int year, const std::string& title) {
+    const std::optional<HolidayList> list = NationalHolidays::holidaysForNation(index, year);
     std::vector<std::string> dates;
-    for (const auto& [date, entryTitle] : listOf(index, year)) {
-        if (entryTitle == title) {
-            dates.push_back(date);
+    if (!list) {
+        ADD_FAILURE() << "no list for " << index;
+        return dates;
+    }
+    for (const HolidayEntry& entry : *list) {
+        if (entry.title == title) {
+            const std::string date = entry.date ? isoDate(*entry.date) : "none";
+            dates.push_back(entry.actual ? date + " (" + isoDate(*entry.actual) + ")" : date);
         }
     }
+    std::sort(dates.begin(), dates.end());
     return dates;
 }
 
@@ -318,11 +324,16 @@ const std::vector<KnownYear> kKnownYears = {
      kChina,
      2043,
      {{"2043-01-01", "New Year's day"},
+      {"2043-02-09", "Chinese New Year's Eve"},
       {"2043-02-10", "The Chinese New Year"},
+      {"2043-02-11", "The Chinese New Year (2nd day)"},
+      {"2043-02-12", "The Chinese New Year (3rd day)"},
       {"2043-02-24", "Lantern Festival"},
       {"2043-03-08", "International Women's Day"},
       {"2043-03-12", "Tree-Planting Day"},
+      {"2043-04-05", "Qingming Festival"},
       {"2043-05-01", "Labor Day"},
+      {"2043-05-02", "Labor Day (2nd day)"},
       {"2043-06-11", "Dragon Boat Festival"},
       {"2043-05-04", "Youth Day"},
       {"2043-06-01", "Children's Day"},
@@ -331,7 +342,9 @@ const std::vector<KnownYear> kKnownYears = {
       {"2043-08-01", "Army Day"},
       {"2043-09-17", "Mid-Autumn Festival"},
       {"2043-09-10", "Teacher's Day"},
-      {"2043-10-01", "National Day"}}},
+      {"2043-10-01", "National Day"},
+      {"2043-10-02", "National Day (2nd day)"},
+      {"2043-10-03", "National Day (3rd day)"}}},
     {"Macau",
      kMacau,
      2044,
@@ -424,6 +437,60 @@ TEST(AsiaPacificTables, CorrectedRows) {
     });
 }
 
+// Law changes and substitute holidays: the years before a change keep the old rows; a moved holiday shows
+// as "DATE (ACTUAL)".
+TEST(AsiaPacificTables, LawChangesTakeEffectInTheirYear) {
+    expectRows({
+        {kJapan, "The Emperor's Birthday", 2018, {"2018-12-24 (2018-12-23)"}},
+        {kJapan, "The Emperor's Birthday", 2019, {}},
+        {kJapan, "The Emperor's Birthday", 2020, {"2020-02-24 (2020-02-23)"}},
+        {kJapan, "The Emperor's Birthday", 2024, {"2024-02-23"}},
+        {kJapan, "Mountain Day", 2015, {}},
+        {kJapan, "Mountain Day", 2016, {"2016-08-11"}},
+        {kJapan, "Mountain Day", 2020, {"2020-08-10"}},
+        {kJapan, "Mountain Day", 2021, {"2021-08-09 (2021-08-08)"}},
+        {kJapan, "Mountain Day", 2024, {"2024-08-12 (2024-08-11)"}},
+        {kJapan, "Health and Sports Day", 2019, {"2019-10-14"}},
+        {kJapan, "Sports Day", 2019, {}},
+        {kJapan, "Sports Day", 2020, {"2020-07-24"}},
+        {kJapan, "Sports Day", 2024, {"2024-10-14"}},
+        {kJapan, "Citizens' Holiday", 2026, {"2026-09-22"}},
+        {kJapan, "Citizens' Holiday", 2024, {}},
+        {kJapan, "Constitution Day", 2026, {"2026-05-06 (2026-05-03)"}},
+        {kKorea, "Hangul Day", 2012, {}},
+        {kKorea, "Hangul Day", 2013, {"2013-10-09"}},
+        {kKorea, "Hangul Day", 2021, {"2021-10-11 (2021-10-09)"}},
+        {kKorea, "Seol-nal (day before)", 2024, {"2024-02-09"}},
+        {kKorea, "Seol-nal(New Year)", 2024, {"2024-02-10"}},
+        {kKorea, "Seol-nal (day after)", 2024, {"2024-02-11"}},
+        {kKorea, "Substitute holiday (Seol-nal)", 2024, {"2024-02-12"}},
+        {kKorea, "Substitute holiday (Seol-nal)", 2025, {}},
+        {kKorea, "Harvest Moon Festival", 2025, {"2025-10-06"}},
+        {kKorea, "Substitute holiday (Harvest Moon Festival)", 2025, {"2025-10-08"}},
+        {kKorea, "Children's Day", 2013, {"2013-05-05"}},
+        {kKorea, "Children's Day", 2024, {"2024-05-06 (2024-05-05)"}},
+        {kKorea, "Buddha's Birthday", 2023, {"2023-05-29 (2023-05-27)"}},
+        {kChina, "Chinese New Year's Eve", 2024, {}},
+        {kChina, "The Chinese New Year (3rd day)", 2024, {"2024-02-12"}},
+        {kChina, "Chinese New Year's Eve", 2025, {"2025-01-28"}},
+        {kChina, "Qingming Festival", 2024, {"2024-04-04"}},
+        {kTaiwan, "Qingming Festival(Tomb Sweeping Day)", 2024, {"2024-04-04"}},
+        {kTaiwan, "Children's Day", 2024, {"2024-04-04"}},
+        {kNewZealand, "Matariki", 2021, {}},
+        {kNewZealand, "Matariki", 2022, {"2022-06-24"}},
+        {kNewZealand, "Matariki", 2024, {"2024-06-28"}},
+        {kNewZealand, "Queen's Birthday", 2023, {}},
+        {kNewZealand, "King's Birthday", 2023, {"2023-06-05"}},
+        {kNewZealand, "Waitangi Day", 2010, {"2010-02-06"}},
+        {kNewZealand, "Waitangi Day", 2021, {"2021-02-08 (2021-02-06)"}},
+        {kAustralia, "Queen's Birthday", 2022, {"2022-06-13"}},
+        {kAustralia, "King's Birthday", 2023, {"2023-06-12"}},
+        {kAustralia, "Christmas Day", 2022, {"2022-12-27 (2022-12-25)"}},
+        {kSingapore, "Vesak Day", 2024, {"2024-05-22"}},
+        {kSingapore, "Deepavali", 2024, {"2024-10-31"}},
+    });
+}
+
 // A holiday and the day after it never share a Monday.
 TEST(AsiaPacificTables, NewZealandWeekendPairs) {
     struct Case {
@@ -437,8 +504,9 @@ TEST(AsiaPacificTables, NewZealandWeekendPairs) {
         {2010, "2010-01-01", "2010-01-04", "2010-12-27", "2010-12-28"}, // Fri, Sat; Sat, Sun
         {2011, "2011-01-03", "2011-01-04", "2011-12-27", "2011-12-26"}, // Sat, Sun; Sun, Mon
         {2012, "2012-01-03", "2012-01-02", "2012-12-25", "2012-12-26"}, // Sun, Mon; Tue, Wed
-        {2016, "2016-01-01", "2016-01-04", "2016-12-27", "2016-12-26"}, // Fri, Sat; Sun, Mon
-        {2022, "2022-01-03", "2022-01-04", "2022-12-27", "2022-12-26"}, // Sat, Sun; Sun, Mon
+        // From 2013 a moved day keeps its own date as the actual one.
+        {2016, "2016-01-01", "2016-01-04 (2016-01-02)", "2016-12-27 (2016-12-25)", "2016-12-26"},
+        {2022, "2022-01-03 (2022-01-01)", "2022-01-04 (2022-01-02)", "2022-12-27 (2022-12-25)", "2022-12-26"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
@@ -460,7 +528,8 @@ TEST(AsiaPacificTables, SolarTermDays) {
         {kJapan, "Vernal Equinox", 2011, {"2011-03-21"}},
         {kJapan, "Vernal Equinox", 2012, {"2012-03-20"}},
         {kJapan, "Vernal Equinox", 2015, {"2015-03-21"}},
-        {kJapan, "Vernal Equinox", 2016, {"2016-03-20"}},
+        // A Sunday equinox from 2013 on: the substitute Monday, the equinox as the actual date.
+        {kJapan, "Vernal Equinox", 2016, {"2016-03-21 (2016-03-20)"}},
         {kJapan, "Autumnal Equinox", 2004, {"2004-09-23"}},
         {kJapan, "Autumnal Equinox", 2009, {"2009-09-23"}},
         {kJapan, "Autumnal Equinox", 2012, {"2012-09-22"}},

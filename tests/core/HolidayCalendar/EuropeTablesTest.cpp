@@ -471,6 +471,7 @@ const CountryYear kCountries[] = {
         {"2012-06-26", "Flag Day", ""},
         {"2012-07-29", "National Anthem Day", ""},
         {"2012-08-15", "Dormition of the Theotokos", ""},
+        {"2012-11-30", "Saint Andrew's Day", ""},
         {"2012-12-01", "Great Union Day", ""},
         {"2012-12-08", "Constitution Day", ""},
         {"2012-12-25", "Christmas(Dec 25~26)", ""},
@@ -677,6 +678,52 @@ const RowAcrossYears kRowsAcrossYears[] = {
     {"UnitedKingdomSecondOfJanuary", 79, "Second of January(Scotland)", {
         {2009, {"2009-01-02"}}, {2010, {"2010-01-04 (2010-01-02)"}}, {2011, {"2011-01-04 (2011-01-02)"}},
         {2012, {"2012-01-03 (2012-01-02)"}}, {2013, {"2013-01-02"}},
+    }},
+    // Law changes: the years before keep the old rows, the years from the change follow the new law.
+    {"NetherlandsQueensDay", 51, "Queen's Day", {
+        {2013, {"2013-04-30"}}, {2014, {}},
+    }},
+    // 27 April; on a Sunday the Saturday before.
+    {"NetherlandsKingsDay", 51, "King's Day", {
+        {2013, {}}, {2014, {"2014-04-26 (2014-04-27)"}}, {2024, {"2024-04-27"}},
+        {2025, {"2025-04-26 (2025-04-27)"}},
+    }},
+    {"AustriaGoodFriday", 2, "Good Friday", {
+        {2018, {"2018-03-30"}}, {2019, {}},
+    }},
+    {"DenmarkGeneralPrayerDay", 14, "General Prayer Day", {
+        {2023, {"2023-05-05"}}, {2024, {}},
+    }},
+    {"CroatiaStatehoodDay", 12, "Statehood Day", {
+        {2019, {"2019-06-25"}}, {2020, {"2020-05-30"}}, {2026, {"2026-05-30"}},
+    }},
+    {"CroatiaIndependenceDay", 12, "Independence Day", {
+        {2019, {"2019-10-08"}}, {2020, {}},
+    }},
+    {"CroatiaRemembranceDay", 12, "Remembrance Day for the Victims of the Homeland War", {
+        {2019, {}}, {2020, {"2020-11-18"}},
+    }},
+    {"CzechGoodFriday", 13, "Good Friday", {
+        {2015, {}}, {2016, {"2016-03-25"}}, {2024, {"2024-03-29"}},
+    }},
+    {"HungaryGoodFriday", 30, "Good Friday", {
+        {2016, {}}, {2017, {"2017-04-14"}}, {2025, {"2025-04-18"}},
+    }},
+    // Orthodox Easter - 2.
+    {"RomaniaGoodFriday", 66, "Good Friday(Orthodox)", {
+        {2017, {}}, {2018, {"2018-04-06"}}, {2024, {"2024-05-03"}},
+    }},
+    {"RomaniaEpiphany", 66, "Epiphany", {
+        {2023, {}}, {2024, {"2024-01-06"}},
+    }},
+    {"RomaniaSaintAndrewsDay", 66, "Saint Andrew's Day", {
+        {2011, {}}, {2012, {"2012-11-30"}},
+    }},
+    {"RussiaNewYearHolidays", 67, "New Year Holidays (8th day)", {
+        {2012, {}}, {2013, {"2013-01-08"}}, {2026, {"2026-01-08"}},
+    }},
+    {"LithuaniaAllSoulsDay", 42, "All Souls' Day", {
+        {2019, {}}, {2020, {"2020-11-02"}},
     }},
 };
 // clang-format on
