@@ -16,6 +16,8 @@ constexpr HolidayRow kRows[] = {
     {"Our Lady of Aparecida", fixed(12, Oct)},
     {"All Souls Day", fixed(2, Nov)},
     {"Republic Day", fixed(15, Nov)},
+    // Law 14.759/2023: Black Awareness Day, a national holiday from 2024.
+    {"Black Awareness Day", fixed(20, Nov), yearsFrom(2024)},
     {"Christmas Day", fixed(25, Dec)},
 };
 

@@ -6,6 +6,9 @@ namespace {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
+    // Labour Code, Article 65: Carnival Monday and Tuesday; listed from 2013.
+    {"Carnival", easter(-48), yearsFrom(2013)},
+    {"Carnival (2nd day)", easter(-47), yearsFrom(2013)},
     {"Maundy Thursday", easter(-3)},
     {"Good Friday", easter(-2)},
     {"International Workers' Day", fixed(1, May)},

@@ -13,6 +13,9 @@ std::optional<Day> chingMing(int year) {
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"The Chinese New Year", lunar(1, 1)},
+    // General Holidays Ordinance: the first three days of the lunar new year; listed from 2013.
+    {"The Chinese New Year (2nd day)", lunar(1, 2), yearsFrom(2013)},
+    {"The Chinese New Year (3rd day)", lunar(1, 3), yearsFrom(2013)},
     {"Ching Ming Festival", custom(&chingMing)},
     {"Good Friday", easter(-2)},
     {"Holy Saturday", easter(-1)},

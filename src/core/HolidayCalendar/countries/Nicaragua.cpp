@@ -8,6 +8,8 @@ constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Air Force Day", fixed(1, Feb)},
     {"Holy Thursday", easter(-3)},
+    // Labour Code, Article 66: Holy Thursday and Good Friday; Good Friday listed from 2013.
+    {"Good Friday", easter(-2), yearsFrom(2013)},
     {"Labor Day", fixed(1, May)},
     {"Army Day", fixed(27, May)},
     {"Liberation Day/FSLN Revolution Day", fixed(19, Jul)},

@@ -7,6 +7,8 @@ namespace {
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"Epiphany", fixed(6, Jan)},
+    // Martin Luther King Day, a holiday in Puerto Rico as in the states (1986); listed from 2013.
+    {"Martin Luther King Day", nth(3, Mon, Jan), yearsFrom(2013)},
     {"Birthday of Eugenio María de Hostos", fixed(11, Jan)},
     {"Presidents' Day, Washington's Birthday", nth(3, Mon, Feb)},
     {"Birthday of Luis Muñoz Marín", fixed(18, Feb)},

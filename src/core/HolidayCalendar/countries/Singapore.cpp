@@ -16,19 +16,47 @@ constexpr YearDate kDeepavali[] = {
     {2022, Oct, 24}, {2023, Nov, 12}, {2024, Oct, 31}, {2025, Oct, 20}, {2026, Nov, 8},
 };
 
+// Holidays Act, section 4: a holiday on a Sunday is kept on the Monday after.
+Day sundayToMonday(Day day) {
+    return weekdayOf(day) == Sun ? addDays(day, 1) : day;
+}
+
+// The first day of Chinese New Year on a Sunday: the Monday is the second day, the Tuesday makes up.
+Day sundayToTuesday(Day day) {
+    return weekdayOf(day) == Sun ? addDays(day, 2) : day;
+}
+
+constexpr Rule substituted(Rule rule, ObservanceMove move = &sundayToMonday) {
+    rule.pair = true;
+    rule.move = move;
+    return rule;
+}
+
+// The Sunday rule is followed from 2013 on; earlier years keep the stored table.
 constexpr HolidayRow kRows[] = {
-    {"New Year's day", fixed(1, Jan)},
-    {"The Chinese New Year", lunar(1, 1)},
+    {"New Year's day", fixed(1, Jan), yearsUntil(2012)},
+    {"New Year's day", substituted(fixed(1, Jan)), yearsFrom(2013)},
+    {"The Chinese New Year", lunar(1, 1), yearsUntil(2012)},
+    // Holidays Act, Schedule: Chinese New Year is two days; the second is listed from 2013.
+    {"The Chinese New Year", substituted(lunar(1, 1), &sundayToTuesday), yearsFrom(2013)},
+    {"The Chinese New Year (2nd day)", substituted(lunar(1, 2)), yearsFrom(2013)},
     {"Good Friday", easter(-2)},
-    {"Labour Day", fixed(1, May)},
-    {"Vesak Day", byYear(kVesak)},
-    {"National Day*", fixed(9, Aug)},
-    {"Hari Raya Puasa (End of Ramadan)*", eidAlFitr()},
-    {"Deepavali", byYear(kDeepavali)},
-    {"Hari Raya Haji (Feast of Sacrifice)", eidAlAdha()},
+    {"Labour Day", fixed(1, May), yearsUntil(2012)},
+    {"Labour Day", substituted(fixed(1, May)), yearsFrom(2013)},
+    {"Vesak Day", byYear(kVesak), yearsUntil(2012)},
+    {"Vesak Day", substituted(byYear(kVesak)), yearsFrom(2013)},
+    {"National Day*", fixed(9, Aug), yearsUntil(2012)},
+    {"National Day*", substituted(fixed(9, Aug)), yearsFrom(2013)},
+    {"Hari Raya Puasa (End of Ramadan)*", eidAlFitr(), yearsUntil(2012)},
+    {"Hari Raya Puasa (End of Ramadan)*", substituted(eidAlFitr()), yearsFrom(2013)},
+    {"Deepavali", byYear(kDeepavali), yearsUntil(2012)},
+    {"Deepavali", substituted(byYear(kDeepavali)), yearsFrom(2013)},
+    {"Hari Raya Haji (Feast of Sacrifice)", eidAlAdha(), yearsUntil(2012)},
+    {"Hari Raya Haji (Feast of Sacrifice)", substituted(eidAlAdha()), yearsFrom(2013)},
     // The feast of sacrifice fell twice in 2006.
     {"Hari Raya Haji (Feast of Sacrifice)", fixed(10, Jan), onlyIn({2006})},
-    {"Christmas Day", fixed(25, Dec)},
+    {"Christmas Day", fixed(25, Dec), yearsUntil(2012)},
+    {"Christmas Day", substituted(fixed(25, Dec)), yearsFrom(2013)},
 };
 
 } // namespace
