@@ -666,6 +666,8 @@ TEST(AfricaMiddleEastCorrectedRows, LawChangesTakeEffectInTheirYear) {
         {kTurkey, 2024, "Sacrifice Feast (4th day)", {"2024-06-19"}},
         {kEgypt, 2024, "Ramadan Feast (2nd day)", {"2024-04-11"}},
         {kEgypt, 2024, "Sacrifice Feast (3rd day)", {"2024-06-18"}},
+        {kSaudiArabia, 2021, "Founding Day", {}},
+        {kSaudiArabia, 2022, "Founding Day", {"2022-02-22"}},
         {kEgypt, 2013, "30 June Revolution Day", {}},
         {kEgypt, 2014, "30 June Revolution Day", {"2014-06-30"}},
     };
@@ -673,12 +675,21 @@ TEST(AfricaMiddleEastCorrectedRows, LawChangesTakeEffectInTheirYear) {
         SCOPED_TRACE(title + " " + std::to_string(year));
         EXPECT_THAT(datesOf(index, year, title), ElementsAreArray(dates));
     }
-    // South Africa: a Sunday holiday on the Monday after.
-    for (const auto& [t, date, actual] : listOf(kSouthAfrica, 2025)) {
-        if (t == "Freedom Day") {
-            EXPECT_EQ(date, "2025-04-28");
-            EXPECT_EQ(actual, "2025-04-27");
+    // South Africa and Kenya: a Sunday holiday on the Monday after.
+    const std::vector<std::tuple<int, int, std::string, std::string, std::string>> moved = {
+        {kSouthAfrica, 2025, "Freedom Day", "2025-04-28", "2025-04-27"},
+        {kSouthAfrica, 2012, "Freedom Day", "2012-04-27", ""},
+        {kKenya, 2024, "Kenyatta Day", "2024-10-21", "2024-10-20"},
+    };
+    for (const auto& [index, year, title, date, actual] : moved) {
+        SCOPED_TRACE(title + " " + std::to_string(year));
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const auto& [t, d, a] : listOf(index, year)) {
+            if (t == title) {
+                found.emplace_back(d, a);
+            }
         }
+        EXPECT_THAT(found, ElementsAreArray({std::pair<std::string, std::string>{date, actual}}));
     }
 }
 

@@ -603,6 +603,10 @@ TEST(AmericasTables, LawChangesTakeEffectInTheirYear) {
         {0, 2024, "Day of National Sovereignty", "2024-11-18"},
         {0, 2025, "Day of National Sovereignty", "2025-11-24"},
         {0, 2024, "National Flag Day", "2024-06-20"},
+        {5, 2023, "Black Awareness Day", ""},
+        {5, 2024, "Black Awareness Day", "2024-11-20"},
+        {9, 2024, "National Day of Indigenous Peoples", "2024-06-20"},
+        {9, 2027, "Saint Peter and Saint Paul", "2027-06-28"},
         {83, 2012, "Christmas Day", ""},
         {83, 2024, "Christmas Day", "2024-12-25"},
     };

@@ -722,6 +722,16 @@ const RowAcrossYears kRowsAcrossYears[] = {
     {"RussiaNewYearHolidays", 67, "New Year Holidays (8th day)", {
         {2012, {}}, {2013, {"2013-01-08"}}, {2026, {"2026-01-08"}},
     }},
+    // The first Monday of February, or 1 February when it is a Friday.
+    {"IrelandSaintBrigidsDay", 32, "Saint Brigid's Day", {
+        {2022, {}}, {2023, {"2023-02-06"}}, {2024, {"2024-02-05"}}, {2030, {"2030-02-01"}},
+    }},
+    {"PolandEpiphany", 60, "Epiphany", {
+        {2010, {}}, {2011, {"2011-01-06"}},
+    }},
+    {"PolandChristmasEve", 60, "Christmas Eve", {
+        {2024, {}}, {2025, {"2025-12-24"}},
+    }},
     {"LithuaniaAllSoulsDay", 42, "All Souls' Day", {
         {2019, {}}, {2020, {"2020-11-02"}},
     }},

@@ -16,6 +16,9 @@ constexpr HolidayRow kRows[] = {
     {"Afternoon before Victory Day", fixed(22, Jun)},
     {"Victory Day", fixed(23, Jun)},
     {"Midsummer/Saint John's Day", fixed(24, Jun)},
+    // Public Holidays and Days of National Importance Act (1998): the Day of Restoration of Independence;
+    // listed from 2013.
+    {"Day of Restoration of Independence", fixed(20, Aug), yearsFrom(2013)},
     {"Afternoon before Christmas Eve", fixed(23, Dec)},
     {"Christmas Eve", fixed(24, Dec)},
     {"Christmas Day", fixed(25, Dec)},

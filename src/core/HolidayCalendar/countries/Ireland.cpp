@@ -4,9 +4,17 @@
 namespace vantro::holidays {
 namespace {
 
+std::optional<Day> saintBrigidsDay(int year) {
+    const Day first = makeDay(year, Feb, 1);
+    return weekdayOf(first) == Fri ? first : nthWeekday(Mon, 1, Feb, year);
+}
+
 // clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
+    // Organisation of Working Time Act as amended (S.I. 2022): Saint Brigid's Day from 2023, the first
+    // Monday of February, or 1 February when that is a Friday.
+    {"Saint Brigid's Day", custom(&saintBrigidsDay), yearsFrom(2023)},
     {"St Patrick's Day", fixed(17, Mar)},
     {"Easter Monday", easter(+1)},
     {"Labor Day", nth(1, Mon, May)},

@@ -24,6 +24,8 @@ constexpr HolidayRow kRows[] = {
     {"National Language Day(Limba Noastra)", fixed(31, Aug)},
     // Chisinau's feast day is 14 October.
     {"Chisinau Day (Hramul Chisinaului)", fixed(14, Oct)},
+    // Labour Code as amended in 2013: Christmas by the Gregorian calendar, 25 December, from 2013.
+    {"Christmas Day", fixed(25, Dec), yearsFrom(2013)},
 };
 // clang-format on
 

@@ -18,6 +18,8 @@ constexpr HolidayRow kRows[] = {
     {"Eid al Fitr Holiday", eidAlFitr().plus(-3)},
     {"Eid al Fitr Holiday", eidAlFitr().plus(-4)},
     {"Eid al Fitr Holiday", eidAlFitr().plus(-5)},
+    // Royal Order of 2022: Founding Day, 22 February, from 2022.
+    {"Founding Day", fixed(22, Feb), yearsFrom(2022)},
     {"National Day", fixed(23, Sep)},
     {"Eid al Adha (Feast of Sacrifice)", eidAlAdha()},
     {"Eid al Adha Holiday", eidAlAdha().plus(1)},
