@@ -588,6 +588,8 @@ TEST(AmericasTables, LawChangesTakeEffectInTheirYear) {
         {49, 2025, "Change of Federal Government", ""},
         {49, 2030, "Change of Federal Government", "2030-10-01"},
         {49, 2025, "Consitution Day", "2025-02-03"},
+        {49, 2027, "Christmas Day", "2027-12-25"},
+        {80, 2027, "Christmas", "2027-12-25"},
         {49, 2024, "Benito Juárez's Birthday", "2024-03-18"},
         {49, 2026, "Revolution Day", "2026-11-16"},
         {58, 2023, "Battle of Junín", ""},

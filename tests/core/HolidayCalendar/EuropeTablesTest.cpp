@@ -732,6 +732,12 @@ const RowAcrossYears kRowsAcrossYears[] = {
     {"PolandChristmasEve", 60, "Christmas Eve", {
         {2024, {}}, {2025, {"2025-12-24"}},
     }},
+    {"ItalySaintFrancis", 33, "Saint Francis of Assisi", {
+        {2025, {}}, {2026, {"2026-10-04"}},
+    }},
+    {"LuxembourgEuropeDay", 43, "Europe Day", {
+        {2018, {}}, {2019, {"2019-05-09"}},
+    }},
     {"LithuaniaAllSoulsDay", 42, "All Souls' Day", {
         {2019, {}}, {2020, {"2020-11-02"}},
     }},

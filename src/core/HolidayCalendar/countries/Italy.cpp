@@ -14,6 +14,8 @@ constexpr HolidayRow kRows[] = {
     {"Labour Day", fixed(1, May)},
     {"Republic Day", fixed(2, Jun)},
     {"Assumption Day", fixed(15, Aug)},
+    // The law of 2025 restoring 4 October, Saint Francis of Assisi, as a national holiday from 2026.
+    {"Saint Francis of Assisi", fixed(4, Oct), yearsFrom(2026)},
     {"All Saints", fixed(1, Nov)},
     {"Day of Dead", fixed(2, Nov)},
     {"Victory Day", fixed(4, Nov)},

@@ -12,6 +12,8 @@ constexpr HolidayRow kRows[] = {
     {"Easter", easter()},
     {"Easter Monday", easter(+1)},
     {"May Day", fixed(1, May)},
+    // Law of 2019 on Europe Day: 9 May is a public holiday from 2019.
+    {"Europe Day", fixed(9, May), yearsFrom(2019)},
     {"Ascension Day", easter(+39)},
     {"Whit Sunday (Pentecost)", easter(+49)},
     {"Whit Monday", easter(+50)},

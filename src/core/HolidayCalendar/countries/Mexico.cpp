@@ -12,7 +12,9 @@ std::optional<Day> changeOfGovernment(int year) {
 }
 
 constexpr HolidayRow kRows[] = {
-    {"New Year's day", fixed(1, Jan, 2)},
+    // Federal Labour Law, Article 74: these days are kept on their date whatever the weekday; from 2013.
+    {"New Year's day", fixed(1, Jan, 2), yearsUntil(2012)},
+    {"New Year's day", fixed(1, Jan), yearsFrom(2013)},
     {"Epiphany", fixed(6, Jan)},
     // Federal Labour Law, Article 74, as amended in 2005: the first Monday of February, the third Monday
     // of March and the third Monday of November; followed from 2013, earlier years keep the stored table.
@@ -22,12 +24,14 @@ constexpr HolidayRow kRows[] = {
     {"Benito Juárez's Birthday", fixed(21, Mar, 2), yearsUntil(2012)},
     {"Benito Juárez's Birthday", nth(3, Mon, Mar), yearsFrom(2013)},
     {"Children's Day", fixed(30, Apr)},
-    {"Labor Day", fixed(1, May, 2)},
+    {"Labor Day", fixed(1, May, 2), yearsUntil(2012)},
+    {"Labor Day", fixed(1, May), yearsFrom(2013)},
     {"Mother's Day", fixed(10, May)},
     {"Teacher's Day", fixed(15, May)},
     {"Student's Day", fixed(23, May)},
     {"Father's Day", nth(3, Sun, Jun)},
-    {"Independence Day", fixed(16, Sep, 2)},
+    {"Independence Day", fixed(16, Sep, 2), yearsUntil(2012)},
+    {"Independence Day", fixed(16, Sep), yearsFrom(2013)},
     {"All Saints' Day", fixed(1, Nov)},
     {"All Souls' Day", fixed(2, Nov)},
     {"Revolution Day", fixed(20, Nov, 2), yearsUntil(2012)},
@@ -38,7 +42,8 @@ constexpr HolidayRow kRows[] = {
     {"Change of Federal Government", fixed(1, Dec), onlyIn({2018})},
     {"Change of Federal Government", custom(&changeOfGovernment), yearsFrom(2024)},
     {"Day of the Virgin of Guadalupe", fixed(12, Dec)},
-    {"Christmas Day", fixed(25, Dec, 2)},
+    {"Christmas Day", fixed(25, Dec, 2), yearsUntil(2012)},
+    {"Christmas Day", fixed(25, Dec), yearsFrom(2013)},
     {"Day of the Innocents", fixed(28, Dec)},
 };
 
