@@ -37,13 +37,18 @@ for (const line of fs.readFileSync(oursFile, 'utf8').split('\n')) {
   }
 }
 
-// Each day a public holiday covers (an entry of several days gives each of them), local dates.
+// Each day a public holiday covers (an entry of several days gives each of them), local dates. An entry
+// may start hours before its day ("2024-04-10 00:00:00 -0600": at 18:00 the evening before); its length
+// counts from its day's midnight, a half day left over or an hour of a clock change is no day of its own.
 function theirDays(code, year) {
   const hd = new Holidays(code, { languages: ['en'], types: ['public'] });
   const days = new Map();
   for (const h of hd.getHolidays(year) || []) {
     if (h.type !== 'public') continue;
-    const count = Math.max(1, Math.ceil((h.end - h.start) / 864e5 - 1e-9));
+    const early = /([+-])(\d\d)(\d\d)$/.exec(h.date);
+    const before = early ? (early[1] === '-' ? 1 : -1) * (Number(early[2]) + Number(early[3]) / 60) : 0;
+    const hours = (h.end - h.start) / 36e5 - before;
+    const count = Math.max(1, Math.round(hours / 24 - 0.01));
     for (let i = 0; i < count; ++i) {
       const d = new Date(`${h.date.slice(0, 10)}T00:00:00Z`);
       d.setUTCDate(d.getUTCDate() + i);
