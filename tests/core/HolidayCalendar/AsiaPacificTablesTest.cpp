@@ -486,6 +486,8 @@ TEST(AsiaPacificTables, LawChangesTakeEffectInTheirYear) {
         {kAustralia, "Queen's Birthday", 2022, {"2022-06-13"}},
         {kAustralia, "King's Birthday", 2023, {"2023-06-12"}},
         {kAustralia, "Christmas Day", 2022, {"2022-12-27 (2022-12-25)"}},
+        {kPhilippines, "Eidul Adha", 2012, {}},
+        {kPhilippines, "Eidul Adha", 2024, {"2024-06-16"}},
         {kSingapore, "Vesak Day", 2024, {"2024-05-22"}},
         {kSingapore, "Vesak Day", 2026, {"2026-06-01 (2026-05-31)"}},
         {kSingapore, "The Chinese New Year (2nd day)", 2024, {"2024-02-12 (2024-02-11)"}},

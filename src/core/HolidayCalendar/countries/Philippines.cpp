@@ -18,6 +18,8 @@ constexpr HolidayRow kRows[] = {
     {"National Heroes' Day", last(Mon, Aug)},
     {"All Saints Day", fixed(1, Nov)},
     {"Eidul Fitr", eidAlFitr()},
+    // Republic Act 10369 (2013): Eidul Adha is a regular holiday from 2013.
+    {"Eidul Adha", eidAlAdha(), yearsFrom(2013)},
     {"Bonifacio Day", fixed(30, Nov)},
     {"Christmas Day", fixed(25, Dec)},
     {"Rizal Day", fixed(30, Dec)},
