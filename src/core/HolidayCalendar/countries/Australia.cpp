@@ -17,7 +17,10 @@ constexpr HolidayRow kRows[] = {
     {"Labour Day(Tas, Vic)", nth(2, Mon, Mar)},
     {"Labour Day(ACT, NSW, SA)", nth(1, Mon, Oct)},
     {"Labour Day(Qld, NT)", nth(1, Mon, May)},
-    {"Anzac Day", fixed(25, Apr, 1)},
+    {"Anzac Day", fixed(25, Apr, 1), yearsUntil(2012)},
+    // Anzac Day on a weekend keeps its date; the states that add a Monday for it show that Monday with
+    // 25 April as the actual date, from 2013.
+    {"Anzac Day", observedPair(25, Apr, 1), yearsFrom(2013)},
     {"Queen's Birthday", nth(2, Mon, Jun), yearsUntil(2022)},
     // The Sovereign's Birthday is the King's Birthday from 2023.
     {"King's Birthday", nth(2, Mon, Jun), yearsFrom(2023)},
