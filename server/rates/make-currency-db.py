@@ -36,11 +36,18 @@ def rates_per_euro(feed):
     return day, rates
 
 
+# The application applies only rates in this range of units per US dollar; a feed with others is wrong.
+SMALLEST_RATE, LARGEST_RATE = 1e-9, 1e9
+
+
 def rows_per_dollar(rates):
     dollar = rates["USD"]
-    rows = [["USD", 1.0], ["EUR", round(1 / dollar, 6)]]
-    rows += [[code, round(rate / dollar, 6)] for code, rate in rates.items() if code not in ("USD", "EUR")]
-    return rows
+    per_dollar = {"EUR": 1 / dollar}
+    per_dollar.update((code, rate / dollar) for code, rate in rates.items() if code not in ("USD", "EUR"))
+    for code, rate in per_dollar.items():
+        if not SMALLEST_RATE <= rate <= LARGEST_RATE:
+            raise ValueError(f"implausible rate {rate!r} units per dollar for {code}")
+    return [["USD", 1.0]] + [[code, round(rate, 6)] for code, rate in per_dollar.items()]
 
 
 def main():
@@ -49,10 +56,11 @@ def main():
     feed = sys.stdin.buffer.read() if sys.argv[1] == "-" else open(sys.argv[1], "rb").read()
     try:
         day, rates = rates_per_euro(feed)
+        rows = rows_per_dollar(rates)
     except (ElementTree.ParseError, ValueError) as error:
         sys.exit(f"make-currency-db: {error}")
     out = sys.argv[2] if len(sys.argv) > 2 else "currency.db"
-    data = plistlib.dumps(rows_per_dollar(rates), fmt=plistlib.FMT_XML, sort_keys=False)
+    data = plistlib.dumps(rows, fmt=plistlib.FMT_XML, sort_keys=False)
     if out == "-":
         sys.stdout.buffer.write(data)
     else:
