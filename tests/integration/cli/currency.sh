@@ -36,8 +36,9 @@ expect "update without a server" 1 "" "no rates server is configured" -- currenc
 /usr/bin/python3 "$root/server/rates/make-currency-db.py" "$root/server/rates/sample-eurofxref.xml" \
     "$work/currency.db" 2>/dev/null
 for feed in '<Cube><Cube time="2024-06-28"><Cube currency="JPY" rate="170"/></Cube></Cube>' 'not xml' \
-    '<Cube currency="USD" rate="-1"/>' '<Cube currency="USD" rate="1e-300"/><Cube currency="JPY" rate="1e300"/>' \
-    '<Cube currency="USD" rate="1.08"/><Cube currency="XAU" rate="1e-12"/>'; do
+    '<Cube currency="USD" rate="-1"/>' \
+    '<Cube><Cube time="2024-06-28"><Cube currency="USD" rate="1e-300"/><Cube currency="JPY" rate="1e300"/></Cube></Cube>' \
+    '<Cube><Cube time="2024-06-28"><Cube currency="USD" rate="1.08"/><Cube currency="XAU" rate="1e-12"/></Cube></Cube>'; do
     if printf '%s' "$feed" | /usr/bin/python3 "$root/server/rates/make-currency-db.py" - "$work/bad.db" 2>/dev/null ||
         [ -e "$work/bad.db" ]; then
         echo "FAIL make-currency-db accepted '$feed'"
