@@ -44,7 +44,8 @@ QString choosePhoto(QWidget* parent, const QString& folder) {
         return photoChooser()(parent, folder);
     }
     return QFileDialog::getOpenFileName(parent, localized("Select Image"), folder,
-                                        QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)"));
+                                        localized("Images") +
+                                            QStringLiteral(" (*.png *.jpg *.jpeg *.gif *.bmp *.webp)"));
 }
 
 // Where the photo library opens: the user's Pictures folder, or the home folder when there is none.
