@@ -187,28 +187,11 @@ bool isSingleMailAddress(std::string_view address) {
     return true;
 }
 
-namespace {
-
-bool hasExplicitPort(const std::string& relay) {
-    const auto close = relay.rfind(']');
-    const auto colon = relay.rfind(':');
-    if (colon == std::string::npos || (close != std::string::npos && colon < close)) {
-        return false;
-    }
-    // A bare IPv6 address has several colons and no port.
-    return relay.front() == '[' || relay.find(':') == colon;
-}
-
-} // namespace
-
 std::optional<std::string> relayURL(const std::string& relay) {
     std::string host;
     int port = 0;
-    if (!Reachability::splitHostPort(relay, host, port) || host.empty()) {
+    if (!Reachability::splitHostPort(relay, host, port, kSubmissionPort)) {
         return std::nullopt;
-    }
-    if (!hasExplicitPort(relay)) {
-        port = kSubmissionPort;
     }
     const bool v6 = host.find(':') != std::string::npos;
     return std::string(port == 465 ? "smtps://" : "smtp://") + (v6 ? "[" + host + "]" : host) + ":" +

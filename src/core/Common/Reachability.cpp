@@ -23,8 +23,8 @@ Reachability& Reachability::shared() {
     return instance;
 }
 
-bool Reachability::splitHostPort(const std::string& text, std::string& host, int& port) {
-    port = kDefaultPort;
+bool Reachability::splitHostPort(const std::string& text, std::string& host, int& port, int defaultPort) {
+    port = defaultPort;
     std::string rest;
     if (!text.empty() && text.front() == '[') {
         const auto close = text.find(']');

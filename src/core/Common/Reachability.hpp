@@ -48,8 +48,10 @@ public:
     // A TCP connect that gives up after the time-out, name resolution included.
     static bool tcpConnect(const std::string& host, int port, std::chrono::milliseconds timeout);
 
-    // Splits "host", "host:port" or "[v6]:port"; false when the port is not 1..65535 or the host is empty.
-    static bool splitHostPort(const std::string& text, std::string& host, int& port);
+    // Splits "host", "host:port" or "[v6]:port" (a text without a port gives `defaultPort`); false when
+    // the port is not 1..65535 or the host is empty.
+    static bool splitHostPort(const std::string& text, std::string& host, int& port,
+                              int defaultPort = kDefaultPort);
 
 private:
     Connector m_connector;
