@@ -66,7 +66,7 @@ private slots:
         QFETCH(bool, whole);
         std::optional<fonts::FamilyStandIn> standIn;
         if (!family.isEmpty()) {
-            standIn.emplace(QString::fromLatin1(fonts::kHelvetica), family);
+            standIn.emplace(fonts::helvetica(), family);
         }
         const DisplayLayout layout = layoutDisplay(panel, {number, numberUnit, result, resultUnit});
 

@@ -46,7 +46,7 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("families");
-        const QString helvetica = QString::fromLatin1(fonts::kHelvetica);
+        const QString helvetica = fonts::helvetica();
         QTest::newRow("Helvetica digits") << helvetica << "en_US"
                                           << "1,234.56" << QStringList{"Liberation Sans"};
         QTest::newRow("system text") << QString() << "de_DE"
@@ -70,7 +70,7 @@ private slots:
     }
 
     void standInReplacesANamedFamilyForItsLifetime() {
-        const QString helvetica = QString::fromLatin1(fonts::kHelvetica);
+        const QString helvetica = fonts::helvetica();
         {
             const fonts::FamilyStandIn wider(helvetica, QStringLiteral("DejaVu Sans"));
             QCOMPARE(QFontInfo(theme::font(20, false, helvetica)).family(), QStringLiteral("DejaVu Sans"));

@@ -35,7 +35,7 @@ private slots:
             for (const Case& c : cases) {
                 std::optional<fonts::FamilyStandIn> wider;
                 if (!family.isEmpty()) {
-                    wider.emplace(QString::fromLatin1(fonts::kHelvetica), family);
+                    wider.emplace(fonts::helvetica(), family);
                 }
                 Services services;
                 {

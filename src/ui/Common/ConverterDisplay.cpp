@@ -40,7 +40,7 @@ DisplayLayout layoutDisplay(const QRectF& panel, const DisplayTexts& texts) {
     layout.numberUnitBox = QRectF(unitLeft, layout.numberBox.top(), unitWidth, layout.numberBox.height());
     layout.resultUnitBox = QRectF(unitLeft, layout.resultBox.top(), unitWidth, layout.resultBox.height());
 
-    const QString helvetica = QString::fromLatin1(fonts::kHelvetica);
+    const QString helvetica = fonts::helvetica();
     const FittedLine number = fitNumber(texts.number, columnWidth, 22, 10, false, helvetica);
     const FittedLine result = fitNumber(texts.result, columnWidth, 30, 12, false, helvetica);
     layout.texts.number = number.text;

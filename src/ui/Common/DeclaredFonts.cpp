@@ -47,7 +47,7 @@ QStringList familiesFor(const QString& named) {
     QStringList families;
     if (const auto standIn = standIns().constFind(named); standIn != standIns().constEnd()) {
         families << *standIn;
-    } else if (named == QLatin1String(kHelvetica)) {
+    } else if (named == helvetica()) {
         families << kLiberation;
     }
     families << kDejaVu << cjkFamily();

@@ -9,7 +9,7 @@
 //                 variant of the device's language for Hangul, Han and kana
 //
 //     QFont font;
-//     font.setFamilies(fonts::familiesFor(fonts::kHelvetica));
+//     font.setFamilies(fonts::familiesFor(fonts::helvetica()));
 #pragma once
 
 #include <QString>
@@ -18,7 +18,10 @@
 
 namespace vantro::ui::fonts {
 
-inline constexpr const char* kHelvetica = "Helvetica";
+// The name the texts give the family of numbers and fields.
+inline QString helvetica() {
+    return QStringLiteral("Helvetica");
+}
 
 struct DeclaredFont {
     QString family;

@@ -8,6 +8,8 @@
 //     painter.drawText(value.box, Qt::AlignCenter, value.text);
 #pragma once
 
+#include "DeclaredFonts.hpp"
+
 #include <QFont>
 #include <QRectF>
 #include <QString>
@@ -34,7 +36,7 @@ struct PairedBarsText {
     // placed in that room by `alignment` (left, right or centred) and centred on the column's middle line.
     static FittedText field(const QString& text, const QRectF& column, Qt::Alignment alignment, double size,
                             bool arrows, Qt::TextElideMode cut, bool bold = false,
-                            const QString& family = QStringLiteral("Helvetica"));
+                            const QString& family = fonts::helvetica());
 
     // The font for a set of captions: the largest from `size` down to `minimum` (whole points) at which
     // the widest of `captions` fits `width`, and, when `height` is given, every caption's ink fits that

@@ -156,7 +156,7 @@ void DDayEditView::viewDidLoad() {
 
     m_dateField = new QLabel(this);
     m_dateField->setGeometry(kDateField);
-    m_dateField->setFont(theme::font(20, false, QString::fromLatin1(fonts::kHelvetica)));
+    m_dateField->setFont(theme::font(20, false, fonts::helvetica()));
     QPalette datePalette = m_dateField->palette();
     datePalette.setColor(QPalette::WindowText, theme::fieldHighlight());
     m_dateField->setPalette(datePalette);

@@ -25,8 +25,7 @@ void drawButton(QPainter& p, const QRectF& frame, const QString& image, const QS
         p.drawRoundedRect(frame, 8, 8);
     }
     p.setPen(Qt::white);
-    const FittedLine line =
-        fitLine(title, frame.width() - 8, 14, 8, true, QString::fromLatin1(fonts::kHelvetica));
+    const FittedLine line = fitLine(title, frame.width() - 8, 14, 8, true, fonts::helvetica());
     p.setFont(line.font);
     p.drawText(frame, Qt::AlignCenter, line.text);
     p.restore();
@@ -70,7 +69,7 @@ void CalibrationView::paintEvent(QPaintEvent*) {
     // Each message shrinks (down to 9 points) until it fits its box, so long translations are not cut.
     for (const auto& [box, text] :
          {std::pair{QRectF(16, 56, 292, 116), first}, {QRectF(16, 186, 292, 96), second}}) {
-        p.setFont(fittingWrappedFont(text, box.size(), 13, 9, false, QStringLiteral("Helvetica")));
+        p.setFont(fittingWrappedFont(text, box.size(), 13, 9, false, fonts::helvetica()));
         p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
     }
 }

@@ -1,6 +1,7 @@
 #include "MyGirlsDayCalendarBackgroundView.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/DeclaredFonts.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/Theme.hpp"
 #include "MyGirlsDay/MyGirlsDayCalendar.hpp"
@@ -16,8 +17,6 @@ constexpr int kLegendTop = MyGirlsDayCalendarBackgroundView::kTop + 118;
 constexpr int kLegendRow = 24;
 const QColor kDuration = QColor::fromRgbF(0.831F, 0.89F, 1.0F);
 
-const QString kHelvetica = QStringLiteral("Helvetica");
-
 // The caption with its heart, the date right-aligned on the same line, the duration under it.
 void drawPeriod(QPainter& p, int top, const QString& heart, const QString& caption, const QString& date,
                 const QString& duration) {
@@ -30,7 +29,7 @@ void drawPeriod(QPainter& p, int top, const QString& heart, const QString& capti
     p.setFont(captionLine.font);
     p.drawText(QRectF(32, top, 100, 27), Qt::AlignLeft | Qt::AlignVCenter, captionLine.text);
     const double room = 320 - 5 - 134;
-    const FittedLine dateLine = fitLine(date, room, 18, 11, false, kHelvetica);
+    const FittedLine dateLine = fitLine(date, room, 18, 11, false, fonts::helvetica());
     p.setFont(dateLine.font);
     p.drawText(QRectF(134, top, room, 27), Qt::AlignRight | Qt::AlignVCenter, dateLine.text);
     if (!duration.isEmpty()) {
@@ -72,7 +71,7 @@ void MyGirlsDayCalendarBackgroundView::paintEvent(QPaintEvent* /*event*/) {
                               localized("Days Outside of Current Month")};
     p.setPen(Qt::white);
     for (int i = 0; i < 4; ++i) {
-        const FittedLine line = fitLine(legend[i], 280, 13, 8, false, kHelvetica);
+        const FittedLine line = fitLine(legend[i], 280, 13, 8, false, fonts::helvetica());
         p.setFont(line.font);
         p.drawText(QRectF(34, kLegendTop + i * kLegendRow, 280, kLegendRow), Qt::AlignLeft | Qt::AlignVCenter,
                    line.text);

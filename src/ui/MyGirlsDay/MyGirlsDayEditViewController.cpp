@@ -2,6 +2,7 @@
 
 #include "Common/AppServices.hpp"
 #include "Common/DatePickerView.hpp"
+#include "Common/DeclaredFonts.hpp"
 #include "Common/FieldArrows.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/MyNumPadView.hpp"
@@ -25,8 +26,6 @@ constexpr int kRowHeight = 38;
 constexpr int kPickerTop = kRowTop + 3 * kRowHeight + 4;
 constexpr int kPickerHeight = 150;
 constexpr int kNextTop = kPickerTop + kPickerHeight + 6;
-
-const QString kHelvetica = QStringLiteral("Helvetica");
 
 void drawShadowed(QPainter& p, const QRectF& box, const QString& text, const QColor& colour) {
     p.setPen(Qt::black);
@@ -178,7 +177,8 @@ void MyGirlsDayEditViewController::paintEvent(QPaintEvent* /*event*/) {
     for (int input = 0; input < 3; ++input) {
         const QRectF box = inputRect(input);
         drawCaption(p, box.top(), box.height(), QStringLiteral("icon_heart_red.png"), captions[input]);
-        const FittedLine line = fitLine(values[input], box.width(), 23, 12, false, kHelvetica, Qt::ElideLeft);
+        const FittedLine line =
+            fitLine(values[input], box.width(), 23, 12, false, fonts::helvetica(), Qt::ElideLeft);
         p.setFont(line.font);
         drawShadowed(p, box, line.text,
                      input == m_editor->currentInput() ? theme::fieldHighlight() : QColor(Qt::white));
@@ -191,10 +191,10 @@ void MyGirlsDayEditViewController::paintEvent(QPaintEvent* /*event*/) {
 
     drawCaption(p, kNextTop, 34, QStringLiteral("icon_heart_blue.png"), localized("Next Period"));
     const QString next = QString::fromStdString(m_editor->nextPeriodText());
-    const FittedLine nextLine = fitLine(next, 180, 26, 12, false, kHelvetica);
+    const FittedLine nextLine = fitLine(next, 180, 26, 12, false, fonts::helvetica());
     p.setFont(nextLine.font);
     drawShadowed(p, QRectF(124, kNextTop, 186, 34), nextLine.text, theme::resultText());
-    const FittedLine margin = fitLine(localized("+/- 2days"), 186, 14, 9, false, kHelvetica);
+    const FittedLine margin = fitLine(localized("+/- 2days"), 186, 14, 9, false, fonts::helvetica());
     p.setFont(margin.font);
     p.setPen(QColor(160, 160, 160));
     p.drawText(QRectF(124, kNextTop + 34, 186, 18), Qt::AlignRight | Qt::AlignVCenter, margin.text);

@@ -1,5 +1,6 @@
 #include "PriceCompareLayout.hpp"
 
+#include "Common/DeclaredFonts.hpp"
 #include "Common/StringTable.hpp"
 #include "Common/Theme.hpp"
 #include "PriceGrab/PriceComparison.hpp"
@@ -11,7 +12,6 @@
 namespace vantro::ui {
 namespace {
 
-const QString kHelvetica = QStringLiteral("Helvetica");
 constexpr double kEdgeMargin = 8;                      // from the screen's edges
 constexpr double kMargin = PairedBarsText::kBarMargin; // from the bars and the discs
 constexpr double kUnitPriceRise = 3;
@@ -60,12 +60,12 @@ PriceCompareLayout::Text PriceCompareLayout::fieldText(std::size_t field, const 
     const QString text = QString::fromStdString(shown).trimmed();
     if (field == kVerdict) {
         return PairedBarsText::field(text, room, Qt::AlignCenter, kVerdictSize, false, Qt::ElideRight, true,
-                                     kHelvetica);
+                                     fonts::helvetica());
     }
     // An input being typed keeps its last digits in sight.
     const bool input = field < PriceComparison::kInputCount;
     return PairedBarsText::field(text, room, Qt::AlignCenter, kFieldSize, input,
-                                 input ? Qt::ElideLeft : Qt::ElideRight, false, kHelvetica);
+                                 input ? Qt::ElideLeft : Qt::ElideRight, false, fonts::helvetica());
 }
 
 std::array<PriceCompareLayout::Text, 3> PriceCompareLayout::captions() {

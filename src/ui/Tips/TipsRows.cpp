@@ -30,7 +30,7 @@ TipsRow row(const TipsLayout::Caption& caption, std::optional<std::size_t> input
     r.valueBox = toQRect(frame);
     // What is typed keeps its latest digits in sight; a computed amount is whole or "-".
     const QString text = QString::fromStdString(value);
-    const QString helvetica = QString::fromLatin1(fonts::kHelvetica);
+    const QString helvetica = fonts::helvetica();
     const FittedLine fitted =
         input ? fitLine(text, r.valueBox.width(), size, smallest, false, helvetica, Qt::ElideLeft)
               : fitNumber(text, r.valueBox.width(), size, smallest, false, helvetica);
