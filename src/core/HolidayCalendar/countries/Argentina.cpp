@@ -6,7 +6,7 @@
 #include <optional>
 
 namespace vantro::holidays {
-namespace {
+namespace argentina {
 
 const HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -39,10 +39,10 @@ const HolidayRow kRows[] = {
     {"New year's Eve", fixed(31, Dec)},
 };
 
-} // namespace
+} // namespace argentina
 
 std::span<const HolidayRow> ArgentinaHolidays() {
-    return kRows;
+    return argentina::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace australia {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan, 1), yearsUntil(2012)},
@@ -32,10 +32,10 @@ constexpr HolidayRow kRows[] = {
     {"Boxing Day", observedPair(26, Dec, 6), yearsFrom(2013)},
 };
 
-} // namespace
+} // namespace australia
 
 std::span<const HolidayRow> AustraliaHolidays() {
-    return kRows;
+    return australia::kRows;
 }
 
 } // namespace vantro::holidays

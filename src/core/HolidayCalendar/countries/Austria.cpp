@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace austria {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -32,10 +32,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace austria
 
 std::span<const HolidayRow> AustriaHolidays() {
-    return kRows;
+    return austria::kRows;
 }
 
 } // namespace vantro::holidays

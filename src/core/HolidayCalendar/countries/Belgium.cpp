@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace belgium {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -21,10 +21,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace belgium
 
 std::span<const HolidayRow> BelgiumHolidays() {
-    return kRows;
+    return belgium::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace botswana {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -23,10 +23,10 @@ constexpr HolidayRow kRows[] = {
     {"Boxing Day", fixed(26, Dec)},
 };
 
-} // namespace
+} // namespace botswana
 
 std::span<const HolidayRow> BotswanaHolidays() {
-    return kRows;
+    return botswana::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace brazil {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -21,10 +21,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
 };
 
-} // namespace
+} // namespace brazil
 
 std::span<const HolidayRow> BrazilHolidays() {
-    return kRows;
+    return brazil::kRows;
 }
 
 } // namespace vantro::holidays

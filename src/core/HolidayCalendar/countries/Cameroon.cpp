@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace cameroon {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -23,10 +23,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
 };
 
-} // namespace
+} // namespace cameroon
 
 std::span<const HolidayRow> CameroonHolidays() {
-    return kRows;
+    return cameroon::kRows;
 }
 
 } // namespace vantro::holidays

@@ -5,7 +5,7 @@
 #include <optional>
 
 namespace vantro::holidays {
-namespace {
+namespace canada {
 
 // The Monday on or before 24 May (18 to 24 May).
 std::optional<Day> victoriaDay(int year) {
@@ -32,10 +32,10 @@ const HolidayRow kRows[] = {
     {"Boxing Day", fixed(26, Dec)},
 };
 
-} // namespace
+} // namespace canada
 
 std::span<const HolidayRow> CanadaHolidays() {
-    return kRows;
+    return canada::kRows;
 }
 
 } // namespace vantro::holidays

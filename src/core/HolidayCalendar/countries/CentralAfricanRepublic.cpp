@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace central_african_republic {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -27,10 +27,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
 };
 
-} // namespace
+} // namespace central_african_republic
 
 std::span<const HolidayRow> CentralAfricanRepublicHolidays() {
-    return kRows;
+    return central_african_republic::kRows;
 }
 
 } // namespace vantro::holidays

@@ -3,7 +3,7 @@
 #include "HolidayCalendar/countries/SharedRules.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace chile {
 
 constexpr YearDate kIndigenousPeoples[] = {
     {2021, Jun, 21}, {2022, Jun, 21}, {2023, Jun, 21}, {2024, Jun, 20},
@@ -35,10 +35,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
 };
 
-} // namespace
+} // namespace chile
 
 std::span<const HolidayRow> ChileHolidays() {
-    return kRows;
+    return chile::kRows;
 }
 
 } // namespace vantro::holidays

@@ -3,7 +3,7 @@
 #include "HolidayCalendar/countries/SolarTerms.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace china {
 
 std::optional<Day> qingmingDay(int year) {
     return qingming(year);
@@ -41,10 +41,10 @@ constexpr HolidayRow kRows[] = {
     {"National Day (3rd day)", fixed(3, Oct), yearsFrom(2013)},
 };
 
-} // namespace
+} // namespace china
 
 std::span<const HolidayRow> ChineseHolidays() {
-    return kRows;
+    return china::kRows;
 }
 
 } // namespace vantro::holidays

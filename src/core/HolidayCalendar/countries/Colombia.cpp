@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace colombia {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -29,10 +29,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
 };
 
-} // namespace
+} // namespace colombia
 
 std::span<const HolidayRow> ColombiaHolidays() {
-    return kRows;
+    return colombia::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace croatia {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -29,10 +29,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace croatia
 
 std::span<const HolidayRow> CroatiaHolidays() {
-    return kRows;
+    return croatia::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace czech_republic {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -23,10 +23,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace czech_republic
 
 std::span<const HolidayRow> CzechRepublicHolidays() {
-    return kRows;
+    return czech_republic::kRows;
 }
 
 } // namespace vantro::holidays

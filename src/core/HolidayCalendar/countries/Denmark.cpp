@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace denmark {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -24,10 +24,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace denmark
 
 std::span<const HolidayRow> DenmarkHolidays() {
-    return kRows;
+    return denmark::kRows;
 }
 
 } // namespace vantro::holidays

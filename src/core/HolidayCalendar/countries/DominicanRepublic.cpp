@@ -6,7 +6,7 @@
 #include <optional>
 
 namespace vantro::holidays {
-namespace {
+namespace dominican_republic {
 
 // The movable rows follow the Monday rule (SharedRules.hpp).
 const HolidayRow kRows[] = {
@@ -27,10 +27,10 @@ const HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
 };
 
-} // namespace
+} // namespace dominican_republic
 
 std::span<const HolidayRow> DominicanRepublicHolidays() {
-    return kRows;
+    return dominican_republic::kRows;
 }
 
 } // namespace vantro::holidays

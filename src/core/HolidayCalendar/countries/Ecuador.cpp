@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace ecuador {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -23,10 +23,10 @@ constexpr HolidayRow kRows[] = {
     {"New Year's Eve", fixed(31, Dec)},
 };
 
-} // namespace
+} // namespace ecuador
 
 std::span<const HolidayRow> EcuadorHolidays() {
-    return kRows;
+    return ecuador::kRows;
 }
 
 } // namespace vantro::holidays

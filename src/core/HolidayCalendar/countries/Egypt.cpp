@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace egypt {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -43,10 +43,10 @@ constexpr HolidayRow kRows[] = {
     {"Sacrifice Feast", fixed(10, Jan), onlyIn({2006})},
 };
 
-} // namespace
+} // namespace egypt
 
 std::span<const HolidayRow> EgyptHolidays() {
-    return kRows;
+    return egypt::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace el_salvador {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -26,10 +26,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
 };
 
-} // namespace
+} // namespace el_salvador
 
 std::span<const HolidayRow> ElSalvadorHolidays() {
-    return kRows;
+    return el_salvador::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace equatorial_guinea {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -18,10 +18,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
 };
 
-} // namespace
+} // namespace equatorial_guinea
 
 std::span<const HolidayRow> EquatorialGuineaHolidays() {
-    return kRows;
+    return equatorial_guinea::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace estonia {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -27,10 +27,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace estonia
 
 std::span<const HolidayRow> EstoniaHolidays() {
-    return kRows;
+    return estonia::kRows;
 }
 
 } // namespace vantro::holidays

@@ -5,7 +5,7 @@
 #include <optional>
 
 namespace vantro::holidays {
-namespace {
+namespace finland {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -26,10 +26,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace finland
 
 std::span<const HolidayRow> FinlandHolidays() {
-    return kRows;
+    return finland::kRows;
 }
 
 } // namespace vantro::holidays

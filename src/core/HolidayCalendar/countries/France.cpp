@@ -5,7 +5,7 @@
 #include <optional>
 
 namespace vantro::holidays {
-namespace {
+namespace france {
 
 // Mother's Day: the last Sunday of May, or the first Sunday of June when that Sunday is Pentecost.
 std::optional<Day> mothersDay(int year) {
@@ -39,10 +39,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace france
 
 std::span<const HolidayRow> FrenchHolidays() {
-    return kRows;
+    return france::kRows;
 }
 
 } // namespace vantro::holidays

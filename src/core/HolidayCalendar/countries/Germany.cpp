@@ -4,7 +4,7 @@
 #include <optional>
 
 namespace vantro::holidays {
-namespace {
+namespace germany {
 
 // Repentance Day: the Wednesday before 23 November (16 to 22 November).
 std::optional<Day> repentanceDay(int year) {
@@ -33,10 +33,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace germany
 
 std::span<const HolidayRow> GermanyHolidays() {
-    return kRows;
+    return germany::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace greece {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -24,10 +24,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace greece
 
 std::span<const HolidayRow> GreeceHolidays() {
-    return kRows;
+    return greece::kRows;
 }
 
 } // namespace vantro::holidays

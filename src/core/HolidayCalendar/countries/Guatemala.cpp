@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace guatemala {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -22,10 +22,10 @@ constexpr HolidayRow kRows[] = {
     {"New year's Eve", fixed(31, Dec)},
 };
 
-} // namespace
+} // namespace guatemala
 
 std::span<const HolidayRow> GuatemalaHolidays() {
-    return kRows;
+    return guatemala::kRows;
 }
 
 } // namespace vantro::holidays

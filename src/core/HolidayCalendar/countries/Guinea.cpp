@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace guinea {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -24,10 +24,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
 };
 
-} // namespace
+} // namespace guinea
 
 std::span<const HolidayRow> GuineaHolidays() {
-    return kRows;
+    return guinea::kRows;
 }
 
 } // namespace vantro::holidays

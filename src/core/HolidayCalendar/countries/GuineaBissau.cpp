@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace guinea_bissau {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -20,10 +20,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
 };
 
-} // namespace
+} // namespace guinea_bissau
 
 std::span<const HolidayRow> GuineaBissauHolidays() {
-    return kRows;
+    return guinea_bissau::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace honduras {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -19,10 +19,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
 };
 
-} // namespace
+} // namespace honduras
 
 std::span<const HolidayRow> HondurasHolidays() {
-    return kRows;
+    return honduras::kRows;
 }
 
 } // namespace vantro::holidays

@@ -3,7 +3,7 @@
 #include "HolidayCalendar/countries/SolarTerms.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace hong_kong {
 
 // Ching Ming is the day of the Qingming solar term in Hong Kong time: 4 or 5 April.
 std::optional<Day> chingMing(int year) {
@@ -31,10 +31,10 @@ constexpr HolidayRow kRows[] = {
     {"Boxing Day", fixed(26, Dec)},
 };
 
-} // namespace
+} // namespace hong_kong
 
 std::span<const HolidayRow> HongKongHolidays() {
-    return kRows;
+    return hong_kong::kRows;
 }
 
 } // namespace vantro::holidays

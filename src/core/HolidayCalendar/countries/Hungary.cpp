@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace hungary {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -23,10 +23,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace hungary
 
 std::span<const HolidayRow> HungaryHolidays() {
-    return kRows;
+    return hungary::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace indonesia {
 
 constexpr YearDate kWaisak[] = {{2008, May, 19}, {2009, May, 9}, {2010, May, 27}};
 
@@ -37,10 +37,10 @@ constexpr HolidayRow kRows[] = {
     {"New Year's Eve Bank Holiday", fixed(31, Dec)},
 };
 
-} // namespace
+} // namespace indonesia
 
 std::span<const HolidayRow> IndonesiaHolidays() {
-    return kRows;
+    return indonesia::kRows;
 }
 
 } // namespace vantro::holidays

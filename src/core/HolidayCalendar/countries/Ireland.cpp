@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace ireland {
 
 std::optional<Day> saintBrigidsDay(int year) {
     const Day first = makeDay(year, Feb, 1);
@@ -26,10 +26,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace ireland
 
 std::span<const HolidayRow> IrelandHolidays() {
-    return kRows;
+    return ireland::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace italy {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -25,10 +25,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace italy
 
 std::span<const HolidayRow> ItalyHolidays() {
-    return kRows;
+    return italy::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace ivory_coast {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -30,10 +30,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
 };
 
-} // namespace
+} // namespace ivory_coast
 
 std::span<const HolidayRow> IvoryCoastHolidays() {
-    return kRows;
+    return ivory_coast::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace jamaica {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -21,10 +21,10 @@ constexpr HolidayRow kRows[] = {
     {"Boxing Day", fixed(26, Dec)},
 };
 
-} // namespace
+} // namespace jamaica
 
 std::span<const HolidayRow> JamaicaHolidays() {
-    return kRows;
+    return jamaica::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace japan {
 
 // The equinox days are the days of the equinoxes in Japan time. For 1980-2099 the day of the month is
 // floor(base + 0.242194 * n) - floor(n / 4) with n = Y - 1980 (base 20.8431 in March, 23.2488 in
@@ -114,10 +114,10 @@ constexpr HolidayRow kRows[] = {
     {"The Emperor's Birthday", substituted(fixed(23, Dec)), yearsBetween(2013, 2018)},
 };
 
-} // namespace
+} // namespace japan
 
 std::span<const HolidayRow> JapaneseHolidays() {
-    return kRows;
+    return japan::kRows;
 }
 
 } // namespace vantro::holidays

@@ -8,7 +8,7 @@
 #include <iterator>
 
 namespace vantro::holidays {
-namespace {
+namespace jewish {
 
 struct JewishDate {
     std::int32_t month;
@@ -106,14 +106,14 @@ constexpr HolidayRow kRows[] = {
 };
 static_assert(std::size(kRows) == kColumns);
 
-} // namespace
+} // namespace jewish
 
 std::span<const HolidayRow> JewishHolidays() {
-    return kRows;
+    return jewish::kRows;
 }
 
 bool JewishTableCovers(int year) {
-    return year >= kFirstYear && year < kFirstYear + kYears;
+    return year >= jewish::kFirstYear && year < jewish::kFirstYear + jewish::kYears;
 }
 
 } // namespace vantro::holidays

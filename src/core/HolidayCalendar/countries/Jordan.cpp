@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace jordan {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -30,10 +30,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
 };
 
-} // namespace
+} // namespace jordan
 
 std::span<const HolidayRow> JordanHolidays() {
-    return kRows;
+    return jordan::kRows;
 }
 
 } // namespace vantro::holidays

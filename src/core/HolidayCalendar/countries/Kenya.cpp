@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace kenya {
 
 // Public Holidays Act, section 2: a holiday on a Sunday is kept on the Monday after; followed from 2013,
 // earlier years keep the stored table.
@@ -31,10 +31,10 @@ constexpr HolidayRow kRows[] = {
     {"Boxing Day", observedPair(26, Dec, 3), yearsFrom(2013)},
 };
 
-} // namespace
+} // namespace kenya
 
 std::span<const HolidayRow> KenyaHolidays() {
-    return kRows;
+    return kenya::kRows;
 }
 
 } // namespace vantro::holidays

@@ -3,7 +3,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace korea {
 
 // A holiday on a Saturday or Sunday is made up on the Monday after.
 Day weekendToMonday(Day day) {
@@ -92,10 +92,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", substituted(fixed(25, Dec)), yearsFrom(2023)},
 };
 
-} // namespace
+} // namespace korea
 
 std::span<const HolidayRow> KoreanHolidays() {
-    return kRows;
+    return korea::kRows;
 }
 
 } // namespace vantro::holidays

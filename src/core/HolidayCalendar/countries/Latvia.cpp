@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace latvia {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -22,10 +22,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace latvia
 
 std::span<const HolidayRow> LatviaHolidays() {
-    return kRows;
+    return latvia::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace liechtenstein {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -32,10 +32,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace liechtenstein
 
 std::span<const HolidayRow> LiechtensteinHolidays() {
-    return kRows;
+    return liechtenstein::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace lithuania {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -27,10 +27,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace lithuania
 
 std::span<const HolidayRow> LithuaniaHolidays() {
-    return kRows;
+    return lithuania::kRows;
 }
 
 } // namespace vantro::holidays

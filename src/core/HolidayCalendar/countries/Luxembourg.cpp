@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace luxembourg {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -27,10 +27,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace luxembourg
 
 std::span<const HolidayRow> LuxembourgHolidays() {
-    return kRows;
+    return luxembourg::kRows;
 }
 
 } // namespace vantro::holidays

@@ -3,7 +3,7 @@
 #include "HolidayCalendar/countries/SolarTerms.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace macau {
 
 // Cheng Ming is the day of the Qingming solar term in Macau time: 4 or 5 April.
 std::optional<Day> chengMing(int year) {
@@ -47,10 +47,10 @@ constexpr HolidayRow kRows[] = {
     {"Chiristmas Bank Holiday", fixed(26, Dec)},
 };
 
-} // namespace
+} // namespace macau
 
 std::span<const HolidayRow> MacauHolidays() {
-    return kRows;
+    return macau::kRows;
 }
 
 } // namespace vantro::holidays

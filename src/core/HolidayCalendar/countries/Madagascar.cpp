@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace madagascar {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -21,10 +21,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
 };
 
-} // namespace
+} // namespace madagascar
 
 std::span<const HolidayRow> MadagascarHolidays() {
-    return kRows;
+    return madagascar::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace malta {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -26,10 +26,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace malta
 
 std::span<const HolidayRow> MaltaHolidays() {
-    return kRows;
+    return malta::kRows;
 }
 
 } // namespace vantro::holidays

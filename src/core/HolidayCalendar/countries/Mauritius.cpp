@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace mauritius {
 
 // Divali follows the Hindu lunar calendar; these are the years we hold.
 constexpr YearDate kDivali[] = {{2008, Oct, 29}, {2009, Oct, 17}, {2010, Nov, 5}};
@@ -28,10 +28,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
 };
 
-} // namespace
+} // namespace mauritius
 
 std::span<const HolidayRow> MauritiusHolidays() {
-    return kRows;
+    return mauritius::kRows;
 }
 
 } // namespace vantro::holidays

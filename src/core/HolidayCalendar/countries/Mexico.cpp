@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace mexico {
 
 std::optional<Day> changeOfGovernment(int year) {
     if ((year - 2024) % 6 != 0) {
@@ -47,10 +47,10 @@ constexpr HolidayRow kRows[] = {
     {"Day of the Innocents", fixed(28, Dec)},
 };
 
-} // namespace
+} // namespace mexico
 
 std::span<const HolidayRow> MexicoHolidays() {
-    return kRows;
+    return mexico::kRows;
 }
 
 } // namespace vantro::holidays

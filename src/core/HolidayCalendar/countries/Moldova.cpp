@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace moldova {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -29,10 +29,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace moldova
 
 std::span<const HolidayRow> MoldovaHolidays() {
-    return kRows;
+    return moldova::kRows;
 }
 
 } // namespace vantro::holidays

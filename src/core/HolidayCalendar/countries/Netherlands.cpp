@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace netherlands {
 
 Day sundayToSaturday(Day day) {
     return weekdayOf(day) == Sun ? addDays(day, -1) : day;
@@ -30,10 +30,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace netherlands
 
 std::span<const HolidayRow> NetherlandsHolidays() {
-    return kRows;
+    return netherlands::kRows;
 }
 
 } // namespace vantro::holidays

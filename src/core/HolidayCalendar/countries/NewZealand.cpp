@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace new_zealand {
 
 constexpr YearDate kMatariki[] = {
     {2022, Jun, 24}, {2023, Jul, 14}, {2024, Jun, 28}, {2025, Jun, 20}, {2026, Jul, 10}, {2027, Jun, 25},
@@ -41,10 +41,10 @@ constexpr HolidayRow kRows[] = {
     {"Boxing Day", observedPair(26, Dec, 6), yearsFrom(2013)},
 };
 
-} // namespace
+} // namespace new_zealand
 
 std::span<const HolidayRow> NewZealandHolidays() {
-    return kRows;
+    return new_zealand::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace nicaragua {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -26,10 +26,10 @@ constexpr HolidayRow kRows[] = {
     {"New Year's Eve", fixed(31, Dec)},
 };
 
-} // namespace
+} // namespace nicaragua
 
 std::span<const HolidayRow> NicaraguaHolidays() {
-    return kRows;
+    return nicaragua::kRows;
 }
 
 } // namespace vantro::holidays

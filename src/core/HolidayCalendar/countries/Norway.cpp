@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace norway {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -22,10 +22,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace norway
 
 std::span<const HolidayRow> NorwayHolidays() {
-    return kRows;
+    return norway::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace panama {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan, 2)},
@@ -30,10 +30,10 @@ constexpr HolidayRow kRows[] = {
     {"New Year's Eve", fixed(31, Dec)},
 };
 
-} // namespace
+} // namespace panama
 
 std::span<const HolidayRow> PanamaHolidays() {
-    return kRows;
+    return panama::kRows;
 }
 
 } // namespace vantro::holidays

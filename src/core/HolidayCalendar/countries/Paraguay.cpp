@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace paraguay {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -21,10 +21,10 @@ constexpr HolidayRow kRows[] = {
     {"New Year's Eve Bank Holiday", fixed(31, Dec)},
 };
 
-} // namespace
+} // namespace paraguay
 
 std::span<const HolidayRow> ParaguayHolidays() {
-    return kRows;
+    return paraguay::kRows;
 }
 
 } // namespace vantro::holidays

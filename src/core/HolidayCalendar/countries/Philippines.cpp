@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace philippines {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -26,10 +26,10 @@ constexpr HolidayRow kRows[] = {
     {"New Year's Eve", fixed(31, Dec)},
 };
 
-} // namespace
+} // namespace philippines
 
 std::span<const HolidayRow> PhilippinesHolidays() {
-    return kRows;
+    return philippines::kRows;
 }
 
 } // namespace vantro::holidays

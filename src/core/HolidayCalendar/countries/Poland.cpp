@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace poland {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -25,10 +25,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace poland
 
 std::span<const HolidayRow> PolandHolidays() {
-    return kRows;
+    return poland::kRows;
 }
 
 } // namespace vantro::holidays

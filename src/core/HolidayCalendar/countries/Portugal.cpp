@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace portugal {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -23,10 +23,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace portugal
 
 std::span<const HolidayRow> PortugalHolidays() {
-    return kRows;
+    return portugal::kRows;
 }
 
 } // namespace vantro::holidays

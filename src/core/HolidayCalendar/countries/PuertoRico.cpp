@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace puerto_rico {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -30,10 +30,10 @@ constexpr HolidayRow kRows[] = {
     {"New year's Eve", fixed(31, Dec)},
 };
 
-} // namespace
+} // namespace puerto_rico
 
 std::span<const HolidayRow> PuertoRicoHolidays() {
-    return kRows;
+    return puerto_rico::kRows;
 }
 
 } // namespace vantro::holidays

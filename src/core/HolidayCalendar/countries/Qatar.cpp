@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace qatar {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -26,10 +26,10 @@ constexpr HolidayRow kRows[] = {
     {"National Day", fixed(18, Dec)},
 };
 
-} // namespace
+} // namespace qatar
 
 std::span<const HolidayRow> QatarHolidays() {
-    return kRows;
+    return qatar::kRows;
 }
 
 } // namespace vantro::holidays

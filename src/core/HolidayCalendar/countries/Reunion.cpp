@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace reunion {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -22,10 +22,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", fixed(25, Dec)},
 };
 
-} // namespace
+} // namespace reunion
 
 std::span<const HolidayRow> ReunionHolidays() {
-    return kRows;
+    return reunion::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace romania {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -39,10 +39,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace romania
 
 std::span<const HolidayRow> RomaniaHolidays() {
-    return kRows;
+    return romania::kRows;
 }
 
 } // namespace vantro::holidays

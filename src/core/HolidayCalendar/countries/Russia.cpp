@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace russia {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -25,10 +25,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace russia
 
 std::span<const HolidayRow> RussianHolidays() {
-    return kRows;
+    return russia::kRows;
 }
 
 } // namespace vantro::holidays

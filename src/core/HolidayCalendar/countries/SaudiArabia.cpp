@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace saudi_arabia {
 
 constexpr HolidayRow kRows[] = {
     // Ashura fell twice in 2009.
@@ -45,10 +45,10 @@ constexpr HolidayRow kRows[] = {
     {"Islamic New Year(1429)", fixed(10, Jan), onlyIn({2008})},
 };
 
-} // namespace
+} // namespace saudi_arabia
 
 std::span<const HolidayRow> SaudiArabiaHolidays() {
-    return kRows;
+    return saudi_arabia::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace senegal {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -29,10 +29,10 @@ constexpr HolidayRow kRows[] = {
     {"Tabaski (Feast of Sacrifice)", fixed(10, Jan), onlyIn({2006})},
 };
 
-} // namespace
+} // namespace senegal
 
 std::span<const HolidayRow> SenegalHolidays() {
-    return kRows;
+    return senegal::kRows;
 }
 
 } // namespace vantro::holidays

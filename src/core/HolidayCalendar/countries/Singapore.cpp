@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace singapore {
 
 // The days gazetted under the Holidays Act (1998); the years from 2013 on were added later.
 constexpr YearDate kVesak[] = {
@@ -59,10 +59,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas Day", substituted(fixed(25, Dec)), yearsFrom(2013)},
 };
 
-} // namespace
+} // namespace singapore
 
 std::span<const HolidayRow> SingaporeHolidays() {
-    return kRows;
+    return singapore::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace slovakia {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -24,10 +24,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace slovakia
 
 std::span<const HolidayRow> SlovakiaHolidays() {
-    return kRows;
+    return slovakia::kRows;
 }
 
 } // namespace vantro::holidays

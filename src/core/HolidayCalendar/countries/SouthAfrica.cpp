@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace south_africa {
 
 // Public Holidays Act (1994), section 2(1): a fixed holiday on a Sunday is kept on the Monday after. From
 // 2013 on the rows keep the Sunday as the actual date; earlier years keep the stored table.
@@ -32,10 +32,10 @@ constexpr HolidayRow kRows[] = {
     {"Day of Goodwill", observedPair(26, Dec, 3), yearsFrom(2013)},
 };
 
-} // namespace
+} // namespace south_africa
 
 std::span<const HolidayRow> SouthAfricaHolidays() {
-    return kRows;
+    return south_africa::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace spain {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -28,10 +28,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace spain
 
 std::span<const HolidayRow> SpainHolidays() {
-    return kRows;
+    return spain::kRows;
 }
 
 } // namespace vantro::holidays

@@ -5,7 +5,7 @@
 #include <optional>
 
 namespace vantro::holidays {
-namespace {
+namespace sweden {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -25,10 +25,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace sweden
 
 std::span<const HolidayRow> SwedenHolidays() {
-    return kRows;
+    return sweden::kRows;
 }
 
 } // namespace vantro::holidays

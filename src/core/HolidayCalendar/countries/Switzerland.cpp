@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace switzerland {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -30,10 +30,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace switzerland
 
 std::span<const HolidayRow> SwitzerlandHolidays() {
-    return kRows;
+    return switzerland::kRows;
 }
 
 } // namespace vantro::holidays

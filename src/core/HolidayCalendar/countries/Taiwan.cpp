@@ -3,7 +3,7 @@
 #include "HolidayCalendar/countries/SolarTerms.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace taiwan {
 
 std::optional<Day> qingmingDay(int year) {
     return qingming(year);
@@ -28,10 +28,10 @@ constexpr HolidayRow kRows[] = {
     {"Mid-Autumn Festival", lunar(8, 15)},
 };
 
-} // namespace
+} // namespace taiwan
 
 std::span<const HolidayRow> TaiwanHolidays() {
-    return kRows;
+    return taiwan::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace turkey {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -27,10 +27,10 @@ constexpr HolidayRow kRows[] = {
     {"Sacrifice Feast", fixed(10, Jan), onlyIn({2006})},
 };
 
-} // namespace
+} // namespace turkey
 
 std::span<const HolidayRow> TurkeyHolidays() {
-    return kRows;
+    return turkey::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace u_s_a {
 
 // clang-format off
 constexpr HolidayRow kRows[] = {
@@ -35,10 +35,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace u_s_a
 
 std::span<const HolidayRow> AmericanHolidays() {
-    return kRows;
+    return u_s_a::kRows;
 }
 
 } // namespace vantro::holidays

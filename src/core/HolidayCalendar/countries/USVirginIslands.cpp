@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace u_s_virgin_islands {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -36,10 +36,10 @@ constexpr HolidayRow kRows[] = {
     {"Second Day of Christmas", fixed(26, Dec)},
 };
 
-} // namespace
+} // namespace u_s_virgin_islands
 
 std::span<const HolidayRow> USVirginIslandsHolidays() {
-    return kRows;
+    return u_s_virgin_islands::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace united_arab_emirates {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
@@ -37,10 +37,10 @@ constexpr HolidayRow kRows[] = {
     {"Islamic New Year(1429)", fixed(10, Jan), onlyIn({2008})},
 };
 
-} // namespace
+} // namespace united_arab_emirates
 
 std::span<const HolidayRow> UAEHolidays() {
-    return kRows;
+    return united_arab_emirates::kRows;
 }
 
 } // namespace vantro::holidays

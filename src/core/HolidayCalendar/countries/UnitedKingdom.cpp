@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace united_kingdom {
 
 // 2 January in Scotland: Saturday to Monday, Sunday to Tuesday, and Monday (then New Year's day's
 // substitute) to Tuesday.
@@ -41,10 +41,10 @@ constexpr HolidayRow kRows[] = {
 };
 // clang-format on
 
-} // namespace
+} // namespace united_kingdom
 
 std::span<const HolidayRow> UnitedKingdomHolidays() {
-    return kRows;
+    return united_kingdom::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace uruguay {
 
 constexpr HolidayRow kRows[] = {
     // Law 16.805 (1996): 1 January, 1 May and 25 December are kept on their date; followed from 2013.
@@ -26,10 +26,10 @@ constexpr HolidayRow kRows[] = {
     {"Christmas", fixed(25, Dec), yearsFrom(2013)},
 };
 
-} // namespace
+} // namespace uruguay
 
 std::span<const HolidayRow> UruguayHolidays() {
-    return kRows;
+    return uruguay::kRows;
 }
 
 } // namespace vantro::holidays

@@ -2,7 +2,7 @@
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {
-namespace {
+namespace venezuela {
 
 // Venezuelan holidays stay on their day whatever the weekday (Organic Labour Law, 2012); the rows that
 // moved weekend days to a Friday or Monday do so only until 2012.
@@ -37,10 +37,10 @@ constexpr HolidayRow kRows[] = {
     {"New Year's Eve", fixed(31, Dec)},
 };
 
-} // namespace
+} // namespace venezuela
 
 std::span<const HolidayRow> VenezuelaHolidays() {
-    return kRows;
+    return venezuela::kRows;
 }
 
 } // namespace vantro::holidays
