@@ -1,4 +1,5 @@
 #include "Common/Accelerometer.hpp"
+#include "Common/AlertView.hpp"
 #include "Common/DatePickerView.hpp"
 #include "Common/MyNumPadView.hpp"
 #include "Common/Switch.hpp"
@@ -105,6 +106,34 @@ private slots:
         QVERIFY(!again->visiblePage()->calculator().isSolarToLunar());
         QVERIFY(!again->visiblePage()->leapSwitch()->isOn());
         QCOMPARE(again->page(DateCalculator::kAdding)->calculator().daysText(), std::string("-1,000"));
+    }
+
+    // Every page computes when the tool opens; an alert of a page behind another waits for its page.
+    // A long alert stays between the status bar and the screen's bottom and scrolls within.
+    void alertsBelongToThePageOnScreen() {
+        Services services;
+        DateCalcPreferences stored(services.preferences.get());
+        stored.setSolarToLunar(false);
+        stored.setDate(DateCalculatorBaseDateForLunarSolar, startOfDay(makeDay(2010, 7, 30)));
+        stored.setLeapMonth(true); // lunar 2010 has no leap seventh month
+        stored.setLastView(DateCalculator::kBetween);
+        NavigationController navigation{new ViewController};
+        navigation.resize(320, 460);
+        navigation.show();
+        auto* screen = new DateCalcMainViewController;
+        navigation.pushViewController(screen, false);
+        QTest::qWait(20);
+        QCOMPARE(AlertView::current(), nullptr);
+
+        tapTab(*screen, DateCalculator::kLunar);
+        QTRY_VERIFY(AlertView::current() != nullptr);
+        AlertView* alert = AlertView::current();
+        QVERIFY(alert->message().contains(QStringLiteral("Nov 2033, Mar 2031")));
+        QVERIFY(alert->messageScrollRange() > 0);
+        QCOMPARE(alert->messageScroll(), 0.0);
+        QTest::keyClick(alert, Qt::Key_PageDown);
+        QVERIFY(alert->messageScroll() > 0);
+        alert->pressButton(0);
     }
 };
 

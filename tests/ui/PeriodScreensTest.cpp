@@ -153,8 +153,8 @@ private slots:
             out << "<plist><dict><key>history</key><integer>1</integer></dict></plist>";
         }
         f.openCalendar();
+        QTRY_VERIFY(AlertView::current()); // once the screen is built
         AlertView* alert = AlertView::current();
-        QVERIFY(alert);
         QCOMPARE(alert->title(), QStringLiteral("pCalendar"));
         QVERIFY(alert->message().contains(QStringLiteral("myGirlsDayData.db.damaged")));
         alert->pressButton(0);

@@ -2,6 +2,7 @@
 // opener and sound player, a reachability answer the test sets, fixed system settings, and no animations.
 #pragma once
 
+#include "Common/AlertView.hpp"
 #include "Common/AppServices.hpp"
 #include "Common/Documents.hpp"
 #include "Common/NavigationController.hpp"
@@ -49,6 +50,8 @@ public:
     ~Services() {
         // Probes still out on workers read `online`.
         QThreadPool::globalInstance()->waitForDone();
+        // An alert a test left open would stand over the next test's screens.
+        delete AlertView::current();
         setDocumentsDirectory({});
         AppServices::setPreferences(nullptr);
         AppServices::setSettings(nullptr);

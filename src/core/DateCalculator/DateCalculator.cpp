@@ -11,12 +11,12 @@ namespace vantro {
 
 const char* const kDateCalcLeapMonthMessage =
     "Not a valid leap month. Known leap months:\r\n\r\n"
-    "May 2039, Jun 2036, Nov 2033,Mar 2031, May 2028, Jun 2025,Feb 2023, Apr 2020, May 2017,"
-    "Sep 2014, Mar 2012, May 2009,Jul 2006, Feb 2004, Apr 2001,May 1998, Aug 1995, Mar 1993,"
-    "May 1990, Jun 1987, Oct 1984,Apr 1982, Jun 1979, Aug 1976,Apr 1974, May 1971, Jul 1968,"
-    "Mar 1966, Apr 1963, Jun 1960,Aug 1957, Mar 1955, May 1952,Jul 1949, Feb 1947, Apr 1944,"
-    "Jun 1941, Jul 1938, Mar 1936,May 1933, Jun 1930, Feb 1928,Apr 1925, May 1922, Jul 1919,"
-    "Feb 1917, May 1914, Jun 1911,Feb 1909, Apr 1906, May 1903,and Aug 1900.";
+    "May 2039, Jun 2036, Nov 2033, Mar 2031, May 2028, Jun 2025, Feb 2023, Apr 2020, May 2017, "
+    "Sep 2014, Mar 2012, May 2009, Jul 2006, Feb 2004, Apr 2001, May 1998, Aug 1995, Mar 1993, "
+    "May 1990, Jun 1987, Oct 1984, Apr 1982, Jun 1979, Aug 1976, Apr 1974, May 1971, Jul 1968, "
+    "Mar 1966, Apr 1963, Jun 1960, Aug 1957, Mar 1955, May 1952, Jul 1949, Feb 1947, Apr 1944, "
+    "Jun 1941, Jul 1938, Mar 1936, May 1933, Jun 1930, Feb 1928, Apr 1925, May 1922, Jul 1919, "
+    "Feb 1917, May 1914, Jun 1911, Feb 1909, Apr 1906, May 1903, and Aug 1900.";
 
 namespace {
 
@@ -220,7 +220,7 @@ void DateCalculator::doSolarLunarConversion() {
     const int type = m_isSolarToLunar ? 1 : 2;
     auto converted = lunarCalcWithComponents(fields.year, fields.month, fields.day, type, m_leapOn);
     if (!converted) {
-        showAlert(kDateCalcLeapMonthMessage);
+        showAlert(StringTable::lookup(kDateCalcLeapMonthMessage));
         m_leapOn = false;
         converted = lunarCalcWithComponents(fields.year, fields.month, fields.day, type, false);
     }

@@ -33,7 +33,7 @@
 
 namespace vantro {
 
-// The message of the leap-month alert (not looked up).
+// The message of the leap-month alert (looked up).
 extern const char* const kDateCalcLeapMonthMessage;
 // The message of the range alert (looked up).
 inline constexpr const char* kDateCalcRangeMessage = "This lunar calculator supports year from 1900 to 2043.";

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWheelEvent>
+#include <algorithm>
 
 namespace vantro::ui {
 
@@ -15,6 +17,10 @@ namespace {
 QPointer<AlertView> g_current;
 constexpr double kPanelWidth = 276;
 constexpr double kButtonHeight = 40;
+// The panel keeps clear of the status bar and of the screen's bottom edge.
+constexpr double kPanelMargin = 8;
+constexpr double kMessageTop = 50;
+constexpr double kLineStep = 20;
 } // namespace
 
 AlertView* AlertView::show(const QString& title, const QString& message, const QStringList& buttons,
@@ -54,8 +60,30 @@ double AlertView::messageHeight() const {
 QRectF AlertView::panelRect() const {
     const bool sideBySide = m_buttons.size() == 2;
     const double buttons = sideBySide ? kButtonHeight + 8 : m_buttons.size() * (kButtonHeight + 8);
-    const double h = 20 + 24 + 8 + (m_message.isEmpty() ? 0 : messageHeight() + 10) + buttons + 12;
-    return QRectF((width() - kPanelWidth) / 2, (height() - h) / 2, kPanelWidth, h);
+    const double top = theme::kStatusBarHeight + kPanelMargin;
+    const double h = std::min(20 + 24 + 8 + (m_message.isEmpty() ? 0 : messageHeight() + 10) + buttons + 12,
+                              height() - top - kPanelMargin);
+    return QRectF((width() - kPanelWidth) / 2, std::max(top, (height() - h) / 2), kPanelWidth, h);
+}
+
+QRectF AlertView::messageRect() const {
+    const QRectF panel = panelRect();
+    const double top = panel.top() + kMessageTop;
+    const double buttonsTop = buttonRect(0).top(); // side by side, or the first of a column
+    return QRectF(panel.left() + 16, top, kPanelWidth - 32,
+                  std::max(0.0, std::min(messageHeight(), buttonsTop - 10 - top)));
+}
+
+double AlertView::messageScrollRange() const {
+    return m_message.isEmpty() ? 0 : std::max(0.0, messageHeight() - messageRect().height());
+}
+
+void AlertView::scrollMessageBy(double pixels) {
+    const double scroll = std::clamp(m_messageScroll + pixels, 0.0, messageScrollRange());
+    if (scroll != m_messageScroll) {
+        m_messageScroll = scroll;
+        update();
+    }
 }
 
 QRectF AlertView::buttonRect(int index) const {
@@ -84,9 +112,22 @@ void AlertView::paintEvent(QPaintEvent*) {
     p.setFont(theme::font(17, true));
     p.drawText(QRectF(panel.left() + 12, panel.top() + 16, kPanelWidth - 24, 26), Qt::AlignCenter, m_title);
     if (!m_message.isEmpty()) {
+        const QRectF place = messageRect();
+        p.save();
+        p.setClipRect(place);
         p.setFont(theme::font(15));
-        p.drawText(QRectF(panel.left() + 16, panel.top() + 50, kPanelWidth - 32, messageHeight()),
+        p.drawText(QRectF(place.left(), place.top() - m_messageScroll, place.width(), messageHeight()),
                    Qt::AlignHCenter | Qt::TextWordWrap, m_message);
+        p.restore();
+        if (const double range = messageScrollRange(); range > 0) {
+            // A thin bar at the right edge tells how much of the message is in sight and where.
+            const double share = place.height() / messageHeight();
+            const double barHeight = std::max(12.0, place.height() * share);
+            const double barTop = place.top() + (place.height() - barHeight) * (m_messageScroll / range);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 110));
+            p.drawRoundedRect(QRectF(place.right() + 6, barTop, 3, barHeight), 1.5, 1.5);
+        }
     }
     for (int i = 0; i < m_buttons.size(); ++i) {
         const QRectF r = buttonRect(i);
@@ -104,6 +145,9 @@ void AlertView::paintEvent(QPaintEvent*) {
 }
 
 void AlertView::mousePressEvent(QMouseEvent* event) {
+    if (messageScrollRange() > 0 && messageRect().contains(event->position())) {
+        m_dragY = event->position().y();
+    }
     for (int i = 0; i < m_buttons.size(); ++i) {
         if (buttonRect(i).contains(event->position())) {
             m_pressed = i;
@@ -112,7 +156,20 @@ void AlertView::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+void AlertView::mouseMoveEvent(QMouseEvent* event) {
+    if (m_dragY) {
+        scrollMessageBy(*m_dragY - event->position().y());
+        m_dragY = event->position().y();
+    }
+}
+
+void AlertView::wheelEvent(QWheelEvent* event) {
+    scrollMessageBy(-event->angleDelta().y() / 120.0 * 3 * kLineStep);
+    event->accept();
+}
+
 void AlertView::mouseReleaseEvent(QMouseEvent* event) {
+    m_dragY.reset();
     const int pressed = m_pressed;
     m_pressed = -1;
     update();
@@ -126,6 +183,11 @@ void AlertView::keyPressEvent(QKeyEvent* event) {
         pressButton(static_cast<int>(m_buttons.size()) - 1);
     } else if (event->key() == Qt::Key_Escape) {
         pressButton(0);
+    } else if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) {
+        scrollMessageBy(event->key() == Qt::Key_Down ? kLineStep : -kLineStep);
+    } else if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) {
+        const double page = std::max(kLineStep, messageRect().height() - kLineStep);
+        scrollMessageBy(event->key() == Qt::Key_PageDown ? page : -page);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace vantro::ui {
 
@@ -29,6 +30,11 @@ public:
     // The alert on screen, if any (the most recent one).
     static AlertView* current();
 
+    // A message taller than the screen allows scrolls within its place: by wheel, drag, or the arrow
+    // and page keys. The first line shown, in pixels from the message's top.
+    double messageScroll() const { return m_messageScroll; }
+    double messageScrollRange() const;
+
 signals:
     void dismissed(int buttonIndex);
 
@@ -36,7 +42,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     AlertView(const QString& title, const QString& message, const QStringList& buttons, Delegate delegate,
@@ -44,12 +52,16 @@ private:
     QRectF panelRect() const;
     QRectF buttonRect(int index) const;
     double messageHeight() const;
+    QRectF messageRect() const;
+    void scrollMessageBy(double pixels);
 
     QString m_title;
     QString m_message;
     QStringList m_buttons;
     Delegate m_delegate;
     int m_pressed = -1;
+    double m_messageScroll = 0;
+    std::optional<double> m_dragY; // where a drag over the message last was
 };
 
 } // namespace vantro::ui

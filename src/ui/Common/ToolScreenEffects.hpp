@@ -9,10 +9,12 @@
 #include "Common/ScreenEffects.hpp"
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QTimer;
@@ -33,6 +35,8 @@ public:
     std::function<void(ScreenTimer)> onTimer;
     std::function<void(int)> onAlertButton;
 
+    // An alert of a screen that is not on screen (a page behind another, a screen still being built)
+    // waits until the screen is shown.
     void showAlert(const AlertRequest& alert) override;
     void playSound(const std::string& name, const std::string& type) override;
     void startTimer(ScreenTimer timer, double seconds, bool repeats) override;
@@ -40,8 +44,17 @@ public:
     // Whether the timer is running (waiting for its next firing).
     bool isTimerActive(ScreenTimer timer) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void present(const AlertRequest& alert);
+    void presentWhenOnScreen(bool built);
+    void presentWaitingAlerts();
+
     QWidget* m_screen;
+    std::vector<AlertRequest> m_waitingAlerts;
+    QPointer<QWidget> m_watched; // the hidden page whose showing the waiting alerts wait for
     std::map<ScreenTimer, QTimer*> m_timers;
 };
 

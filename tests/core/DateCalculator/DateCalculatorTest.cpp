@@ -198,6 +198,21 @@ TEST_F(DateCalculatorTest, StoredDaysTextIsReadInTheLocalesOwnSeparators) {
     EXPECT_EQ(page->resultText(), "27.09.2012");
 }
 
+TEST_F(DateCalculatorTest, StoredDaysTextIsReadInTheStyleItWasShownIn) {
+    pin({"en_US", "UTC"});
+    {
+        auto page = open(Calc::kAdding);
+        page->touchInput(1);
+        type(*page, "1000");
+        EXPECT_EQ(page->daysText(), "1,000");
+    }
+    restart();
+    pin({"de_DE", "UTC"});
+    auto page = open(Calc::kAdding);
+    EXPECT_EQ(page->daysText(), "1.000");
+    EXPECT_EQ(page->numberBackup(), "1000");
+}
+
 TEST_F(DateCalculatorTest, DayShowsTheFullWeekdayName) {
     const char* expected[] = {"Friday", "금요일"};
     for (std::size_t i = 0; i < std::size(kLocales); ++i) {
@@ -263,19 +278,21 @@ TEST_F(DateCalculatorTest, LunarConvertsBothWaysAndClampsWhatItCannotTake) {
             EXPECT_EQ(alert.cancelButton, lookup("OK"));
             EXPECT_EQ(alert.message, std::string(c.alert) == "range"
                                          ? lookup("This lunar calculator supports year from 1900 to 2043.")
-                                         : kDateCalcLeapMonthMessage);
+                                         : lookup(kDateCalcLeapMonthMessage));
             EXPECT_FALSE(page->leapSwitchOn()) << what;
             EXPECT_EQ(store->stringForKey(DateCalculatorLeapmonthForLunarSolar), "NO");
         }
     }
 }
 
+// Letter for letter, with a space after every comma (the list once ran ",Feb 2023" together).
 TEST_F(DateCalculatorTest, LeapMonthMessageIsLetterForLetter) {
     const std::string message = kDateCalcLeapMonthMessage;
     EXPECT_EQ(message.substr(0, 46), "Not a valid leap month. Known leap months:\r\n\r\n");
-    EXPECT_NE(message.find("Jun 2025,Feb 2023, Apr 2020"), std::string::npos);
-    EXPECT_NE(message.find("May 1903,and Aug 1900."), std::string::npos);
-    EXPECT_EQ(message.size(), 552u);
+    EXPECT_NE(message.find("Jun 2025, Feb 2023, Apr 2020"), std::string::npos);
+    EXPECT_NE(message.find("May 1903, and Aug 1900."), std::string::npos);
+    EXPECT_EQ(message.find(",M"), std::string::npos);
+    EXPECT_EQ(message.size(), 569u);
 }
 
 TEST_F(DateCalculatorTest, DirectionSliderFollowsTheTouchAndDecidesOnLifting) {
