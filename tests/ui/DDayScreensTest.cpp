@@ -294,9 +294,14 @@ private slots:
         app.applicationDidFinishLaunching(false);
         DaysUntilPhotoViewController* photo = openTool(app);
         QVERIFY(AlertView::current());
-        QVERIFY(AlertView::current()->message().contains(QStringLiteral("DDayData.db.damaged")));
+        // The shared notice (the file names may wrap at their dots).
+        QVERIFY(AlertView::current()
+                    ->message()
+                    .remove(QChar(0x200B))
+                    .contains(QStringLiteral("DDayData.db.damaged")));
         AlertView::current()->pressButton(0);
-        QTRY_VERIFY(!AlertView::current()); // one alert, not the tool's own over the shared one
+        QTest::qWait(50);
+        QVERIFY(!AlertView::current()); // one alert, not the tool's own after the shared one
         photo->viewWillAppear(false);
         QVERIFY(!AlertView::current());
         QCOMPARE(photo->dateLabel()->text(), QStringLiteral("Tell me your days"));

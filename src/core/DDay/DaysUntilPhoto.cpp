@@ -5,31 +5,23 @@
 #include "DDay/DDayCount.hpp"
 
 namespace vantro {
-namespace {
-
-std::string replacePlaceholder(std::string text, const std::string& value) {
-    if (const auto at = text.find("%@"); at != std::string::npos) {
-        text.replace(at, 2, value);
-    }
-    return text;
-}
-
-} // namespace
 
 DaysUntilPhoto::DaysUntilPhoto(DDayData& data, ScreenEffects effects, DDayData::Clock clock)
     : m_data(data), m_effects(effects), m_clock(clock ? std::move(clock) : DDayData::Clock(now)) {}
 
 void DaysUntilPhoto::viewWillAppear() {
     m_index = 0;
-    if (m_data.readDataFromFile() != DDayData::LoadResult::Damaged || m_effects.alerts == nullptr) {
+    // A damaged list kept aside is told by the shared file notice; only one that could not be moved
+    // aside (so nothing the user changes can be saved) is told here.
+    if (m_data.readDataFromFile() != DDayData::LoadResult::Damaged || m_data.keptAside() ||
+        m_effects.alerts == nullptr) {
         return;
     }
-    const std::string message =
-        m_data.keptAside()
-            ? replacePlaceholder(StringTable::lookup("The saved list could not be read. It was kept as %@."),
-                                 m_data.keptAside()->filename().string())
-            : StringTable::lookup("The saved list could not be read. Changes will not be saved.");
-    m_effects.alerts->showAlert({StringTable::lookup("Days Until"), message, StringTable::lookup("OK"), {}});
+    m_effects.alerts->showAlert(
+        {StringTable::lookup("Days Until"),
+         StringTable::lookup("The saved list could not be read. Changes will not be saved."),
+         StringTable::lookup("OK"),
+         {}});
 }
 
 const DDayEntry* DaysUntilPhoto::entry() const {

@@ -1,5 +1,6 @@
 // The photo view's and the editor's rules, without a window.
 #include "Common/DeviceContext.hpp"
+#include "Common/FileNotices.hpp"
 #include "Common/PropertyList.hpp"
 #include "DDay/DDayEditor.hpp"
 #include "DDay/DDayTable.hpp"
@@ -70,16 +71,21 @@ TEST_F(DDayScreensTest, AnEmptyListAsksForDays) {
     EXPECT_FALSE(photo.prevItem());
 }
 
+// Told once, by the shared notice of a file kept aside: the tool adds no alert of its own.
 TEST_F(DDayScreensTest, AnUnreadableFileIsToldOnce) {
+    std::vector<FileNotice> notices;
+    setFileNoticeListener([&notices](const FileNotice& notice) { notices.push_back(notice); });
     test::writeText(data.getDataPath(), "<plist><array><string>x");
     photo.viewWillAppear();
-    ASSERT_EQ(effects.alerts.size(), 1u);
-    EXPECT_EQ(effects.alerts[0].title, "Days Until");
-    EXPECT_EQ(effects.alerts[0].message,
-              "The saved list could not be read. It was kept as DDayData.db.damaged.");
+    EXPECT_TRUE(effects.alerts.empty());
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, FileNotice::Kind::KeptAside);
+    EXPECT_EQ(notices[0].aside.filename(), "DDayData.db.damaged");
     EXPECT_TRUE(photo.isEmpty());
     photo.viewWillAppear();
-    EXPECT_EQ(effects.alerts.size(), 1u);
+    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(effects.alerts.empty());
+    setFileNoticeListener({});
 }
 
 TEST_F(DDayScreensTest, EditorSavesNewAndEditedEntries) {
