@@ -5,6 +5,7 @@
 #include "Common/AlertView.hpp"
 #include "Common/DeclaredFonts.hpp"
 #include "Common/MyNumPadView.hpp"
+#include "Common/Theme.hpp"
 #include "Common/ToolScreenEffects.hpp"
 #include "HomeScreen/RootViewController.hpp"
 #include "LoanCalculator/LoanCalculator.hpp"
@@ -18,6 +19,7 @@
 #include "UiTestSupport.hpp"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -197,11 +199,13 @@ private slots:
         auto* schedule = qobject_cast<LoanScheduleViewController*>(f.navigation.topViewController());
         QVERIFY(schedule);
         QCOMPARE(schedule->blocks().blockCount(), 38);
-        QCOMPARE(schedule->scrollView()->widget()->height(), 38400);
+        QCOMPARE(schedule->scrollView()->widget()->height(), 38400 + 16); // 16 under the banner
         QCOMPARE(schedule->view1()->block(), 0);
         QCOMPARE(schedule->view1()->rows().front().front(), QStringLiteral("001"));
         QVERIFY(schedule->view2()->isHidden());
 
+        f.navigation.show(); // the scroll view's viewport takes its size
+        QVERIFY(QTest::qWaitForWindowExposed(&f.navigation));
         QScrollBar* bar = schedule->scrollView()->verticalScrollBar();
         bar->setValue(700); // blocks 0 and 1 on screen
         QCOMPARE(schedule->view1()->block(), 0);
@@ -212,6 +216,8 @@ private slots:
         QCOMPARE(schedule->view1()->rows().back().front(), QStringLiteral("1200"));
         QCOMPARE(schedule->view1()->height(), 16 * 32);
         QVERIFY(schedule->view2()->isHidden());
+        const QPoint lastRowBottom = schedule->view1()->mapTo(schedule, QPoint(0, 16 * 32));
+        QCOMPARE(lastRowBottom.y(), theme::kBannerTop); // the 1200th row fully above the banner
     }
 
     void reportAddressChecks() {
@@ -244,9 +250,11 @@ private slots:
         QCOMPARE(f.services.preferences->stringForKey("kLCDefaultsEmailAddress"), std::string());
         QCOMPARE(main.topViewController(), mail);
 
-        // Accepted: stored, the screen closes, and with no relay configured the launcher reports the failure.
+        // Accepted through the visible Send button: stored, the screen closes, and with no relay
+        // configured the launcher reports the failure.
         mail->email()->setText(QStringLiteral("me@example.net"));
-        QVERIFY(mail->textFieldShouldReturn());
+        QCOMPARE(mail->sendButton()->text(), QStringLiteral("Send"));
+        QTest::mouseClick(mail->sendButton(), Qt::LeftButton);
         QCOMPARE(f.services.preferences->stringForKey("kLCDefaultsEmailAddress"),
                  std::string("me@example.net"));
         QCOMPARE(main.topViewController(), loan);

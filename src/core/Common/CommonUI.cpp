@@ -204,6 +204,16 @@ std::string relocalizedTypedNumber(const std::string& shown, const std::string& 
     return plain ? getLocalTypedNumber(*plain) : shown;
 }
 
+std::string relocalizedCurrencyText(const std::string& shown, const std::string& fromLocale,
+                                    const NumberFormatter& currency) {
+    if (fromLocale.empty() || fromLocale == DeviceContext::current().localeId()) {
+        return shown;
+    }
+    const auto value =
+        NumberFormatter::createForLocale(NumberFormatter::Style::Currency, fromLocale).parse(shown);
+    return value ? currency.format(*value) : shown;
+}
+
 std::size_t getIndexOfCode(const std::vector<std::vector<std::string>>& rows, const std::string& code) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i].empty() && rows[i][0] == code) {

@@ -70,6 +70,10 @@ std::string getLocalTypedNumber(const std::string& plainNumber);
 std::string relocalizedNumberText(const std::string& shown, const std::string& fromLocale);
 // The same for a number shown as typed, without grouping (a stored "2.99" of "en_US" → "2,99" in de_DE).
 std::string relocalizedTypedNumber(const std::string& shown, const std::string& fromLocale);
+// The same for an amount shown in another locale's currency style with that locale's currency (a stored
+// "$100,000.00" of "en_CA" → "100 000,00 $" in fr_CA), shown through `currency`.
+std::string relocalizedCurrencyText(const std::string& shown, const std::string& fromLocale,
+                                    const NumberFormatter& currency);
 // Index of the first row whose first element equals the code; 0 when none does.
 std::size_t getIndexOfCode(const std::vector<std::vector<std::string>>& rows, const std::string& code);
 

@@ -111,7 +111,7 @@ NumberFormatter NumberFormatter::createForLocale(Style style, const std::string&
 
 std::string NumberFormatter::format(double value) const {
     if (!std::isfinite(value)) {
-        return "-"; // not "∞" or "NaN": beyond what a number text here can mean
+        return kNoNumberText; // not "∞" or "NaN": beyond what a number text here can mean
     }
     icu::UnicodeString out;
     m_format->format(
@@ -311,6 +311,11 @@ DateFormatter DateFormatter::shortDateShortTime() {
         icu::DateFormat::kShort, icu::DateFormat::kShort, deviceLocale())));
 }
 
+DateFormatter DateFormatter::shortTime() {
+    return DateFormatter(
+        inDeviceZone(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, deviceLocale())));
+}
+
 DateFormatter DateFormatter::withPattern(const std::string& pattern) {
     UErrorCode status = U_ZERO_ERROR;
     auto* format = new icu::SimpleDateFormat(unicode(pattern), deviceLocale(), status);
@@ -336,6 +341,11 @@ std::string DateFormatter::format(Instant instant) const {
     icu::UnicodeString out;
     m_format->format(unixFromInstant(instant) * 1000.0, out);
     return utf8(out);
+}
+
+bool DateFormatter::isGregorian() const {
+    const icu::Calendar* calendar = m_format->getCalendar();
+    return calendar != nullptr && std::string_view(calendar->getType()) == "gregorian";
 }
 
 std::string DateFormatter::format(Day day) const {

@@ -44,7 +44,9 @@ public:
     NumberFormatter& operator=(NumberFormatter&&) noexcept;
     ~NumberFormatter();
 
-    // "-" for a value that is not finite (beyond the double range, or not a number).
+    // What `format` shows for a value that is not finite (beyond the double range, or not a number).
+    static constexpr const char* kNoNumberText = "-";
+    // `kNoNumberText` for a value that is not finite.
     std::string format(double value) const;
     // Reads a text this formatter renders (leniently: grouping optional, the symbol may be missing);
     // none for a text it cannot read.
@@ -95,6 +97,8 @@ public:
     static DateFormatter mediumDateShortTime();
     // The date and the time in short style ("1/5/10, 3:04 PM").
     static DateFormatter shortDateShortTime();
+    // The time alone in short style ("3:04 PM"; "15:04" in de_DE, "오후 3:04" in ko_KR).
+    static DateFormatter shortTime();
     // An ICU/Unicode pattern such as "EEEE", "MMM, yyyy" or "yyyy-MM".
     static DateFormatter withPattern(const std::string& pattern);
 
@@ -106,6 +110,8 @@ public:
 
     std::string format(Instant instant) const;
     std::string format(Day day) const;
+    // Whether the formatter counts in the Gregorian calendar (fa_IR's, for one, counts in the Persian).
+    bool isGregorian() const;
     // A lunar date shown as if it were a Gregorian date with the same numbers; a day 29 or 30 of a short
     // month stays as it is ("Feb 30, 2010").
     std::string format(const LunarDate& date) const;

@@ -105,22 +105,28 @@ void LoanCalculatorPage::activity() {
 // --- lifecycle ---
 
 void LoanCalculatorPage::loadView() {
+    // The texts were stored as shown, in the style of the locale of that moment.
+    const std::string shownIn = m_preferences.lastLocale();
+    const auto amount = [&](const std::string& stored) {
+        return relocalizedCurrencyText(initCurrency(stored), shownIn, m_currency);
+    };
+    const auto number = [&](const std::string& stored) { return relocalizedNumberText(stored, shownIn); };
     if (isAmortization()) {
         const LoanAmortizationValues saved = m_preferences.amortization();
-        field(LoanField::Amount).setText(initCurrency(saved.amount));
-        field(LoanField::TermYear).setText(saved.termYear);
-        field(LoanField::TermMonth).setText(saved.termMonth);
-        field(LoanField::AnnualInterestRate).setText(saved.annualInterest);
+        field(LoanField::Amount).setText(amount(saved.amount));
+        field(LoanField::TermYear).setText(number(saved.termYear));
+        field(LoanField::TermMonth).setText(number(saved.termMonth));
+        field(LoanField::AnnualInterestRate).setText(number(saved.annualInterest));
         m_startDate = saved.startDate;
         field(LoanField::StartDate).setText(DateFormatter::medium().format(m_startDate));
     } else {
         const LoanComparisonValues saved = m_preferences.comparison();
-        field(LoanField::Amount).setText(initCurrency(saved.amount1));
-        field(LoanField::TermMonth).setText(saved.termMonth1);
-        field(LoanField::AnnualInterestRate).setText(saved.annualInterest1);
-        field(LoanField::Amount2).setText(initCurrency(saved.amount2));
-        field(LoanField::TermMonth2).setText(saved.termMonth2);
-        field(LoanField::AnnualInterestRate2).setText(saved.annualInterest2);
+        field(LoanField::Amount).setText(amount(saved.amount1));
+        field(LoanField::TermMonth).setText(number(saved.termMonth1));
+        field(LoanField::AnnualInterestRate).setText(number(saved.annualInterest1));
+        field(LoanField::Amount2).setText(amount(saved.amount2));
+        field(LoanField::TermMonth2).setText(number(saved.termMonth2));
+        field(LoanField::AnnualInterestRate2).setText(number(saved.annualInterest2));
     }
     m_currentInput = 0;
     m_numPad.setReceiver(&field(LoanField::Amount));
@@ -134,19 +140,24 @@ void LoanCalculatorPage::loadView() {
 
 // --- computation ---
 
+double LoanCalculatorPage::fieldNumber(const NumberFormatter& formatter, LoanField f) const {
+    const std::string& shown = text(f);
+    if (const auto value = formatter.parse(shown)) {
+        return *value;
+    }
+    return shown == NumberFormatter::kNoNumberText ? HUGE_VAL : 0;
+}
+
 double LoanCalculatorPage::amountValue(LoanField f) const {
-    const auto value = m_currency.parse(text(f));
-    return value ? *value : 0;
+    return fieldNumber(m_currency, f);
 }
 
 std::int64_t LoanCalculatorPage::termValue(LoanField f) const {
-    const auto value = m_decimal.parse(text(f));
-    return value ? wholeNumber(*value) : 0;
+    return wholeNumber(fieldNumber(m_decimal, f));
 }
 
 double LoanCalculatorPage::rateValue(LoanField f) const {
-    const auto value = m_decimal.parse(text(f));
-    return value ? *value : 0;
+    return fieldNumber(m_decimal, f);
 }
 
 LoanOutputs LoanCalculatorPage::showFigures(const LoanFigures& figures) const {
@@ -158,8 +169,15 @@ LoanOutputs LoanCalculatorPage::showFigures(const LoanFigures& figures) const {
 
 void LoanCalculatorPage::computeLoan(int loan, LoanField amount, std::int64_t months, LoanField rate) {
     const double principal = amountValue(amount);
-    const LoanFigures figures = loanFigures(principal, rateValue(rate), months);
-    m_outputs[static_cast<std::size_t>(loan)] = showFigures(figures);
+    const double percent = rateValue(rate);
+    const LoanFigures figures = loanFigures(principal, percent, months);
+    if (std::isfinite(principal) && std::isfinite(percent)) {
+        m_outputs[static_cast<std::size_t>(loan)] = showFigures(figures);
+    } else {
+        // An amount or rate too large to show: no figure is known (the currency zero would claim one).
+        const std::string none = NumberFormatter::kNoNumberText;
+        m_outputs[static_cast<std::size_t>(loan)] = {none, none, none, none};
+    }
     m_figures[static_cast<std::size_t>(loan)] = figures;
     m_pies[static_cast<std::size_t>(loan)] = {principal, figures.interest};
 }

@@ -166,7 +166,8 @@ public:
     static Rect outputFrame(int viewMode, int loan, int output);
     static Rect pieFrame(int viewMode, int loan);
 
-    // Parsing as the computation does.
+    // Parsing as the computation does. A typed number too large to show shows "-" and reads as +infinity
+    // (a term beyond the cap, outputs "-"), never as 0.
     double amountValue(LoanField field) const;
     std::int64_t termValue(LoanField field) const;
     double rateValue(LoanField field) const;
@@ -190,6 +191,7 @@ private:
     void hideNumpad();
     void setCurrent(std::size_t input);
     LoanOutputs showFigures(const LoanFigures& figures) const;
+    double fieldNumber(const NumberFormatter& formatter, LoanField field) const;
     std::string currencyZero() const;
     void computeLoan(int loan, LoanField amount, std::int64_t months, LoanField rate);
 

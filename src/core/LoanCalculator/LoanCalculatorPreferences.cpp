@@ -1,6 +1,7 @@
 #include "LoanCalculatorPreferences.hpp"
 
 #include "Common/AppPreferenceKeys.hpp"
+#include "Common/DeviceContext.hpp"
 #include "Common/PreferenceStore.hpp"
 
 namespace vantro {
@@ -68,6 +69,7 @@ void LoanCalculatorPreferences::writeAmortization(const LoanAmortizationValues& 
     m_store->setString(kLoanCalculatorAnnualInterest, values.annualInterest);
     m_store->setDate(kLoanCalculatorStartDate, values.startDate);
     m_store->setString(kLCDefaultsLastCurrencySymbol, currencySymbol);
+    m_store->setString(kLCDefaultsLastLocale, DeviceContext::current().localeId());
     m_store->synchronize();
 }
 
@@ -83,7 +85,12 @@ void LoanCalculatorPreferences::writeComparison(const LoanComparisonValues& valu
     m_store->setString(kLoanCalculatorTermMonth2, values.termMonth2);
     m_store->setString(kLoanCalculatorAnnualInterest2, values.annualInterest2);
     m_store->setString(kLCDefaultsLastCurrencySymbol, currencySymbol);
+    m_store->setString(kLCDefaultsLastLocale, DeviceContext::current().localeId());
     m_store->synchronize();
+}
+
+std::string LoanCalculatorPreferences::lastLocale() const {
+    return m_store != nullptr ? m_store->stringForKey(kLCDefaultsLastLocale) : std::string();
 }
 
 bool LoanCalculatorPreferences::fileTypeCSV() const {

@@ -28,6 +28,9 @@ inline constexpr const char* kLoanCalculatorFileTypeCSV = "LoanCalculatorFileTyp
 inline constexpr const char* kLoanCalculatorShowHelpOnIdle = "LoanCalculatorShowHelpOnIdle";
 inline constexpr const char* kLCDefaultsLastView = "kLCDefaultsLastView";
 inline constexpr const char* kLCDefaultsEmailAddress = "kLCDefaultsEmailAddress";
+// The locale the field texts were shown in ("en_CA"), so that they are read in its style after a change of
+// region that keeps the currency symbol.
+inline constexpr const char* kLCDefaultsLastLocale = "kLCDefaultsLastLocale";
 
 // The texts of the amortization page's inputs and its start date.
 struct LoanAmortizationValues {
@@ -52,7 +55,10 @@ public:
     LoanAmortizationValues amortization() const;
     LoanComparisonValues comparison() const;
     std::string lastCurrencySymbol() const;
-    // Each writes its page's texts and the currency symbol they were shown with, then saves the store.
+    // The locale the stored texts were shown in; empty when not known (texts stored before it was kept).
+    std::string lastLocale() const;
+    // Each writes its page's texts, the currency symbol and the locale they were shown with, then saves
+    // the store.
     void writeAmortization(const LoanAmortizationValues& values, const std::string& currencySymbol);
     void writeComparison(const LoanComparisonValues& values, const std::string& currencySymbol);
 

@@ -24,32 +24,42 @@ Day firstOfMonth(Day day) {
     return makeDay(f.year, f.month, 1);
 }
 
-// "yyyy-MM" labels of consecutive months. The pattern's fields are formatted one by one, so the year is
-// formatted once per year and the month once per month of the year.
+// "yyyy-MM" labels of consecutive months. In the Gregorian calendar the pattern's fields are formatted
+// one by one, so the year is formatted once per year and the month once per month of the year; in
+// another calendar (fa_IR's Persian) its months do not follow ours, and each label is formatted whole.
 class MonthLabels {
 public:
-    MonthLabels() : m_years(DateFormatter::withPattern("yyyy")), m_months(DateFormatter::withPattern("MM")) {}
+    MonthLabels()
+        : m_years(DateFormatter::withPattern("yyyy")), m_months(DateFormatter::withPattern("MM")),
+          m_whole(DateFormatter::withPattern("yyyy-MM")), m_gregorian(m_whole.isGregorian()) {}
 
     const std::string& label(Day day) {
         const DayFields f = fieldsOf(day);
-        if (f.year != m_year || f.month != m_month) {
+        if (f.year == m_year && f.month == m_month) {
+            return m_label;
+        }
+        if (!m_gregorian) {
+            m_label = m_whole.format(monthLabelInstant(makeDay(f.year, f.month, 1)));
+        } else {
             if (f.year != m_year) {
                 m_yearText = m_years.format(monthLabelInstant(makeDay(f.year, 1, 1)));
-                m_year = f.year;
             }
             std::string& month = m_monthTexts[static_cast<std::size_t>(f.month - 1)];
             if (month.empty()) {
                 month = m_months.format(monthLabelInstant(makeDay(2001, f.month, 1)));
             }
             m_label = m_yearText + "-" + month;
-            m_month = f.month;
         }
+        m_year = f.year;
+        m_month = f.month;
         return m_label;
     }
 
 private:
     DateFormatter m_years;
     DateFormatter m_months;
+    DateFormatter m_whole;
+    bool m_gregorian;
     int m_year = 0;
     int m_month = 0;
     std::string m_yearText;

@@ -33,7 +33,7 @@ LoanCalculatorViewController::LoanCalculatorViewController(RootViewController* r
           },
           this, std::move(shakeClock))) {
     setTitle(QString::fromStdString(m_model->title()));
-    setBackButtonTitle(QStringLiteral("Back"));
+    setBackButtonTitle(localized("Back"));
     m_effects->onTimer = [this](ScreenTimer timer) {
         if (timer == ScreenTimer::Help) {
             m_model->showHelpMessage();

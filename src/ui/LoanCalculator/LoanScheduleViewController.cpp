@@ -13,7 +13,7 @@ namespace vantro::ui {
 LoanScheduleViewController::LoanScheduleViewController(const LoanScheduleInput& input, QWidget* parent)
     : ViewController(parent), m_blocks(std::make_unique<LoanScheduleBlocks>(input)) {
     setTitle(localized("Loan"));
-    setBackButtonTitle(QStringLiteral("Back"));
+    setBackButtonTitle(localized("Back"));
 }
 
 LoanScheduleViewController::~LoanScheduleViewController() = default;
@@ -30,13 +30,17 @@ void LoanScheduleViewController::viewDidLoad() {
     auto* heading = new LoanScheduleReportHeaderView(this);
     heading->setGeometry(0, 0, theme::kScreenWidth, theme::kContentHeight);
     m_scroll = new QScrollArea(this);
-    m_scroll->setGeometry(0, 16, theme::kScreenWidth, 366);
+    constexpr int kScrollTop = 16;
+    m_scroll->setGeometry(0, kScrollTop, theme::kScreenWidth, 366);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
     content->setAutoFillBackground(true);
-    content->resize(theme::kScreenWidth, static_cast<int>(m_blocks->scrollableHeight()));
+    // The scroll view runs on under the banner: the rows end that much higher, so that the last one
+    // scrolls fully into sight above it.
+    const int underBanner = kScrollTop + m_scroll->height() - theme::kBannerTop;
+    content->resize(theme::kScreenWidth, static_cast<int>(m_blocks->scrollableHeight()) + underBanner);
     for (auto& view : m_views) {
         view = new LoanScheduleView(content);
         view->hide();

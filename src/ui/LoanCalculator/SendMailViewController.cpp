@@ -3,6 +3,7 @@
 #include "Common/AlertView.hpp"
 #include "Common/AppServices.hpp"
 #include "Common/NavigationController.hpp"
+#include "Common/PictureButton.hpp"
 #include "Common/SystemSettings.hpp"
 #include "Common/Theme.hpp"
 #include "HomeScreen/RootViewController.hpp"
@@ -46,6 +47,9 @@ void SendMailViewController::viewDidLoad() {
     m_email->setPlaceholderText(QString::fromLatin1(kExampleAddress));
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoPredictiveText);
     connect(m_email, &QLineEdit::returnPressed, this, [this] { textFieldShouldReturn(); });
+    m_send = new PictureButton(localized("Send"), QStringLiteral("bt_output.png"), 10, 10, this);
+    m_send->setGeometry(28, 86, 110, 30);
+    connect(m_send, &QPushButton::clicked, this, [this] { textFieldShouldReturn(); });
     if (m_vc.isAmortization()) {
         m_switch = new LoanFileTypeSwitch(this);
         m_switch->move(216, 50);
@@ -70,6 +74,7 @@ void SendMailViewController::paintEvent(QPaintEvent* /*event*/) {
     const QFont bold = theme::font(14, true);
     LCAmortizationView::drawText(painter, localized("To"), {8, 14}, bold, QStringLiteral("icon_input.png"),
                                  true);
+    // The output mark stands before the Send button.
     LCAmortizationView::drawText(painter, QString(), {8, 94}, bold, QStringLiteral("icon_output.png"), true);
     const auto years = m_vc.termValue(LoanField::TermYear);
     const bool inYears = m_vc.isAmortization() && years != 0;

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class QLineEdit;
+class QPushButton;
 
 namespace vantro {
 class LoanCalculatorPage;
@@ -32,6 +33,8 @@ public:
     QLineEdit* email() const { return m_email; }
     // Null on the comparison page.
     LoanFileTypeSwitch* fileTypeChoiceView() const { return m_switch; }
+    // The desktop's stand-in for the phone keyboard's Send key, beside the output mark.
+    QPushButton* sendButton() const { return m_send; }
     bool fileTypeCSV() const;
     // `textFieldShouldReturn:`: the checks, then the report; false when an alert was shown.
     bool textFieldShouldReturn();
@@ -46,6 +49,7 @@ private:
     QPointer<RootViewController> m_delegate;
     QLineEdit* m_email = nullptr;
     LoanFileTypeSwitch* m_switch = nullptr;
+    QPushButton* m_send = nullptr;
 };
 
 } // namespace vantro::ui

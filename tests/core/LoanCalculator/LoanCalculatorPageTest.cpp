@@ -138,6 +138,24 @@ TEST_F(LoanPageTest, TermCapAlertsAndCorrectsTheField) {
         EXPECT_EQ(page->outputs(0).monthlyPayment, "$100.00");
         EXPECT_EQ(effects.alerts.size(), 1u);
     }
+    {
+        // 309 nines lie beyond the double range: the field shows "-", and the number is not taken as 0.
+        const std::string huge(309, '9');
+        auto page = open(Page::kAmortization);
+        type(*page, LoanField::Amount, "1200");
+        type(*page, LoanField::TermMonth, "1"); // touching a term field zeroes both
+        effects.alerts.clear();
+        page->typeText(LoanField::TermMonth, huge);
+        EXPECT_EQ(page->text(LoanField::TermMonth), "1200");
+        EXPECT_EQ(effects.alerts.size(), 1u);
+        page->typeText(LoanField::AnnualInterestRate, huge);
+        EXPECT_EQ(page->text(LoanField::AnnualInterestRate), "-");
+        EXPECT_EQ(page->outputs(0).monthlyPayment, "-");
+        EXPECT_EQ(page->outputs(0).totalAmount, "-");
+        page->typeText(LoanField::AnnualInterestRate, "0");
+        page->typeText(LoanField::Amount, huge);
+        EXPECT_EQ(page->outputs(0).monthlyPayment, "-");
+    }
 }
 
 TEST_F(LoanPageTest, TypingKeepsEachFieldsPrecision) {
@@ -180,6 +198,25 @@ TEST_F(LoanPageTest, StoredTextsComeBackAndAnotherCurrencyResets) {
     EXPECT_EQ(page->text(LoanField::Amount), "0,00\u00A0€");
     EXPECT_EQ(page->text(LoanField::AnnualInterestRate2), "0");
     EXPECT_EQ(store.stringForKey(kLCDefaultsLastCurrencySymbol), "€");
+}
+
+// A change of region that keeps the symbol: the texts are read in the style they were stored in.
+TEST_F(LoanPageTest, StoredTextsAreReadInTheStyleTheyWereShownIn) {
+    pin("en_CA");
+    {
+        auto page = open(Page::kAmortization);
+        type(*page, LoanField::Amount, "100000");
+        type(*page, LoanField::TermYear, "30");
+        type(*page, LoanField::AnnualInterestRate, "7.5");
+    }
+    EXPECT_EQ(store.stringForKey(kLoanCalculatorAmount), "$100,000.00");
+    pin("fr_CA");
+    auto page = open(Page::kAmortization);
+    const NumberFormatter dollars = NumberFormatter::create(NumberFormatter::Style::Currency);
+    EXPECT_EQ(page->text(LoanField::Amount), dollars.format(100000));
+    EXPECT_EQ(page->text(LoanField::TermYear), "30");
+    EXPECT_EQ(page->text(LoanField::AnnualInterestRate), "7,5");
+    EXPECT_EQ(page->outputs(0).monthlyPayment, dollars.format(annuityPayment(100000, 7.5, 360)));
 }
 
 TEST_F(LoanPageTest, ResetAndFieldTouches) {

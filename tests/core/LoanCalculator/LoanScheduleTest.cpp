@@ -109,6 +109,15 @@ TEST_F(LoanScheduleTest, ReportText) {
         EXPECT_EQ(rows[1], "001\t 1/2010\t99.55\t500.00\t99900.45");
         EXPECT_EQ(fields(rows[12])[1], "12/2010");
     }
+    {
+        // The Persian calendar: the year turns with Farvardin, in the Gregorian spring.
+        ScopedDeviceContext persian(DeviceContext::forLocale("fa_IR", "UTC"));
+        const auto rows = lines(loanScheduleText(inputFor(100000, 6, 360, makeDay(2010, 1, 5))));
+        EXPECT_EQ(fields(rows[1])[1], "۱۳۸۸-۱۰");
+        EXPECT_EQ(fields(rows[3])[1], "۱۳۸۸-۱۲");
+        EXPECT_EQ(fields(rows[4])[1], "۱۳۸۹-۰۱");
+        EXPECT_EQ(fields(rows[16])[1], "۱۳۹۰-۰۱");
+    }
 }
 
 TEST_F(LoanScheduleTest, ScreenBlocks) {
