@@ -113,9 +113,8 @@ std::string currencyTitleLine(const std::string& fromName, const std::string& to
 }
 
 double amountFromDisplay(const std::string& display, const NumberFormatter& formatter) {
-    std::string text = replaceAll(display, formatter.groupingSeparator(), "");
-    text = replaceAll(text, formatter.decimalSeparator(), ".");
-    return leadingNumber(text);
+    // Grouping dropped, the decimal separator made ".", and the locale's digits (ar_EG's "١٢٥٫٥") made ASCII.
+    return leadingNumber(formatter.plainNumberText(display));
 }
 
 std::string cutFractionDigits(std::string typed, int fractionDigits) {

@@ -61,8 +61,10 @@ void CurrencyConverter::viewWillAppear() {
     writeDataToFile();
     m_rowFrom = indexOfCurrency(m_myFavoriteCodes, m_prefs.convertFrom()).value_or(0);
     m_rowTo = indexOfCurrency(m_myFavoriteCodes, m_prefs.convertTo()).value_or(0);
-    m_numberField.setText(m_prefs.conversionValue());
+    // The amount as typed is kept in plain digits: shown from it, it reads the same after a change of
+    // region (the stored shown text "1,234.50" would read as 1.23 in de_DE).
     m_number = m_prefs.conversionRawValue();
+    m_numberField.setText(m_number.empty() ? m_prefs.conversionValue() : displayAmount(m_number, fromCode()));
     m_onScreen = true;
     calculateCurrencyFromIndex(m_rowFrom, m_rowTo);
     if (m_prefs.updateRatesAuto() && !m_updating) {

@@ -1,5 +1,7 @@
 #include "DateCalcPreferences.hpp"
 
+#include "Common/CommonUI.hpp"
+#include "Common/DeviceContext.hpp"
 #include "Common/PreferenceStore.hpp"
 
 namespace vantro {
@@ -36,7 +38,11 @@ Instant DateCalcPreferences::date(const char* key) const {
 }
 
 std::string DateCalcPreferences::daysText() const {
-    return m_store != nullptr ? m_store->stringForKey(DateCalculatorDaysForAddingDays) : std::string("0");
+    if (m_store == nullptr) {
+        return "0";
+    }
+    return relocalizedNumberText(m_store->stringForKey(DateCalculatorDaysForAddingDays),
+                                 m_store->stringForKey(kDateCalcDefaultsLastLocale));
 }
 
 bool DateCalcPreferences::solarToLunar() const {
@@ -65,6 +71,7 @@ void DateCalcPreferences::setDate(const char* key, Instant date) {
 void DateCalcPreferences::setDaysText(const std::string& text) {
     if (m_store != nullptr) {
         m_store->setString(DateCalculatorDaysForAddingDays, text);
+        m_store->setString(kDateCalcDefaultsLastLocale, DeviceContext::current().localeId());
     }
 }
 

@@ -28,6 +28,8 @@ inline constexpr const char* DateCalculatorSolurLunarForLunarSolar =
     "DateCalculatorSolurLunarForLunarSolar"; // sic: stored so
 inline constexpr const char* DateCalculatorLeapmonthForLunarSolar = "DateCalculatorLeapmonthForLunarSolar";
 inline constexpr const char* kDefaultLastViewDateCalc = "kDefaultLastViewDateCalc";
+// The locale the days text was shown in ("en_US"), so that "1,000" reads as a thousand in de_DE later.
+inline constexpr const char* kDateCalcDefaultsLastLocale = "kDateCalcDefaultsLastLocale";
 
 class DateCalcPreferences {
 public:
@@ -38,6 +40,7 @@ public:
 
     // A stored date, else the registered moment; a value of another kind reads as the registered moment.
     Instant date(const char* key) const;
+    // The days text as stored, shown in the device's locale style.
     std::string daysText() const;
     bool solarToLunar() const;
     bool leapMonth() const;

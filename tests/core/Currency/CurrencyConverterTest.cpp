@@ -116,6 +116,40 @@ TEST_F(CurrencyConverterTest, KeypadCutsToTheFromCurrencysDigits) {
     EXPECT_EQ(CurrencyCodesData(dataPath()).readExisting()->size(), 2u);
 }
 
+// The amount is kept as typed: after a change of region it reads the same; in ar_EG the shown amount
+// (in Arabic-Indic digits) converts as typed.
+TEST_F(CurrencyConverterTest, TypedAmountHoldsAcrossRegionsAndScripts) {
+    writeList({entry("USD", 1.0), entry("JPY", 160.0)});
+    {
+        ScopedDeviceContext english(DeviceContext::forLocale("en_US", "UTC"));
+        auto converter = open();
+        converter->viewWillAppear();
+        converter->pickerDidSelectRow(0, 0);
+        converter->pickerDidSelectRow(1, 1);
+        for (const char key : std::string_view("1234.5")) {
+            converter->pressKey(std::string(1, key));
+        }
+        EXPECT_EQ(converter->numberField(), "1,234.50");
+    }
+    {
+        ScopedDeviceContext german(DeviceContext::forLocale("de_DE", "UTC"));
+        auto converter = open();
+        converter->viewWillAppear();
+        EXPECT_EQ(converter->numberField(), "1.234,50");
+        EXPECT_EQ(converter->resultField(), "197.520");
+    }
+    ScopedDeviceContext arabic(DeviceContext::forLocale("ar_EG", "UTC"));
+    auto converter = open();
+    converter->viewWillAppear();
+    converter->clearInput();
+    for (const char key : std::string_view("125.5")) {
+        converter->pressKey(std::string(1, key));
+    }
+    EXPECT_EQ(converter->number(), "125.5");
+    EXPECT_EQ(converter->numberField(), "\u200F١٢٥٫٥٠"); // after the right-to-left mark ICU writes
+    EXPECT_EQ(converter->resultField(), "\u200F٢٠٬٠٨٠");
+}
+
 TEST_F(CurrencyConverterTest, AutomaticUpdateAppliesTheRatesInOrder) {
     writeList({entry("USD", 1.0, yesterdayMorning), entry("EUR", 0.9, yesterdayMorning),
                entry("GBP", 0.8, yesterdayMorning)});
