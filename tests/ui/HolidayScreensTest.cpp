@@ -205,8 +205,8 @@ private slots:
         QVERIFY(!nav->modalViewController());
     }
 
-    // "Holidays" comes from the string table; the selection screens' "Holiday List" and "Cancel" never do.
-    void selectionTextsAreNotTranslated() {
+    // "Holidays", and the selection screens' "Holiday List" and "Cancel", come from the string table.
+    void selectionTextsAreTranslated() {
         Services services;
         ScopedDeviceContext german(DeviceContext::forLocale("de_DE"));
         StringTable::reload();
@@ -217,10 +217,10 @@ private slots:
         QCOMPARE(list->title(), QStringLiteral("Feiertage"));
         list->settingAction();
         ViewController* setting = app.navigationController()->topViewController();
-        QCOMPARE(setting->title(), QStringLiteral("Holiday List"));
-        QCOMPARE(setting->backButtonTitle(), QStringLiteral("Cancel"));
+        QCOMPARE(setting->title(), QStringLiteral("Feiertagsliste"));
+        QCOMPARE(setting->backButtonTitle(), QStringLiteral("Abbrechen"));
         static_cast<HolidayCountrySettingViewController*>(setting)->addCountry();
-        QCOMPARE(app.navigationController()->topViewController()->title(), QStringLiteral("Holiday List"));
+        QCOMPARE(app.navigationController()->topViewController()->title(), QStringLiteral("Feiertagsliste"));
         StringTable::reload();
     }
 

@@ -1,5 +1,7 @@
 #include "Common/NavigationBar.hpp"
 
+#include "Common/DeviceContext.hpp"
+#include "Common/PhoneScreen.hpp"
 #include "Common/Theme.hpp"
 
 #include <QtTest>
@@ -68,6 +70,24 @@ private slots:
         const QRectF area = bar.buttonRect(NavigationBar::Hit::Right);
         QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(static_cast<int>(area.left()) + 1, 42));
         QCOMPARE(pressed, 1);
+    }
+
+    // The status bar's clock speaks the locale's short time style.
+    void clockFollowsTheLocale() {
+        const struct {
+            const char* locale;
+            QRegularExpression shape;
+        } cases[] = {
+            {"en_US", QRegularExpression(QStringLiteral("^\\d{1,2}:\\d{2}[\\s\\x{202F}](AM|PM)$"))},
+            {"de_DE", QRegularExpression(QStringLiteral("^\\d{2}:\\d{2}$"))},
+            {"ko_KR", QRegularExpression(QStringLiteral("^(오전|오후) \\d{1,2}:\\d{2}$"))},
+        };
+        for (const auto& c : cases) {
+            ScopedDeviceContext context(DeviceContext::forLocale(c.locale));
+            const QString clock = StatusBar::clockText();
+            QVERIFY2(c.shape.match(clock).hasMatch(),
+                     qPrintable(QString::fromLatin1(c.locale) + ": " + clock));
+        }
     }
 };
 

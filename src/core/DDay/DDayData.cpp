@@ -3,6 +3,7 @@
 #include "Common/AtomicFile.hpp"
 #include "Common/DamagedFile.hpp"
 #include "Common/PropertyList.hpp"
+#include "Common/StringTable.hpp"
 
 #include <array>
 #include <charconv>
@@ -86,7 +87,8 @@ Instant DDayData::defaultDate(Instant today) {
 }
 
 std::vector<DDayEntry> DDayData::createNewDatabase(Instant today) {
-    return {DDayEntry{std::string(kDefaultTitle), defaultDate(today), ""}};
+    // The sample is named in the user's language when it is made (a holiday name, so in that table).
+    return {DDayEntry{StringTable::lookup(kDefaultTitle, "holidays"), defaultDate(today), ""}};
 }
 
 DDayData::Contents DDayData::readContents(const std::filesystem::path& path, Instant today) {

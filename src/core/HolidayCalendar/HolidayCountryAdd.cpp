@@ -82,7 +82,10 @@ void HolidayCountryAdd::searchBarTextDidChange(std::string text) {
     m_filtered.clear();
     for (const HolidayDisplaySection& section : m_displayList) {
         for (const std::string& name : section.countries) {
-            if (containsIgnoringCase(name, m_searchText)) {
+            // The shown name, or the country's English one.
+            if (containsIgnoringCase(name, m_searchText) ||
+                containsIgnoringCase(m_englishNames.objectAtIndex(m_countryArray.indexOfName(name)),
+                                     m_searchText)) {
                 m_filtered.push_back(name);
             }
         }

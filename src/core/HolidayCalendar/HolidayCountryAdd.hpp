@@ -83,6 +83,7 @@ private:
 
     std::vector<std::string>& m_favorites;
     NationNamesForHoliday m_countryArray;
+    NationNamesForHoliday m_englishNames; // searched besides the shown names
     std::vector<HolidayDisplaySection> m_displayList;
     std::vector<std::string> m_indexLetters;
     std::vector<std::string> m_openingFavorites;

@@ -103,7 +103,8 @@ TipsCalculator::TipsCalculator(PreferenceStore* store, ScreenEffects effects, Sh
     setInput(kAmount, defaults.amount);
     setInput(kTipPercent, defaults.tipPercent);
     setInput(kSplit, defaults.split);
-    m_tipLabel = m_totalLabel = m_personTotalLabel = StringTable::lookup("$0.00");
+    m_tipLabel = m_totalLabel = m_personTotalLabel =
+        formatTipAmount(0); // the region's zero, "0,00 €" in de_DE
     m_roundMarkerX = kRoundMarkerWidth / 2;
     m_tipMarkerX = tipMarkerStop(1);
 }
@@ -125,7 +126,8 @@ void TipsCalculator::loadView() {
     setInput(kTipPercent, relocalizedNumberText(stored.tipPercent, stored.lastLocale));
     setInput(kSplit, relocalizedNumberText(stored.split, stored.lastLocale));
     setRoundModeTo(static_cast<int>(std::clamp<std::int64_t>(stored.roundMode, -1, 3)));
-    m_tipLabel = m_totalLabel = m_personTotalLabel = StringTable::lookup("$0.00");
+    m_tipLabel = m_totalLabel = m_personTotalLabel =
+        formatTipAmount(0); // the region's zero, "0,00 €" in de_DE
     layoutSubviews();
     moveIndicatorToControl(firstAmountInput());
     m_numPadShown = false;

@@ -19,7 +19,7 @@ ArrangeListViewController::ArrangeListViewController(const QString& title, doubl
     : m_fontSize(fontSize), m_minimumFontSize(minimumFontSize) {
     // Both texts are shown as they are, in every language.
     setTitle(title);
-    setBackButtonTitle(QStringLiteral("Cancel"));
+    setBackButtonTitle(localized("Cancel"));
 }
 
 void ArrangeListViewController::viewDidLoad() {

@@ -1,9 +1,10 @@
 #include "PhoneScreen.hpp"
 
 #include "Accelerometer.hpp"
+#include "Common/CalendarDay.hpp"
+#include "Common/Formatters.hpp"
 #include "Theme.hpp"
 
-#include <QDateTime>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -25,6 +26,10 @@ void StatusBar::setNetworkActivityIndicatorVisible(bool visible) {
     update();
 }
 
+QString StatusBar::clockText() {
+    return QString::fromStdString(DateFormatter::shortTime().format(now()));
+}
+
 void StatusBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -32,7 +37,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
     p.setPen(QColor(235, 235, 235));
     p.setFont(theme::font(12, true));
     p.drawText(QRectF(6, 0, 80, height()), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Vantro"));
-    p.drawText(rect(), Qt::AlignCenter, QDateTime::currentDateTime().toString(QStringLiteral("h:mm AP")));
+    p.drawText(rect(), Qt::AlignCenter, clockText());
     // Battery.
     const QRectF battery(width() - 30, 6, 22, 9);
     p.setPen(QPen(QColor(235, 235, 235), 1));

@@ -15,6 +15,8 @@ public:
     explicit StatusBar(QWidget* parent = nullptr);
     void setNetworkActivityIndicatorVisible(bool visible);
     bool networkActivityIndicatorVisible() const { return m_activity; }
+    // The clock: the current time in the locale's short style ("15:04" in de_DE).
+    static QString clockText();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -76,7 +76,7 @@ CurrencyViewController::CurrencyViewController(QWidget* parent, ShakeDetector::C
           },
           this, std::move(shakeClock))) {
     setTitle(QString::fromStdString(m_converter->title()));
-    setBackButtonTitle(QStringLiteral("Back"));
+    setBackButtonTitle(localized("Back"));
     m_effects->onTimer = [this](ScreenTimer timer) {
         m_converter->timerFired(timer);
         refresh();

@@ -1,12 +1,13 @@
 #include "HolidayCountryAddViewController.hpp"
 
+#include "Common/AppServices.hpp"
 #include "HolidayCalendar/NationCatalogue.hpp"
 
 namespace vantro::ui {
 
 HolidayCountryAddViewController::HolidayCountryAddViewController(std::vector<std::string>& favorites)
     : m_favorites(favorites) {
-    setTitle(QStringLiteral("Holiday List"));
+    setTitle(localized("Holiday List"));
     setCellIdentifier(QString::fromLatin1(HolidayCountryAdd::kCellIdentifier));
 }
 

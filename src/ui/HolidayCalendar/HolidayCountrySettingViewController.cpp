@@ -1,5 +1,6 @@
 #include "HolidayCountrySettingViewController.hpp"
 
+#include "Common/AppServices.hpp"
 #include "HolidayCalendar/NationCatalogue.hpp"
 #include "HolidayCountryAddViewController.hpp"
 
@@ -8,7 +9,7 @@ namespace vantro::ui {
 HolidayCountrySettingViewController::HolidayCountrySettingViewController(
     std::vector<std::string>& favoriteIDs)
     // Long names ("Vereinigtes Königreich") shrink a little.
-    : ArrangeListViewController(QStringLiteral("Holiday List"), 19, 14),
+    : ArrangeListViewController(localized("Holiday List"), 19, 14),
       m_model(favoriteIDs, holidays::holidayTableLookup()) {}
 
 bool HolidayCountrySettingViewController::showsDisabledDeleteControlAtIndexPath(TableView&, IndexPath) {

@@ -11,7 +11,7 @@
 namespace vantro::ui {
 
 InfoViewController::InfoViewController() {
-    setTitle(QStringLiteral("Info"));
+    setTitle(localized("Info"));
     setLeftBarButton(BarButton{localized("Vantro Lite"), BarButton::Style::Done, [this] {
                                    if (navigationController()) {
                                        navigationController()->dismissModalViewControllerAnimated(true);

@@ -114,13 +114,16 @@ void TipsView::paintEvent(QPaintEvent* /*event*/) {
         }
     }
 
-    drawStrip(painter, layout.tipPercentStrip, {"10%", "15%", "20%", "Other"},
+    // The labels are only shown: what is stored and read back are the stops' indexes.
+    drawStrip(painter, layout.tipPercentStrip,
+              {QStringLiteral("10%"), QStringLiteral("15%"), QStringLiteral("20%"), localized("Other")},
               {TipsCalculator::tipMarkerStop(0), TipsCalculator::tipMarkerStop(1),
                TipsCalculator::tipMarkerStop(2), TipsCalculator::tipMarkerStop(3)},
               TipsCalculator::tipMarkerStop(1) - TipsCalculator::tipMarkerStop(0), tips.tipMarkerCentreX(),
               TipsCalculator::kTipMarkerWidth);
     const double third = TipsCalculator::kRoundMarkerWidth;
-    drawStrip(painter, layout.roundModeStrip, {"Exact", "RoundUp", "RoundDown"},
+    drawStrip(painter, layout.roundModeStrip,
+              {localized("Exact"), localized("RoundUp"), localized("RoundDown")},
               {third / 2, third * 1.5, third * 2.5}, third, tips.roundMarkerCentreX(),
               TipsCalculator::kRoundMarkerWidth);
 }

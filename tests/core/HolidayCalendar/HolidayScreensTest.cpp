@@ -21,6 +21,7 @@
 namespace vantro {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -545,6 +546,18 @@ TEST_F(HolidayAdd, NewlyTickedCountriesAreAppendedInCatalogueOrder) {
     EXPECT_THAT(favorites, IsEmpty());
 }
 
+// The shown name in the user's language is searched, and the English one too.
+TEST_F(HolidayAdd, SearchFindsTheShownAndTheEnglishName) {
+    ScopedDeviceContext german(DeviceContext::forLocale("de_DE"));
+    Nations favorites;
+    HolidayCountryAdd screen = HolidayCountryAdd::setUpDisplayList(favorites, holidays::holidayTableLookup());
+    screen.searchBarTextDidBeginEditing();
+    for (const char* typed : {"oster", "ÖSTERR", "austria"}) {
+        screen.searchBarTextDidChange(typed);
+        EXPECT_THAT(screen.filteredListContent(), Contains("Österreich")) << typed;
+    }
+}
+
 TEST_F(HolidayAdd, SearchListsMatchesInAnyCaseAndCancelReturnsToTheFullList) {
     Nations favorites{"Finland"};
     HolidayCountryAdd screen = add(favorites);
@@ -564,8 +577,11 @@ TEST_F(HolidayAdd, SearchListsMatchesInAnyCaseAndCancelReturnsToTheFullList) {
     EXPECT_TRUE(screen.rowAt(0, 0).checked);
     screen.didSelectRow(0, 1); // Ireland
     EXPECT_TRUE(screen.rowAt(0, 1).checked);
-    screen.searchBarTextDidChange("réUNION");
-    EXPECT_THAT(screen.filteredListContent(), ElementsAre("Réunion Island"));
+    // Accents and width do not matter either.
+    for (const char* typed : {"réUNION", "reunion", "ＲＥＵＮＩＯＮ"}) {
+        screen.searchBarTextDidChange(typed);
+        EXPECT_THAT(screen.filteredListContent(), ElementsAre("Réunion Island")) << typed;
+    }
     screen.searchBarTextDidChange("xyz");
     EXPECT_EQ(screen.numberOfRowsInSection(0), 0U);
     screen.searchBarCancelButtonClicked();
