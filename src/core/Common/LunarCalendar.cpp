@@ -374,6 +374,100 @@ std::optional<Day> lunarToSolar(int year, int month, int day, bool leapMonth) {
     return Day{std::chrono::days{info.start + first + day - 1}};
 }
 
+namespace {
+
+// The months (lunar year, month; never a leap month) whose first day in the Chinese calendar differs from
+// the table's, with that first day. Reckoned from the new moons and the principal solar terms in China
+// time (UTC+8 from 1929, Beijing local time, UTC+7:45:40, before); checked against the Chinese New Year
+// dates of 1916, 1944, 1954, 1958, 1966, 1988, 1997, 2027 (6 February) and 2028 (26 January). 2033 is
+// not listed: both calendars put the leap month after the eleventh month.
+struct ChineseMonthStart {
+    int lunarYear;
+    int month;
+    int year;
+    int monthOfYear;
+    int day;
+};
+constexpr ChineseMonthStart kChineseMonthStarts[] = {
+    {1906, 4, 1906, 4, 23},
+    {1914, 10, 1914, 11, 17},
+    {1916, 1, 1916, 2, 3},
+    {1918, 11, 1918, 12, 3},
+    {1919, 10, 1919, 11, 22},
+    {1920, 10, 1920, 11, 10},
+    {1923, 10, 1923, 11, 8},
+    {1924, 2, 1924, 3, 5},
+    {1927, 10, 1927, 10, 25},
+    {1928, 9, 1928, 10, 13},
+    {1931, 4, 1931, 5, 17},
+    {1934, 9, 1934, 10, 8},
+    {1936, 6, 1936, 7, 18},
+    {1942, 8, 1942, 9, 10},
+    {1942, 10, 1942, 11, 8},
+    {1943, 11, 1943, 11, 27},
+    {1944, 1, 1944, 1, 25},
+    {1949, 3, 1949, 3, 29},
+    {1950, 2, 1950, 3, 18},
+    {1950, 5, 1950, 6, 15},
+    {1952, 7, 1952, 8, 20},
+    {1954, 1, 1954, 2, 3},
+    {1955, 2, 1955, 2, 22},
+    {1958, 1, 1958, 2, 18},
+    {1966, 1, 1966, 1, 21},
+    {1968, 4, 1968, 4, 27},
+    {1970, 6, 1970, 7, 3},
+    {1972, 12, 1973, 1, 4},
+    {1973, 12, 1973, 12, 24},
+    {1976, 10, 1976, 11, 21},
+    {1978, 3, 1978, 4, 7},
+    {1982, 10, 1982, 11, 15},
+    {1987, 5, 1987, 5, 27},
+    {1988, 1, 1988, 2, 17},
+    {1989, 10, 1989, 10, 29},
+    {1990, 9, 1990, 10, 18},
+    {1995, 7, 1995, 7, 27},
+    {1995, 10, 1995, 11, 22},
+    {1997, 1, 1997, 2, 7},
+    {1998, 12, 1999, 1, 17},
+    {2001, 4, 2001, 4, 23},
+    {2005, 11, 2005, 12, 1},
+    {2012, 4, 2012, 4, 21},
+    {2012, 5, 2012, 6, 19},
+    {2012, 7, 2012, 8, 17},
+    {2013, 5, 2013, 6, 8},
+    {2017, 6, 2017, 6, 24},
+    {2019, 11, 2019, 11, 26},
+    {2020, 2, 2020, 2, 23},
+    {2023, 4, 2023, 5, 19},
+    {2026, 9, 2026, 10, 10},
+    {2027, 1, 2027, 2, 6},
+    {2028, 1, 2028, 1, 26},
+    {2029, 6, 2029, 7, 11},
+    {2031, 2, 2031, 2, 21},
+    {2034, 12, 2035, 1, 9},
+    {2036, 11, 2036, 12, 17},
+    {2040, 8, 2040, 9, 6},
+    {2041, 2, 2041, 3, 2},
+};
+
+} // namespace
+
+std::optional<Day> chineseLunarToSolar(int year, int month, int day) {
+    const std::optional<Day> table = lunarToSolar(year, month, day, false);
+    if (!table) {
+        return std::nullopt;
+    }
+    for (const ChineseMonthStart& start : kChineseMonthStarts) {
+        if (start.lunarYear == year && start.month == month) {
+            if (day > 29) {
+                return std::nullopt;
+            }
+            return addDays(makeDay(start.year, start.monthOfYear, start.day), day - 1);
+        }
+    }
+    return table;
+}
+
 std::optional<DayFields> lunarCalcWithComponents(int year, int month, int day, int type, bool leapMonth) {
     if (type == 1) {
         if (const auto lunar = solarToLunar(year, month, day)) {

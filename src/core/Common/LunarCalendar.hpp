@@ -34,6 +34,13 @@ std::optional<LunarDate> solarToLunar(int year, int month, int day);
 // lunar date that does not exist or lies outside the lunar years 1900..2043.
 std::optional<Day> lunarToSolar(int year, int month, int day, bool leapMonth);
 
+// The same lunar date in the Chinese calendar, which reckons its days in China time (UTC+8 since 1929,
+// Beijing local time before) where the table reckons in Korea time: the table's month, except for the
+// months listed in the source whose first day falls a day or a month earlier in China (a new moon in
+// the last hour before midnight in Beijing, or a leap month after another month: 2012 and 2017). A
+// listed month has days 1 to 29 here. None where lunarToSolar gives none.
+std::optional<Day> chineseLunarToSolar(int year, int month, int day);
+
 // The combined operation: type 1 converts solar to lunar, type 2 lunar to solar (the leap flag is used by
 // type 2 only). The result is a day whose year, month and day are the converted numbers; any other type
 // gives none.

@@ -14,7 +14,8 @@
 //     };
 //
 // Rule kinds map one to one onto the engine's primitives (fixed dates with an observance option, n-th
-// and last weekday, the Easter family, Orthodox Easter and the Islamic feasts, lunar dates). An Islamic
+// and last weekday, the Easter family, Orthodox Easter and the Islamic feasts, lunar dates in Korea or
+// China time). An Islamic
 // feast that falls twice in a Gregorian year gives its row twice. `plus(n)`
 // shifts any rule by calendar days and yields nothing when the base yields nothing. `byYear` covers rows
 // whose date is listed per year; `custom` is the hook for a row no kind expresses.
@@ -45,7 +46,8 @@ enum class Anchor {
     LaylatAlQadr,   // Eid al-Fitr (option 0) - 3 days
     EidAlAdha,      // 10 Dhu al-Hijjah: stored table 1980-2021, else the Hijri calendar
     Mawlid,         // 12 Rabi al-awwal: stored table 2008-2013, else the Hijri calendar
-    Lunar,          // lunar month/day of lunar year Y (not a leap month)
+    Lunar,          // lunar month/day of lunar year Y (not a leap month), Korea time
+    ChineseLunar,   // the same in the Chinese calendar, China time
     ByYear,         // a listed date for each listed year, nothing otherwise
     Custom,         // a hook
 };
@@ -153,6 +155,13 @@ constexpr Rule lunar(int month, int day) {
     r.anchor = Anchor::Lunar;
     r.month = month;
     r.day = day;
+    return r;
+}
+// The same lunar date in the Chinese calendar, reckoned in China time (China, Hong Kong, Macau, Taiwan,
+// Singapore and the other countries that keep Chinese New Year).
+constexpr Rule chineseLunar(int month, int day) {
+    Rule r = lunar(month, day);
+    r.anchor = Anchor::ChineseLunar;
     return r;
 }
 // The date listed for the year; the list must outlive the table (use a static array).

@@ -379,6 +379,9 @@ std::optional<Day> NationalHolidays::dateOfRule(const Rule& rule, int year, int 
     case Anchor::Lunar:
         base = lunarDateWithSolarDay(rule.day, rule.month, year);
         break;
+    case Anchor::ChineseLunar:
+        base = chineseLunarToSolar(year, rule.month, rule.day);
+        break;
     case Anchor::ByYear:
         for (const holidays::YearDate& listed : rule.dates) {
             if (listed.year == year) {

@@ -164,8 +164,8 @@ public:
     static RuleDates getSacrificeFeast(int year, HijriCalendar& hijri);  // 10 Dhu al-Hijjah; 1980-2021
     static RuleDates getMohamedBirthday(int year, HijriCalendar& hijri); // 12 Rabi al-awwal; 2008-2013
 
-    // Day/month of the Chinese lunar calendar in lunar year `year` (not a leap month); none outside
-    // the lunar years 1900-2043.
+    // Day/month of the lunar table (Korea time) in lunar year `year` (not a leap month); none outside
+    // the lunar years 1900-2043. The Chinese calendar's dates in China time: chineseLunarToSolar.
     static std::optional<Day> lunarDateWithSolarDay(int day, int month, int year);
 
     // "(1431)": the Hijri year beginning in a Gregorian year of the stored table (Y - 578 from 2008 on,

@@ -670,6 +670,12 @@ TEST(AfricaMiddleEastCorrectedRows, LawChangesTakeEffectInTheirYear) {
         {kSaudiArabia, 2022, "Founding Day", {"2022-02-22"}},
         {kEgypt, 2013, "30 June Revolution Day", {}},
         {kEgypt, 2014, "30 June Revolution Day", {"2014-06-30"}},
+        {kBotswana, 2012, "Holy Saturday", {}},
+        {kBotswana, 2024, "Holy Saturday", {"2024-03-30"}},
+        {kSenegal, 2012, "Tamkharit (Ashura)", {}},
+        {kSenegal, 2024, "Tamkharit (Ashura)", {"2024-07-16"}},
+        {kSouthAfrica, 2024, "Voting Day", {"2024-05-29"}},
+        {kSouthAfrica, 2025, "Voting Day", {}},
     };
     for (const auto& [index, year, title, dates] : rows) {
         SCOPED_TRACE(title + " " + std::to_string(year));
@@ -680,6 +686,8 @@ TEST(AfricaMiddleEastCorrectedRows, LawChangesTakeEffectInTheirYear) {
         {kSouthAfrica, 2025, "Freedom Day", "2025-04-28", "2025-04-27"},
         {kSouthAfrica, 2012, "Freedom Day", "2012-04-27", ""},
         {kKenya, 2024, "Kenyatta Day", "2024-10-21", "2024-10-20"},
+        {kEquatorialGuinea, 2025, "Independence Day", "2025-10-13", "2025-10-12"},
+        {kEquatorialGuinea, 2012, "Independence Day", "2012-10-12", ""},
     };
     for (const auto& [index, year, title, date, actual] : moved) {
         SCOPED_TRACE(title + " " + std::to_string(year));

@@ -492,6 +492,60 @@ TEST(AsiaPacificTables, LawChangesTakeEffectInTheirYear) {
         {kSingapore, "Vesak Day", 2026, {"2026-06-01 (2026-05-31)"}},
         {kSingapore, "The Chinese New Year (2nd day)", 2024, {"2024-02-12 (2024-02-11)"}},
         {kSingapore, "Deepavali", 2024, {"2024-10-31"}},
+        {kSingapore, "Hari Raya Haji (Feast of Sacrifice)", 2025, {"2025-06-07"}},
+        {kSingapore, "Hari Raya Puasa (End of Ramadan)*", 2026, {"2026-03-21"}},
+        {kKorea, "Substitute holiday (Children's Day)", 2025, {"2025-05-06"}},
+        {kKorea, "Substitute holiday (Children's Day)", 2024, {}},
+        {kKorea, "Constitution Day", 2025, {"2025-07-17"}},
+        {kKorea, "Constitution Day", 2027, {"2027-07-19 (2027-07-17)"}},
+        {kHongKong, "The Chinese New Year (4th day)", 2024, {"2024-02-13"}},
+        {kHongKong, "The Chinese New Year (4th day)", 2025, {}},
+        {kHongKong, "The Chinese New Year (4th day)", 2012, {}},
+        {kHongKong, "Ching Ming Festival", 2026, {"2026-04-07 (2026-04-05)"}},
+        {kHongKong, "Chung Yeung Festival", 2026, {"2026-10-19 (2026-10-18)"}},
+        {kHongKong, "Christmas Day", 2022, {"2022-12-27 (2022-12-25)"}},
+        {kHongKong, "Boxing Day", 2027, {"2027-12-27 (2027-12-26)"}},
+        {kTaiwan, "Substitute holiday (Chinese New Year)", 2024, {"2024-02-13", "2024-02-14"}},
+        {kTaiwan, "Substitute holiday (Chinese New Year)", 2025, {}},
+        {kTaiwan, "Substitute holiday (Chinese New Year)", 2026, {"2026-02-20"}},
+        {kTaiwan, "The day before the Chinese New Year's Eve", 2025, {}},
+        {kTaiwan, "The day before the Chinese New Year's Eve", 2026, {"2026-02-15"}},
+        {kTaiwan, "Founding Day", 2012, {"2012-01-01"}},
+        {kTaiwan, "Founding Day", 2027, {"2027-01-01", "2027-12-31 (2028-01-01)"}},
+        {kTaiwan, "Founding Day", 2028, {"2028-01-01"}},
+        {kTaiwan, "Double Tenth Day", 2027, {"2027-10-11 (2027-10-10)"}},
+        {kTaiwan, "Taiwan Retrocession Day", 2024, {}},
+        {kTaiwan, "Taiwan Retrocession Day", 2025, {"2025-10-24 (2025-10-25)"}},
+        {kIndonesia, "Labour Day", 2013, {}},
+        {kIndonesia, "Labour Day", 2014, {"2014-05-01"}},
+        {kIndonesia, "Pancasila Day", 2016, {}},
+        {kIndonesia, "Pancasila Day", 2017, {"2017-06-01"}},
+        {kIndonesia, "Independence Day", 2025, {"2025-08-17"}},
+        {kIndonesia, "Hari Raya Nyepi Tahun Baru (Hindu New Year)", 2025, {"2025-03-29"}},
+        {kIndonesia, "Prophet's Ascension(Isra' Miraj Nabi)", 2024, {"2024-02-08"}},
+    });
+}
+
+// Lunar dates in the calendar of their country: Korea's in Korea time, the Chinese calendar's in China
+// time, which begins some months a day earlier (the table's years of the document keep their dates).
+TEST(AsiaPacificTables, ChineseCalendarInChinaTime) {
+    expectRows({
+        {kChina, "The Chinese New Year", 2010, {"2010-02-14"}},
+        {kChina, "Mid-Autumn Festival", 2010, {"2010-09-22"}},
+        {kTaiwan, "The Chinese New Year's Eve", 2010, {"2010-02-13"}},
+        {kChina, "The Chinese New Year", 1997, {"1997-02-07"}},
+        {kKorea, "Seol-nal(New Year)", 1997, {"1997-02-08"}},
+        {kChina, "The Chinese New Year", 2027, {"2027-02-06"}},
+        {kKorea, "Seol-nal(New Year)", 2027, {"2027-02-07"}},
+        {kChina, "The Chinese New Year", 2028, {"2028-01-26"}},
+        {kKorea, "Seol-nal(New Year)", 2028, {"2028-01-27"}},
+        {kSingapore, "The Chinese New Year", 2027, {"2027-02-06"}},
+        // 2012: the Chinese calendar's leap month follows the fourth month, Korea's the third.
+        {kHongKong, "Buddha's Birthday", 2012, {"2012-04-28"}},
+        {kKorea, "Buddha's Birthday", 2012, {"2012-05-28"}},
+        {kChina, "Dragon Boat Festival", 2012, {"2012-06-23"}},
+        // 2033: both calendars put the leap month after the eleventh month.
+        {kChina, "Mid-Autumn Festival", 2033, {"2033-09-08"}},
     });
 }
 

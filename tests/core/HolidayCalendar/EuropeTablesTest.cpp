@@ -719,6 +719,16 @@ const RowAcrossYears kRowsAcrossYears[] = {
     {"RomaniaSaintAndrewsDay", 66, "Saint Andrew's Day", {
         {2011, {}}, {2012, {"2012-11-30"}},
     }},
+    // Labour Code, Article 112: a holiday on a day off moves to the next working day, from 2013.
+    {"RussiaWomensDay", 67, "International Women's Day", {
+        {2009, {"2009-03-08"}}, {2026, {"2026-03-09 (2026-03-08)"}},
+    }},
+    {"LatviaRestorationOfIndependence", 40, "Declaration of Independence", {
+        {2024, {"2024-05-06 (2024-05-04)"}}, {2026, {"2026-05-04"}},
+    }},
+    {"GreeceLabourDay", 24, "Labor Day", {
+        {2023, {"2023-05-01"}}, {2024, {"2024-05-07 (2024-05-01)"}}, {2025, {"2025-05-01"}},
+    }},
     {"RussiaNewYearHolidays", 67, "New Year Holidays (8th day)", {
         {2012, {}}, {2013, {"2013-01-08"}}, {2026, {"2026-01-08"}},
     }},

@@ -8,6 +8,11 @@
 namespace vantro::holidays {
 namespace argentina {
 
+// The first, second and third bridge holiday of each year.
+constexpr YearDate kFirstBridgeHoliday[] = {{2024, Apr, 1}, {2025, May, 2}};
+constexpr YearDate kSecondBridgeHoliday[] = {{2024, Jun, 21}, {2025, Aug, 15}};
+constexpr YearDate kThirdBridgeHoliday[] = {{2024, Oct, 11}, {2025, Nov, 21}};
+
 const HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     // Decree 1584/2010: Carnival Monday and Tuesday from 2011; listed from 2013.
@@ -37,6 +42,11 @@ const HolidayRow kRows[] = {
     {"Christmas Eve", fixed(24, Dec)},
     {"Christmas Day", fixed(25, Dec)},
     {"New year's Eve", fixed(31, Dec)},
+    // Law 27399 (2017): up to three bridge holidays a year, set by decree for each year; the years set so
+    // far that are listed here.
+    {"Bridge holiday", byYear(kFirstBridgeHoliday)},
+    {"Bridge holiday", byYear(kSecondBridgeHoliday)},
+    {"Bridge holiday", byYear(kThirdBridgeHoliday)},
 };
 
 } // namespace argentina

@@ -8,6 +8,8 @@ constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"New Year Holiday", fixed(2, Jan)},
     {"Good Friday", easter(-2)},
+    // Public Holidays Act: Holy Saturday is a public holiday; listed from 2013.
+    {"Holy Saturday", easter(-1), yearsFrom(2013)},
     {"Easter", easter()},
     {"Easter Monday", easter(+1)},
     // Labour Day is 1 May.

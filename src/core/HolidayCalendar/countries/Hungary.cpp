@@ -8,7 +8,7 @@ namespace hungary {
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     {"National Day(1848 Revolution)", fixed(15, Mar)},
-    // Labour Code as amended in 2016 (Act CXXXVI of 2016): Good Friday from 2017.
+    // Labour Code (Act I of 2012), section 102, as amended in 2016: Good Friday from 2017.
     {"Good Friday", easter(-2), yearsFrom(2017)},
     {"Easter Sunday", easter()},
     {"Easter Monday", easter(+1)},

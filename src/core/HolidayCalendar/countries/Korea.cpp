@@ -57,6 +57,18 @@ std::optional<Day> chuseokSubstitute(int year) {
     return feastSubstitute(NationalHolidays::lunarDateWithSolarDay(15, 8, year));
 }
 
+// Regulation on Holidays of Government Offices as amended in 2013: Children's Day on the day of another
+// holiday (Buddha's Birthday) is made up on the next working day.
+std::optional<Day> childrensDaySubstitute(int year) {
+    const Day childrensDay = makeDay(year, May, 5);
+    const std::optional<Day> buddhasBirthday = NationalHolidays::lunarDateWithSolarDay(8, 4, year);
+    if (!buddhasBirthday || *buddhasBirthday != childrensDay || weekdayOf(childrensDay) == Sat ||
+        weekdayOf(childrensDay) == Sun) {
+        return std::nullopt;
+    }
+    return addDays(childrensDay, weekdayOf(childrensDay) == Fri ? 3 : 1);
+}
+
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     // Seollal and Chuseok are holidays of three days (Regulation on Holidays of Government Offices, 1989);
@@ -72,11 +84,15 @@ constexpr HolidayRow kRows[] = {
     {"Independence Movement Day", substituted(fixed(1, Mar)), yearsFrom(2021)},
     {"Children's Day", fixed(5, May), yearsUntil(2013)},
     {"Children's Day", substituted(fixed(5, May)), yearsFrom(2014)},
+    {"Substitute holiday (Children's Day)", custom(&childrensDaySubstitute), yearsFrom(2014)},
     {"Buddha's Birthday", lunar(4, 8), yearsUntil(2022)},
     // Amended Regulation (2023): Buddha's Birthday and Christmas Day get substitute holidays too.
     {"Buddha's Birthday", substituted(lunar(4, 8)), yearsFrom(2023)},
     {"Memorial Day", fixed(6, Jun)},
-    {"Constitution Day", fixed(17, Jul)},
+    {"Constitution Day", fixed(17, Jul), yearsUntil(2025)},
+    // Act on Public Holidays as amended in 2025: Constitution Day is a public holiday again from 2026, made
+    // up on the Monday after when it falls on a weekend.
+    {"Constitution Day", substituted(fixed(17, Jul)), yearsFrom(2026)},
     {"Liberation Day", fixed(15, Aug), yearsUntil(2020)},
     {"Liberation Day", substituted(fixed(15, Aug)), yearsFrom(2021)},
     {"Foundation Day", fixed(3, Oct), yearsUntil(2020)},

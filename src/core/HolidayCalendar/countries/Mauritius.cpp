@@ -11,7 +11,7 @@ constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
     // The New Year holiday is the day after New Year's day.
     {"New Year Holiday", fixed(2, Jan)},
-    {"The Chinese New Year", lunar(1, 1)},
+    {"The Chinese New Year", chineseLunar(1, 1)},
     {"Abolition Day", fixed(1, Feb)},
     // Thaipoosam Cavadee, Maha Shivaratree, Ougadi and Ganesh Chathurthi follow the Hindu lunar
     // calendar; the dates below are those of 2009 only.

@@ -12,7 +12,11 @@ constexpr HolidayRow kRows[] = {
     {"Good Friday", easter(-2)},
     {"Easter Day", easter()},
     {"Labour Day", fixed(1, May)},
-    {"National Independence Day", fixed(15, May)},
+    {"National Independence Day", fixed(15, May), yearsUntil(2012)},
+    // Independence is kept on 14 and 15 May (Paraguay's law on national holidays); the first day is
+    // listed from 2013.
+    {"National Independence Day", fixed(14, May), yearsFrom(2013)},
+    {"National Independence Day (2nd day)", fixed(15, May), yearsFrom(2013)},
     {"Chaco Armistice Day", fixed(12, Jun)},
     {"Founding of Asunción", fixed(15, Aug)},
     {"Boqueron Battle Victory Day", fixed(29, Sep)},

@@ -6,7 +6,7 @@ namespace philippines {
 
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
-    {"The Chinese New Year", lunar(1, 1)},
+    {"The Chinese New Year", chineseLunar(1, 1)},
     {"People Power Day", fixed(25, Feb)},
     {"Maundy Thursday", easter(-3)},
     {"Good Friday", easter(-2)},

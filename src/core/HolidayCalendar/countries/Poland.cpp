@@ -7,7 +7,7 @@ namespace poland {
 // clang-format off
 constexpr HolidayRow kRows[] = {
     {"New Year's day", fixed(1, Jan)},
-    // Act of 24 September 2010 amending the Act on Non-Working Days: Epiphany from 2011.
+    // An act of 2010 amending the Act on Non-Working Days (1951): Epiphany from 2011.
     {"Epiphany", fixed(6, Jan), yearsFrom(2011)},
     {"Easter Sunday", easter()},
     {"Easter Monday", easter(+1)},
@@ -18,7 +18,7 @@ constexpr HolidayRow kRows[] = {
     {"Assumption of the Blessed Virgin Mary", fixed(15, Aug)},
     {"All Saints Day", fixed(1, Nov)},
     {"Independence Day", fixed(11, Nov)},
-    // Act of 2024 amending the Act on Non-Working Days: Christmas Eve from 2025.
+    // An act of 2024 amending the Act on Non-Working Days (1951): Christmas Eve from 2025.
     {"Christmas Eve", fixed(24, Dec), yearsFrom(2025)},
     {"1st day of Christmas", fixed(25, Dec)},
     {"2nd day of Christmas", fixed(26, Dec)},

@@ -1,5 +1,6 @@
 // Russia (catalogue index 67, code "RU").
 #include "HolidayCalendar/countries/Countries.hpp"
+#include "HolidayCalendar/countries/SharedRules.hpp"
 
 namespace vantro::holidays {
 namespace russia {
@@ -16,12 +17,20 @@ constexpr HolidayRow kRows[] = {
     {"New Year Holidays (6th day)", fixed(6, Jan), yearsFrom(2013)},
     {"New Year Holidays (8th day)", fixed(8, Jan), yearsFrom(2013)},
     {"Orthodox Christmas", fixed(7, Jan)},
-    {"Defender of the Fatherland Day", fixed(23, Feb)},
-    {"International Women's Day", fixed(8, Mar)},
-    {"Spring and Labor Day", fixed(1, May)},
-    {"Victory Day", fixed(9, May)},
-    {"Russia Day", fixed(12, Jun)},
-    {"Unity Day", fixed(4, Nov)},
+    {"Defender of the Fatherland Day", fixed(23, Feb), yearsUntil(2012)},
+    // Labour Code, Article 112: a holiday on a day off is kept on the next working day (the January
+    // holidays excepted, which the government moves by decree); followed from 2013.
+    {"Defender of the Fatherland Day", keptOn(fixed(23, Feb), &weekendToNextMonday), yearsFrom(2013)},
+    {"International Women's Day", fixed(8, Mar), yearsUntil(2012)},
+    {"International Women's Day", keptOn(fixed(8, Mar), &weekendToNextMonday), yearsFrom(2013)},
+    {"Spring and Labor Day", fixed(1, May), yearsUntil(2012)},
+    {"Spring and Labor Day", keptOn(fixed(1, May), &weekendToNextMonday), yearsFrom(2013)},
+    {"Victory Day", fixed(9, May), yearsUntil(2012)},
+    {"Victory Day", keptOn(fixed(9, May), &weekendToNextMonday), yearsFrom(2013)},
+    {"Russia Day", fixed(12, Jun), yearsUntil(2012)},
+    {"Russia Day", keptOn(fixed(12, Jun), &weekendToNextMonday), yearsFrom(2013)},
+    {"Unity Day", fixed(4, Nov), yearsUntil(2012)},
+    {"Unity Day", keptOn(fixed(4, Nov), &weekendToNextMonday), yearsFrom(2013)},
 };
 // clang-format on
 

@@ -12,6 +12,8 @@ constexpr HolidayRow kRows[] = {
     {"Magal de Touba Eve", fixed(13, Feb), onlyIn({2009})},
     {"Magal de Touba", fixed(14, Feb), onlyIn({2009})},
     {"Magal de Touba", fixed(15, Feb), onlyIn({2009})},
+    // Tamkharit (10 Muharram) is a public holiday of Senegal's law on holidays; listed from 2013.
+    {"Tamkharit (Ashura)", islamicNewYear().plus(9), yearsFrom(2013)},
     {"The Prophet's Birthday (Maouloud)", mawlid()},
     {"Independence Day", fixed(4, Apr)},
     {"Easter", easter()},

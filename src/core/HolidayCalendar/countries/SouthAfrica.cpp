@@ -18,6 +18,8 @@ constexpr HolidayRow kRows[] = {
     {"Freedom Day", observedPair(27, Apr, 3), yearsFrom(2013)},
     {"Workers' Day", fixed(1, May, 3), yearsUntil(2012)},
     {"Workers' Day", observedPair(1, May, 3), yearsFrom(2013)},
+    // Electoral Act: the President declared the day of the 2024 general election a public holiday.
+    {"Voting Day", fixed(29, May), onlyIn({2024})},
     {"Youth Day", fixed(16, Jun, 3), yearsUntil(2012)},
     {"Youth Day", observedPair(16, Jun, 3), yearsFrom(2013)},
     {"National Women's Day", fixed(9, Aug, 3), yearsUntil(2012)},

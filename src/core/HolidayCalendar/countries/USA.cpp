@@ -1,5 +1,6 @@
 // USA (catalogue index 81, code "US").
 #include "HolidayCalendar/countries/Countries.hpp"
+#include "HolidayCalendar/countries/SharedRules.hpp"
 
 namespace vantro::holidays {
 namespace u_s_a {
@@ -11,6 +12,8 @@ constexpr HolidayRow kRows[] = {
     // on the Friday before, which for New Year's day lies in the year before and is not listed here.
     // The rule is followed from 2013 on; earlier years keep the stored table.
     {"New Year's day", observedPair(1, Jan, 3), yearsFrom(2013)},
+    // The same rule: a Saturday 1 January is kept on 31 December, listed in the year before it.
+    {"New Year's day", keptOn(custom(&nextNewYearOnASaturday), &weekendToNearestWeekday), yearsFrom(2013)},
     {"Martin Luther King Day", nth(3, Mon, Jan)},
     {"Valentine's Day", fixed(14, Feb)},
     // Uniform Monday Holiday Act (1968, in force 1971); listed from 2013, the years before keep the
