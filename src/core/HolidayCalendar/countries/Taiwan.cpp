@@ -43,6 +43,25 @@ std::optional<Day> thirdMakeUpDay(int year) {
     return springFestivalMakeUp(year, 3);
 }
 
+// Children's Day on the day of Tomb Sweeping Day is kept on the day before, or on the day after when
+// that day is a Thursday or a Monday; on a weekend both are kept on the weekdays before (2020: Thursday,
+// 2021: Friday). Otherwise the weekend rule.
+Day childrensDayKept(Day day) {
+    if (day != qingming(fieldsOf(day).year)) {
+        return weekendToNearestWeekday(day);
+    }
+    switch (weekdayOf(day)) {
+    case Mon:
+    case Thu:
+        return addDays(day, 1);
+    case Sat:
+    case Sun:
+        return addDays(day, -2);
+    default:
+        return addDays(day, -1);
+    }
+}
+
 // Rows kept by the substitute rule from 2013: a holiday on a Saturday is kept on the Friday before, one
 // on a Sunday on the Monday after, with the day itself as the actual date.
 constexpr Rule kept(Rule rule) {
@@ -74,7 +93,7 @@ constexpr HolidayRow kRows[] = {
     // The same rules: Tomb Sweeping Day is the day of the Qingming solar term (4 or 5 April), and
     // Children's Day (4 April) is a holiday again from 2011; both followed from 2013.
     {"Qingming Festival(Tomb Sweeping Day)", kept(custom(&qingmingDay)), yearsFrom(2013)},
-    {"Children's Day", fixed(4, Apr), yearsFrom(2013)},
+    {"Children's Day", keptOn(fixed(4, Apr), &childrensDayKept), yearsFrom(2013)},
     {"Double Tenth Day", fixed(10, Oct), yearsUntil(2012)},
     {"Double Tenth Day", kept(fixed(10, Oct)), yearsFrom(2013)},
     {"Dragon Boat Festival", chineseLunar(5, 5), yearsUntil(2012)},
