@@ -530,7 +530,7 @@ TEST(AsiaPacificTables, LawChangesTakeEffectInTheirYear) {
 }
 
 // Lunar dates in the calendar of their country: Korea's in Korea time, the Chinese calendar's in China
-// time, which begins some months a day earlier (the table's years of the document keep their dates).
+// time, which begins some months a day earlier (the years pinned above keep their dates).
 TEST(AsiaPacificTables, ChineseCalendarInChinaTime) {
     expectRows({
         {kChina, "The Chinese New Year", 2010, {"2010-02-14"}},
