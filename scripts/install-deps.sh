@@ -12,7 +12,7 @@ packages=(
   qt6-qpa-plugins qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core fonts-noto-cjk
   locales
-  php-cli php-fpm nginx python3-aiosmtpd openssl
+  python3 php-cli php-fpm nginx python3-aiosmtpd openssl
   desktop-file-utils appstream dpkg-dev qt6-svg-dev imagemagick
   clang libclang-rt-dev lld
 )
