@@ -58,7 +58,7 @@ void FileNoticeAlerts::show(const FileNotice& notice) {
             localized("SAVE FAILED WARN").arg(QString::fromStdString(notice.file.parent_path().string()));
         break;
     }
-    AlertView::show(QStringLiteral("Vantro Lite"), message, {QStringLiteral("OK")});
+    AlertView::show(QStringLiteral("Vantro Lite"), message, {localized("OK")});
 }
 
 } // namespace vantro::ui
