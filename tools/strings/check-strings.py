@@ -34,7 +34,7 @@ SHOWING_UI = {"setTitle", "setBackButtonTitle", "setText", "setPlaceholderText",
               "drawRowHeading", "drawCaption", "drawPeriod", "fitLine", "show", "showAlert", "BarButton",
               "PictureButton", "QLabel", "QPushButton", "QToolButton", "QCheckBox", "QRadioButton",
               "LauncherButton", "ArrangeListViewController", "getOpenFileName", "getSaveFileName"}
-SHOWING_CORE = {"showAlert"}
+SHOWING_CORE = {"showAlert", "showUpdating"}
 NOT_SHOWN = {"imageNamed", "setStyleSheet", "setObjectName", "play", "arg", "QUrl", "QColor",
              "qCInfo", "qCDebug", "qCWarning", "drawPicture", "drawStretchedPixmap"}
 LOOKUPS = {"localized", "lookup"}
@@ -81,7 +81,7 @@ class Check:
             if not source.mentions(LOOKUPS):
                 continue
             for call in source.calls(LOOKUPS):
-                if not is_lookup(call) or not call.args:
+                if not is_lookup(call) or not call.args or self.in_lookup_wrapper(source, call):
                     continue
                 keys = self.tree.texts(source, call.args[0], call.start + 1)
                 tables = self.tables(source, call)
@@ -94,6 +94,11 @@ class Check:
                             findings.append(Finding(self.where(source, call.line), key,
                                                     f"no {language} entry in {' or '.join(sorted(tables.values))}"))
         return findings
+
+    def in_lookup_wrapper(self, source: CppSource, call) -> bool:
+        """Whether `call` is the body of a lookup function itself (`localized` calling `lookup`)."""
+        enclosing = source.enclosing_function(call.start)
+        return enclosing is not None and enclosing[0] in LOOKUPS
 
     def tables(self, source: CppSource, call) -> Texts:
         if len(call.args) < 2:
@@ -139,8 +144,8 @@ class Check:
     def shown_texts(self, source: CppSource, token: Token, index: int) -> list[str]:
         if token.kind == "string":
             texts = {token.value}
-        else:  # a named constant (kName) given to the showing call
-            texts = self.tree.texts(source, [token], index).values
+        else:  # a named text constant (kName = "...") given to the showing call
+            texts = self.tree.named_text(source, token.value)
         return sorted(t for t in texts if has_letters(t) and not PICTURE.search(t))
 
 

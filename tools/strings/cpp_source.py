@@ -144,6 +144,11 @@ def split_top_level(tokens: list[Token], separator: str = ",") -> list[list[Toke
     return parts if parts != [[]] else []
 
 
+class Constant(NamedTuple):
+    types: frozenset  # the names in its declared type ("std", "array", "PageTexts")
+    tokens: list  # its initialiser
+
+
 class CppSource:
     """One file; its tokens are made when first asked for."""
 
@@ -160,8 +165,58 @@ class CppSource:
         return tokenize(self.text)
 
     @functools.cached_property
-    def constants(self) -> dict[str, list[list[Token]]]:
+    def constants(self) -> dict[str, list[Constant]]:
         return self._find_constants()
+
+    @functools.cached_property
+    def structs(self) -> dict[str, list[str]]:
+        """Each struct or class defined here, with its data members' names in order."""
+        toks = self.tokens
+        found: dict[str, list[str]] = {}
+        for i, t in enumerate(toks[:-2]):
+            if t.kind != "ident" or t.value not in ("struct", "class") or toks[i + 1].kind != "ident":
+                continue
+            j = i + 2
+            while j < len(toks) and toks[j].value not in ("{", ";", "(", ")", "="):
+                j += 1
+            if j >= len(toks) or toks[j].value != "{":
+                continue
+            members = []
+            for declaration in split_top_level(toks[j + 1:matching(toks, j)], ";"):
+                names = [u.value for u in declaration if u.kind == "ident"]
+                if not names or {"static", "using", "struct", "class", "enum", "friend"} & set(names) \
+                        or any(u.value == "(" for u in declaration):
+                    continue
+                end = next((k for k, u in enumerate(declaration) if u.value in ("=", "{", "[", ":")),
+                           len(declaration))
+                idents = [u.value for u in declaration[:end] if u.kind == "ident"]
+                if idents:
+                    members.append(idents[-1])
+            found[toks[i + 1].value] = members
+        return found
+
+    def returns_of(self, name: str) -> list[list[Token]] | None:
+        """The expressions returned by the functions called `name` defined here (None when none is)."""
+        toks = self.tokens
+        found = None
+        for i, t in enumerate(toks[:-1]):
+            if t.kind != "ident" or t.value != name or toks[i + 1].value != "(" \
+                    or (i > 0 and toks[i - 1].value in (".", "->")):
+                continue
+            j = matching(toks, i + 1) + 1
+            while j < len(toks) and (toks[j].kind == "ident" or toks[j].value in ("->", "::", "&", "*", "<", ">")):
+                j += 1
+            if j >= len(toks) or toks[j].value != "{":
+                continue
+            found = found or []
+            body_end = matching(toks, j)
+            for k in range(j, body_end):
+                if toks[k].kind == "ident" and toks[k].value == "return":
+                    end = k + 1
+                    while end < body_end and toks[end].value != ";":
+                        end = matching(toks, end) + 1 if toks[end].value in _OPEN else end + 1
+                    found.append(toks[k + 1:end])
+        return found
 
     def mentions(self, names: set[str]) -> bool:
         """Whether the text may call one of `names` (a quick test before tokenising)."""
@@ -194,10 +249,11 @@ class CppSource:
             found.append(Call(t.value, qualifier, t.line, split_top_level(toks[i + 2:end]), i + 1, end))
         return found
 
-    def _find_constants(self) -> dict[str, list[list[Token]]]:
+    def _find_constants(self) -> dict[str, list[Constant]]:
         """Names declared const or constexpr with an initialiser (`kX = "..."`, `kX{"..."}`,
-        `words[] = {"a", "b"}`, `std::array<...> kX{...}`), each with its initialisers' tokens."""
-        constants: dict[str, list[list[Token]]] = {}
+        `words[] = {"a", "b"}`, `std::array<...> kX{...}`), each with its declared type and
+        initialisers."""
+        constants: dict[str, list[Constant]] = {}
         toks = self.tokens
         for i, t in enumerate(toks[:-1]):
             if t.kind != "ident":
@@ -205,8 +261,10 @@ class CppSource:
             j = i + 1
             while j < len(toks) and toks[j].value == "[":
                 j = matching(toks, j) + 1
-            if j >= len(toks) or toks[j].value not in ("=", "{") or t.value in _KEYWORDS \
-                    or not self._declared_const(i):
+            if j >= len(toks) or toks[j].value not in ("=", "{") or t.value in _KEYWORDS:
+                continue
+            types = self._const_type(i)
+            if types is None:
                 continue
             start = j + 1 if toks[j].value == "=" else j
             end = start
@@ -222,12 +280,15 @@ class CppSource:
                 elif v in (";", ",") and depth == 0:
                     break
                 end += 1
-            constants.setdefault(t.value, []).append(toks[start:end])
+            constants.setdefault(t.value, []).append(Constant(types, toks[start:end]))
         return constants
 
-    def _declared_const(self, name_index: int) -> bool:
-        """Whether the statement declaring the name at `name_index` says const or constexpr."""
+    def _const_type(self, name_index: int) -> frozenset | None:
+        """The names in the type of the declaration of the name at `name_index` when it says const or
+        constexpr; None when it does not, or is no declaration."""
         angles = 0
+        names = set()
+        const = False
         i = name_index - 1
         while i >= 0:
             t = self.tokens[i]
@@ -236,11 +297,12 @@ class CppSource:
             elif t.value == "<":
                 angles -= 1
             elif t.value in (";", "{", "}", "(", ")", "=") or (t.value == "," and angles <= 0):
-                return False
-            elif t.kind == "ident" and t.value in ("const", "constexpr"):
-                return True
+                break
+            elif t.kind == "ident":
+                const = const or t.value in ("const", "constexpr")
+                names.add(t.value)
             i -= 1
-        return False
+        return frozenset(names) if const else None
 
     def enclosing_function(self, index: int) -> tuple[str, list[str]] | None:
         """The name and parameter names of the function or named lambda (`auto f = [](...) {`) whose
