@@ -144,7 +144,7 @@ void Inclinometer::calibrate2Action() {
     updateFace();
     m_page.button2Enabled = false;
     if (m_effects.alerts != nullptr) {
-        m_effects.alerts->showAlert({"Inclinometer",
+        m_effects.alerts->showAlert({StringTable::lookup("Inclinometer"),
                                      StringTable::lookup("CalibrationDone", kInclinometerTable),
                                      StringTable::lookup("Do Again", kInclinometerTable),
                                      {StringTable::lookup("Done", kInclinometerTable)}});
