@@ -7,8 +7,9 @@ Lists every key the code looks up (`StringTable::lookup(key, table)`, `localized
 has no translation in resources/strings/de/<table>.po or resources/strings/ko/<table>.po, and every text
 the screens show straight from a literal instead of looking it up. Texts kept as they are on purpose
 are listed, each with its reason, in tools/strings/not-looked-up.txt. Exits 1 when anything is found
-(an exception that no longer matches anything counts too). Keys computed at run time (holiday titles,
-country and currency names, fields of row tables) are not seen here; --verbose lists those lookups."""
+(an exception that no longer matches anything counts too). Keys known only at run time (holiday titles,
+which the HolidayTitles test checks, country and currency names, unit symbols, texts handed over in
+objects) are not seen here; --verbose lists those lookups."""
 
 from __future__ import annotations
 
@@ -121,8 +122,9 @@ class Check:
                         continue
                     seen.add(index)
                     for text in self.shown_texts(source, token, index):
+                        callee = f"{call.qualifier}::{call.name}" if call.qualifier else call.name
                         findings.append(Finding(self.where(source, token.line), text,
-                                                f"shown by {call.name}() without a lookup"))
+                                                f"shown by {callee}() without a lookup"))
         return findings
 
     def shown_tokens(self, source: CppSource, start: int, end: int):
@@ -172,7 +174,10 @@ def exception_for(finding: Finding, exceptions: dict[tuple[str, str], str]) -> t
     return None
 
 
-def quoted(text: str) -> str:
+def quoted(text: str, longest: int = 100) -> str:
+    """The text as the code writes it, cut with "…" when long."""
+    if len(text) > longest:
+        text = text[:longest] + "…"
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"').replace("\r", "\\r").replace("\n", "\\n") + '"'
 
 
@@ -202,7 +207,7 @@ def main(argv: list[str]) -> int:
     if stale:
         print(f"Exceptions in {exceptions_file.relative_to(repo)} that match nothing any more ({len(stale)}):")
         for file, text in stale:
-            print(f"  {file} {quoted(text)}".replace("   ", "  "))
+            print(f"  {file} {quoted(text, 1000)}".replace("   ", "  "))
     for error in errors:
         print(error)
     if verbose and check.unresolved:
