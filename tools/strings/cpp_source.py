@@ -114,6 +114,11 @@ _OPEN = {"(": ")", "[": "]", "{": "}"}
 _BEFORE_CALL = {"new", "return", "co_return", "co_yield", "throw", "case", "else", "do"}
 
 
+@functools.lru_cache(maxsize=None)
+def _calling(names: frozenset) -> re.Pattern:
+    return re.compile(r"\b(?:" + "|".join(sorted(names)) + r")\s*[({]")
+
+
 def matching(tokens: list[Token], start: int) -> int:
     """The index of the bracket closing the one at `start` (the last token when unbalanced)."""
     depth = 0
@@ -220,7 +225,7 @@ class CppSource:
 
     def mentions(self, names: set[str]) -> bool:
         """Whether the text may call one of `names` (a quick test before tokenising)."""
-        return any(re.search(r"\b" + n + r"\s*[({]", self.text) for n in names if n in self.text)
+        return _calling(frozenset(names)).search(self.text) is not None
 
     def calls(self, names: set[str], braces: bool = False, members: bool = False) -> list[Call]:
         """Every call of one of `names` (also `Type{...}` when `braces`, also `x.name(...)` and
