@@ -55,6 +55,7 @@ class LookedUpKeys(unittest.TestCase):
                 struct Row { const char* caption; const char* picture; };
                 constexpr Row kRows[] = {{"Between", "tab_between.png"}, {"Adding", "tab_add.png"}};
                 const Row& row(int i) { return kRows[i]; }
+                std::string_view heading(bool edit) { return edit ? "Term" : "Trem"; }
                 }
                 void Screen::helper(const char* text) { label->setText(localized(text)); }
                 void Screen::build(bool wide) {
@@ -68,12 +69,13 @@ class LookedUpKeys(unittest.TestCase):
                     helper("Help");
                     helper("Hepl");
                     localized(row(0).caption);
+                    localized(heading(true));
                 }
             """,
         }
         status, output = run_check(sources)
         self.assertEqual(status, 1, output)
-        for key in ("Lone", "Interst", "Hepl", "Adding"):
+        for key in ("Lone", "Interst", "Hepl", "Adding", "Trem"):
             self.assertIn(f'"{key}": no de entry in vantro', output)
             self.assertIn(f'"{key}": no ko entry in vantro', output)
         for key in ("Settings", "Loan", "Backup", "Amount", "Term", "Payment", "Help", "Between"):

@@ -188,7 +188,8 @@ class SourceTree:
 
     def _returned(self, source: CppSource, tokens: list[Token], depth: int) -> Texts:
         """What the function called at the end of `tokens` (`f(x)`, `a.f()`, `A::f()`) returns: the one
-        of that name in this file or its header, else the only one in the tree."""
+        of that name in this file or its header, else the only one in the tree or in the files whose
+        headers this file includes."""
         opening = _opening(tokens)
         if opening < 1 or tokens[opening - 1].kind != "ident":
             return _unknown()
@@ -199,6 +200,10 @@ class SourceTree:
             pattern = re.compile(r"\b" + name + r"\s*\(")
             defined = [s for s in self.sources if s not in near and pattern.search(s.text)
                        and s.returns_of(name) is not None]
+        if len(defined) > 1 and defined[0] not in near:  # the one whose header this file includes
+            included = {stem for s in near
+                        for stem in re.findall(r'#include\s+"(?:[^"]*/)?([^"/]+)\.h(?:pp)?"', s.text)}
+            defined = [s for s in defined if s.path.stem in included]
         if len(defined) != 1 and not (defined and defined[0] in near):
             return _unknown()
         result = Texts()
