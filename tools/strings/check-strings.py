@@ -92,8 +92,9 @@ class Check:
                 for key in sorted(keys.values):
                     for language in LANGUAGES:
                         if not any(key in self.catalogue(language, t) for t in tables.values):
+                            where = " or ".join(sorted(tables.values))
                             findings.append(Finding(self.where(source, call.line), key,
-                                                    f"no {language} entry in {' or '.join(sorted(tables.values))}"))
+                                                    f"no {language} entry in {where}"))
         return findings
 
     def in_lookup_wrapper(self, source: CppSource, call) -> bool:
