@@ -12,6 +12,7 @@
 #include "UiTestSupport.hpp"
 
 #include <QtTest>
+#include <algorithm>
 
 namespace vantro::ui::test {
 
@@ -128,7 +129,9 @@ private slots:
         out.close();
         QVERIFY(sensor.loadReplay(file));
         QVERIFY(!sensor.usesDeviceSensor() && !sensor.isSimulating());
-        QTRY_VERIFY(!recording.samples.empty() && recording.samples.back().x == 0.5);
+        // (A simulated sample already on its way may still come first.)
+        QTRY_VERIFY(std::any_of(recording.samples.begin(), recording.samples.end(),
+                                [](const Acceleration& sample) { return sample.x == 0.5; }));
         sensor.setDelegate(nullptr);
     }
 

@@ -108,7 +108,7 @@ void CurrencyConverter::startUpdate(bool isReachable) {
     }
     m_updating = true;
     if (m_services.updateView != nullptr) {
-        m_services.updateView->showUpdating(kUpdatingMessage);
+        m_services.updateView->showUpdating(StringTable::lookup(kUpdatingMessage));
     }
     m_pending = Pending::Download;
     m_services.effects.startTimer(ScreenTimer::CurrencyUpdate, kDownloadDelay, false);

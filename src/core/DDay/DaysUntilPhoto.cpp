@@ -41,7 +41,7 @@ std::string DaysUntilPhoto::titleText() const {
 std::string DaysUntilPhoto::dateText() const {
     const DDayEntry* shown = entry();
     if (shown == nullptr) {
-        return std::string(kEmptyListText);
+        return StringTable::lookup(kEmptyListText);
     }
     return DateFormatter::withStyle(DateFormatter::Style::Long).format(dayOf(shown->date));
 }

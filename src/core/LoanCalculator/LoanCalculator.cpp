@@ -59,7 +59,7 @@ bool LoanCalculator::sendmailButton(bool reachable) {
     }
     if (m_effects.alerts != nullptr) {
         m_effects.alerts->showAlert(
-            {"Loan",
+            {StringTable::lookup("Loan"),
              StringTable::lookup("Network is not available. Check your network configuration and try again."),
              StringTable::lookup("OK"),
              {}});

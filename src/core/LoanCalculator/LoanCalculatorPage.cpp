@@ -259,7 +259,8 @@ std::string LoanCalculatorPage::initCurrency(const std::string& stored) const {
 
 void LoanCalculatorPage::alertMaximumTerm() {
     if (m_effects.alerts != nullptr) {
-        m_effects.alerts->showAlert({"Loan", StringTable::lookup(kTermAlert), StringTable::lookup("OK"), {}});
+        m_effects.alerts->showAlert(
+            {StringTable::lookup("Loan"), StringTable::lookup(kTermAlert), StringTable::lookup("OK"), {}});
     }
 }
 

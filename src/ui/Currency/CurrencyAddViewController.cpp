@@ -1,5 +1,6 @@
 #include "CurrencyAddViewController.hpp"
 
+#include "Common/AppServices.hpp"
 #include "Common/Diagnostics.hpp"
 #include "Common/ToolScreenEffects.hpp"
 
@@ -9,7 +10,7 @@ namespace vantro::ui {
 
 CurrencyAddViewController::CurrencyAddViewController(CurrencyList& favorites)
     : m_favorites(favorites), m_effects(new ToolScreenEffects(this)) {
-    setTitle(QStringLiteral("Currency Country"));
+    setTitle(localized("Currency Country"));
 }
 
 CatalogueChecklist& CurrencyAddViewController::setUpDisplayList() {

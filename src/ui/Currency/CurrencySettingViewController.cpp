@@ -1,11 +1,12 @@
 #include "CurrencySettingViewController.hpp"
 
+#include "Common/AppServices.hpp"
 #include "CurrencyAddViewController.hpp"
 
 namespace vantro::ui {
 
 CurrencySettingViewController::CurrencySettingViewController(CurrencyList& favorites)
-    : ArrangeListViewController(QStringLiteral("Currency Country"), 18), m_model(favorites) {}
+    : ArrangeListViewController(localized("Currency Country"), 18), m_model(favorites) {}
 
 ViewController* CurrencySettingViewController::createAddScreen() {
     return new CurrencyAddViewController(m_model.myFavoriteCodes());

@@ -104,8 +104,7 @@ void DaysUntilPhotoViewController::viewWillAppear(bool) {
     if (m_model->isEmpty()) {
         delete m_photo;
         setFittedText(m_titleLabel, QString(), kTitleSize, kSmallestSize);
-        setFittedText(m_dateLabel, QString::fromUtf8(DaysUntilPhoto::kEmptyListText), kDateSize,
-                      kSmallestSize);
+        setFittedText(m_dateLabel, localized(DaysUntilPhoto::kEmptyListText), kDateSize, kSmallestSize);
         m_counter->setDday(0);
     } else {
         setPhotoWithIndex(std::nullopt);

@@ -373,7 +373,7 @@ void RootViewController::messageSent() {
         screen->statusBar()->setNetworkActivityIndicatorVisible(false);
     }
     qCInfo(diagnostics).noquote() << QStringLiteral("delegate - message sent");
-    AlertView::show(localized("Loan"), localized("Mail sent successfully!"), {QStringLiteral("OK")});
+    AlertView::show(localized("Loan"), localized("Mail sent successfully!"), {localized("OK")});
 }
 
 void RootViewController::messageFailed(int code, const QString& description) {
@@ -383,7 +383,7 @@ void RootViewController::messageFailed(int code, const QString& description) {
     qCInfo(diagnostics).noquote() << QStringLiteral("delegate - error(%1): %2").arg(code).arg(description);
     AlertView::show(localized("Loan"),
                     localized("Mail send failed! Please check network connection or e-mail address."),
-                    {QStringLiteral("OK")});
+                    {localized("OK")});
 }
 
 } // namespace vantro::ui

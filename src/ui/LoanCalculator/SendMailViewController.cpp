@@ -105,7 +105,7 @@ bool SendMailViewController::textFieldShouldReturn() {
     const std::string address = m_email->text().toStdString();
     const LoanAddressCheck check = checkLoanReportAddress(address);
     if (check != LoanAddressCheck::Valid) {
-        AlertView::show(QStringLiteral("Loan"), localized(loanAddressAlertKey(check)), {localized("OK")});
+        AlertView::show(localized("Loan"), localized(loanAddressAlertKey(check)), {localized("OK")});
         return false;
     }
     LoanCalculatorPreferences(&AppServices::preferences()).setEmailAddress(address);
