@@ -83,3 +83,18 @@ TEST(RegularFile, TheSharedReadersTreatAFifoAsUnreadable) {
         EXPECT_EQ(settings, SystemSettings{});
     });
 }
+
+TEST(RegularFile, RefusedLinksAreNotFollowed) {
+    TempFolder folder;
+    writeText(folder / "own", "own");
+    fs::create_symlink(folder / "own", folder / "link");
+    EXPECT_EQ(readRegularFile(folder / "link"), std::optional<std::string>("own"));
+    EXPECT_EQ(readRegularFile(folder / "link", kMaxDataFileBytes, FileLinks::Refuse), std::nullopt);
+    EXPECT_EQ(readRegularFile(folder / "own", kMaxDataFileBytes, FileLinks::Refuse),
+              std::optional<std::string>("own"));
+    EXPECT_FALSE(openRegularFile(folder / "link", 100, FileLinks::Refuse));
+    const auto file = openRegularFile(folder / "own", 100, FileLinks::Refuse);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), 3u);
+    EXPECT_FALSE(openRegularFile(folder / "own", 2));
+}
