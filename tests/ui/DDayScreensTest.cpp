@@ -26,6 +26,7 @@
 #include <QtTest>
 #include <cstdint>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace vantro::ui::test {
 
@@ -268,8 +269,17 @@ private slots:
         Services services;
         std::ofstream(*documentPath("ddayimage1")) << "not a picture";
         std::ofstream(*documentPath("ddayimage2"), std::ios::binary) << hugePngHeader().toStdString();
+        // A FIFO would hold the window forever; a link would show (and back up) a file from elsewhere.
+        QVERIFY(::mkfifo(documentPath("ddayimage4")->c_str(), 0600) == 0);
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(QStringLiteral("outside.png"));
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(outside, "PNG"));
+        std::filesystem::create_symlink(outside.toStdString(), *documentPath("ddayimage5"));
+        QVERIFY(!readPicture(outside).isNull());
         PlistArray list;
-        for (const char* name : {"ddayimage1", "ddayimage2", "ddayimage3"}) { // the third is missing
+        for (const char* name : {"ddayimage1", "ddayimage2", "ddayimage3", "ddayimage4", "ddayimage5"}) {
             list.emplace_back(PlistDictionary{
                 {"kKeyForDDayTitle", name}, {"kKeyForDDayDate", now()}, {"kKeyForDDayImageFilename", name}});
         }
@@ -278,7 +288,7 @@ private slots:
         VantroAppDelegate app;
         app.applicationDidFinishLaunching(false);
         DaysUntilPhotoViewController* photo = openTool(app);
-        for (int entry = 0; entry < 3; ++entry) {
+        for (int entry = 0; entry < 5; ++entry) { // the third is missing
             QCOMPARE(photo->photoView()->picture(), defaultPicture());
             photo->nextItem();
         }

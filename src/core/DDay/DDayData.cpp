@@ -3,10 +3,13 @@
 #include "Common/AtomicFile.hpp"
 #include "Common/DamagedFile.hpp"
 #include "Common/PropertyList.hpp"
+#include "Common/RegularFile.hpp"
 #include "Common/StringTable.hpp"
 
 #include <array>
 #include <charconv>
+#include <set>
+#include <sys/stat.h>
 #include <system_error>
 #include <utility>
 
@@ -75,6 +78,23 @@ PlistValue plistFrom(const std::vector<DDayEntry>& entries) {
     return PlistValue(std::move(array));
 }
 
+DDayData::Contents contentsFrom(const std::optional<PlistValue>& root) {
+    const PlistArray* array = root ? root->asArray() : nullptr;
+    if (array == nullptr) {
+        return {DDayData::LoadResult::Damaged, {}};
+    }
+    DDayData::Contents contents{DDayData::LoadResult::Read, {}};
+    contents.entries.reserve(array->size());
+    for (const PlistValue& item : *array) {
+        if (auto entry = entryFrom(item)) {
+            contents.entries.push_back(std::move(*entry));
+        } else {
+            contents.result = DDayData::LoadResult::Damaged;
+        }
+    }
+    return contents;
+}
+
 } // namespace
 
 DDayData::DDayData(std::filesystem::path folder, Clock clock)
@@ -95,22 +115,17 @@ DDayData::Contents DDayData::readContents(const std::filesystem::path& path, Ins
     if (!pathExists(path)) {
         return {LoadResult::Created, createNewDatabase(today)};
     }
-    const std::optional<PlistValue> root = PropertyList::readFile(path);
-    const PlistArray* array = root ? root->asArray() : nullptr;
-    if (array == nullptr) {
-        return {LoadResult::Damaged, {}};
-    }
-    Contents contents{LoadResult::Read, {}};
-    contents.entries.reserve(array->size());
-    for (const PlistValue& item : *array) {
-        if (auto entry = entryFrom(item)) {
-            contents.entries.push_back(std::move(*entry));
-        } else {
-            contents.result = LoadResult::Damaged;
-        }
-    }
-    return contents;
+    return contentsFrom(PropertyList::readFile(path));
 }
+
+DDayData::Contents DDayData::contentsOf(std::string_view xml) {
+    return contentsFrom(PropertyList::parse(xml));
+}
+
+std::optional<std::string> DDayData::textOf(const std::vector<DDayEntry>& entries) {
+    return PropertyList::toXml(plistFrom(entries));
+}
+
 
 std::string DDayData::imageFilenameAt(Instant time) {
     const LocalTime t = localTimeOf(time);
@@ -154,6 +169,52 @@ std::optional<std::string> DDayData::getImageFilename() const {
     return std::nullopt;
 }
 
+std::optional<std::string> DDayData::readPictureFile(const std::filesystem::path& folder,
+                                                     std::string_view fileName) {
+    if (!isPictureName(fileName)) {
+        return std::nullopt;
+    }
+    return readRegularFile(folder / std::string(fileName), kMaxPictureFileBytes, FileLinks::Refuse);
+}
+
+std::optional<std::string> DDayData::pictureAtIndex(std::size_t index) const {
+    if (index >= m_entries.size() || m_entries[index].imageFilename.empty()) {
+        return std::nullopt;
+    }
+    return readPictureFile(m_folder, m_entries[index].imageFilename);
+}
+
+std::size_t DDayData::removeOrphanPictures() const {
+    struct stat list {};
+    if (::lstat(getDataPath().c_str(), &list) != 0 || !S_ISREG(list.st_mode)) {
+        return 0;
+    }
+    std::set<std::string, std::less<>> named;
+    for (const DDayEntry& entry : m_entries) {
+        named.insert(entry.imageFilename);
+    }
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(m_folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!isPictureName(name) || named.contains(name)) {
+            continue;
+        }
+        struct stat picture {};
+        if (::lstat(it->path().c_str(), &picture) != 0 || !S_ISREG(picture.st_mode)) {
+            continue;
+        }
+        const bool older =
+            picture.st_mtim.tv_sec < list.st_mtim.tv_sec ||
+            (picture.st_mtim.tv_sec == list.st_mtim.tv_sec && picture.st_mtim.tv_nsec < list.st_mtim.tv_nsec);
+        std::error_code removeError;
+        if (older && std::filesystem::remove(it->path(), removeError)) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 std::optional<std::filesystem::path> DDayData::imagePathAtIndex(std::size_t index) const {
     if (index >= m_entries.size() || m_entries[index].imageFilename.empty()) {
         return std::nullopt;
@@ -169,6 +230,7 @@ DDayData::LoadResult DDayData::readDataFromFile() {
     m_entries = std::move(contents.entries);
     switch (contents.result) {
     case LoadResult::Read:
+        removeOrphanPictures();
         break;
     case LoadResult::Created:
         saveData();

@@ -17,7 +17,12 @@
 // be moved, nothing is ever written over it.
 //
 // Picture names from the file are used only as plain names beginning with "ddayimage" in the document
-// directory; any other name counts as no picture and its file is never written or deleted.
+// directory; any other name counts as no picture and its file is never written or deleted. A picture is
+// read only as a regular file of at most kMaxPictureFileBytes lying in the folder itself: a link, a FIFO
+// or a device counts as no picture, and reading never waits.
+//
+// Reading the list whole also removes the pictures an interrupted save left behind: a "ddayimage..."
+// regular file that no entry names and that is older than the list file.
 //
 //     DDayData data(documentsDirectory());
 //     data.readDataFromFile();                                  // or the default list, written
@@ -52,6 +57,8 @@ public:
     static constexpr std::string_view kKeyForDDayImageFilename = "kKeyForDDayImageFilename";
     static constexpr std::string_view kImagePrefix = "ddayimage";
     static constexpr std::string_view kDefaultTitle = "Valentine's Day";
+    // Far above a 480 x 480 PNG.
+    static constexpr std::size_t kMaxPictureFileBytes = 16 * 1024 * 1024;
 
     enum class LoadResult {
         Read,    // the file was read whole
@@ -75,10 +82,18 @@ public:
     static std::vector<DDayEntry> createNewDatabase(Instant today);
     // Reads the list at `path`; never writes.
     static Contents readContents(const std::filesystem::path& path, Instant today);
+    // The list in a file's text (Read or Damaged).
+    static Contents contentsOf(std::string_view xml);
+    // The file's text of a list.
+    static std::optional<std::string> textOf(const std::vector<DDayEntry>& entries);
     // "ddayimage2010-02-14093005" for an instant (local time).
     static std::string imageFilenameAt(Instant time);
     // Whether a name from the file may be used as a picture file.
     static bool isPictureName(std::string_view fileName);
+    // The bytes of the picture `fileName` in `folder`: a regular file in the folder itself (no link
+    // followed), within the limit; none otherwise.
+    static std::optional<std::string> readPictureFile(const std::filesystem::path& folder,
+                                                      std::string_view fileName);
 
     std::filesystem::path getDataPath() const;
     // The path of a picture file; none for a name that is not a plain "ddayimage..." name.
@@ -88,9 +103,15 @@ public:
     std::optional<std::string> getImageFilename() const;
     // The picture file of an entry, when it names one (the file may still be missing).
     std::optional<std::filesystem::path> imagePathAtIndex(std::size_t index) const;
+    // The bytes of the entry's picture (see readPictureFile); none when it has none.
+    std::optional<std::string> pictureAtIndex(std::size_t index) const;
 
-    // Reads DDayData.db into the list, or creates the default list and writes it.
+    // Reads DDayData.db into the list, or creates the default list and writes it. A list read whole
+    // removes the orphaned pictures (see removeOrphanPictures).
     LoadResult readDataFromFile();
+    // Removes each regular file "ddayimage..." of the folder that no entry of the list names and that was
+    // last changed before the list file; never any other file. The number removed.
+    std::size_t removeOrphanPictures() const;
 
     // Each change below writes the list; false when a write failed (the list in memory has changed).
     // `png` holds the bytes of a picture, or none.

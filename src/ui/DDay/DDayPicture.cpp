@@ -1,6 +1,7 @@
 #include "DDayPicture.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/RegularFile.hpp"
 #include "DDay/DDayEditor.hpp"
 
 #include <QBuffer>
@@ -9,8 +10,16 @@
 
 namespace vantro::ui {
 
-QImage readPicture(const QString& path) {
-    QImageReader reader(path);
+namespace {
+
+QImage decodePicture(const std::optional<std::string>& bytes) {
+    if (!bytes) {
+        return {};
+    }
+    QByteArray data = QByteArray::fromStdString(*bytes);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty() || size.width() > kMaxPictureSide ||
@@ -25,13 +34,18 @@ QImage readPicture(const QString& path) {
     return image;
 }
 
+} // namespace
+
+QImage readPicture(const QString& path) {
+    return readPicture(std::filesystem::path(path.toStdString()));
+}
+
 QImage readPicture(const std::filesystem::path& path) {
-    return readPicture(QString::fromStdString(path.string()));
+    return decodePicture(readRegularFile(path, DDayData::kMaxPictureFileBytes));
 }
 
 QImage entryPicture(const DDayData& data, std::size_t index) {
-    const auto path = data.imagePathAtIndex(index);
-    return path ? readPicture(*path) : QImage();
+    return decodePicture(data.pictureAtIndex(index));
 }
 
 QImage defaultPicture() {

@@ -4,7 +4,9 @@
 #include "Common/PropertyList.hpp"
 #include "TempFolder.hpp"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vantro;
@@ -211,3 +213,71 @@ TEST_F(DDayDataTest, AFileThatCannotBeMovedAsideIsNeverWritten) {
 }
 
 } // namespace
+
+TEST_F(DDayDataTest, PicturesAreReadOnlyAsRegularFilesInTheFolderWithoutWaiting) {
+    namespace fs = std::filesystem;
+    TempFolder outside;
+    test::writeText(outside / "secret", "the user's secret");
+    ASSERT_TRUE(data.readDataFromFile() == DDayData::LoadResult::Created);
+    ASSERT_TRUE(data.insertDDay("own", clock, std::string("\x89PNG own")));
+    const std::string own = data.ddayArray()[0].imageFilename;
+    const std::string names[] = {"ddayimage-link", "ddayimage-fifo", "ddayimage-zero", "ddayimage-folder"};
+    fs::create_symlink(outside / "secret", folder / names[0]);
+    ASSERT_EQ(::mkfifo((folder / names[1]).c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / names[2]);
+    fs::create_directory(folder / names[3]);
+    // A list that names them, as one from elsewhere might.
+    PlistArray array;
+    for (const std::string& name : {names[0], names[1], names[2], names[3], own}) {
+        PlistDictionary dictionary;
+        dictionary.set(std::string(DDayData::kKeyForDDayTitle), name);
+        dictionary.set(std::string(DDayData::kKeyForDDayDate), clock);
+        dictionary.set(std::string(DDayData::kKeyForDDayImageFilename), name);
+        array.emplace_back(std::move(dictionary));
+    }
+    ASSERT_TRUE(PropertyList::writeFile(data.getDataPath(), PlistValue(std::move(array))));
+    ASSERT_EQ(data.readDataFromFile(), DDayData::LoadResult::Read);
+
+    ASSERT_EQ(data.count(), 5u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(data.pictureAtIndex(i), std::nullopt) << data.ddayArray()[i].imageFilename;
+    }
+    EXPECT_EQ(data.pictureAtIndex(4), std::optional<std::string>("\x89PNG own"));
+    EXPECT_EQ(DDayData::readPictureFile(folder.path(), "../secret"), std::nullopt);
+}
+
+TEST_F(DDayDataTest, PicturesOfAnInterruptedSaveAreRemovedOnceTheListIsNewer) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(data.readDataFromFile(), DDayData::LoadResult::Created);
+    ASSERT_TRUE(data.insertDDay("kept", clock, std::string("\x89PNG kept")));
+    const std::string kept = data.ddayArray()[0].imageFilename;
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    // Left by a save that stopped before the list was written, and files that are not pictures.
+    for (const char* name : {"ddayimage2009-01-01000000", "ddayimageX", "notes.txt", "ddayimag"}) {
+        test::writeText(folder / name, "left");
+        fs::last_write_time(folder / name, past);
+    }
+    fs::create_symlink(folder / "notes.txt", folder / "ddayimage-link");
+    fs::create_directory(folder / "ddayimage-folder");
+    fs::last_write_time(folder / "ddayimage-folder", past);
+    // Newer than the list: perhaps a save in progress.
+    test::writeText(folder / "ddayimage2099-01-01000000", "new");
+    fs::last_write_time(folder / "ddayimage2099-01-01000000",
+                        fs::file_time_type::clock::now() + std::chrono::hours(1));
+
+    DDayData again{folder.path(), [this] { return clock; }};
+    EXPECT_EQ(again.readDataFromFile(), DDayData::LoadResult::Read);
+    EXPECT_EQ(folder.entries(),
+              (std::vector<std::string>{"DDayData.db", kept, "ddayimag", "ddayimage-folder", "ddayimage-link",
+                                        "ddayimage2099-01-01000000", "notes.txt"}));
+}
+
+TEST_F(DDayDataTest, NoPictureIsRemovedWhileTheListIsDamaged) {
+    namespace fs = std::filesystem;
+    test::writeText(folder / "ddayimage2009-01-01000000", "named by the damaged list, perhaps");
+    fs::last_write_time(folder / "ddayimage2009-01-01000000",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    test::writeText(data.getDataPath(), "<plist><array><dict>");
+    data.readDataFromFile();
+    EXPECT_TRUE(exists("ddayimage2009-01-01000000"));
+}
