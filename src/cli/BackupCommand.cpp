@@ -29,12 +29,14 @@ constexpr std::string_view kHelp =
 send  builds the backup from the lists the backup switches of the preference
       store choose (currencyCodesData.db, DDayData.db, holidayNations.db,
       myGirlsDayData.db, and the Days Until pictures), writes it to the
-      document folder under the device identifier and uploads it to the
-      configured backup server as the backup screen does, then prints the
-      server's answer status ("HTTP 200").
+      document folder under the device identifier (readable by you only)
+      and uploads it to the configured backup server as the backup screen
+      does, then removes it and prints the server's answer status
+      ("HTTP 200"). Only regular files in the document folder are sent:
+      a picture that is a link is left out.
 last  prints the moment of the last backup stored on the server as an
-      ISO 8601 UTC time ("2024-06-28T09:30:00Z"), or "none" when there is
-      none or the server cannot be reached.
+      ISO 8601 UTC time ("2024-06-28T09:30:00Z"), or "none" when the
+      server has no backup (or one without a readable date).
 
   --documents DIR  the document folder (default: VANTRO_DOCUMENTS, then
                    $XDG_DATA_HOME/vantro-lite/Documents).
@@ -43,9 +45,11 @@ last  prints the moment of the last backup stored on the server as an
 The server's base address is the setting backupBaseURL or
 VANTRO_BACKUP_BASE_URL (https; plain http only to the loopback host).
 
-Exit status: 0 on success (send: a 2xx answer); 1 when no server is
-configured, the backup cannot be written, or the upload is refused or gets
-no answer; 2 for malformed arguments.
+Exit status: 0 on success (send: a 2xx answer; last: a date or "none");
+1 when no server is configured, the backup cannot be written, the upload
+is refused or gets no answer, or the last backup cannot be fetched (no
+answer, an error status, an answer that is no backup); 2 for malformed
+arguments.
 )";
 
 std::string twoDigits(long long value, int width = 2) {
@@ -96,6 +100,7 @@ int send(bool photos) {
         return kExitFailed;
     }
     const auto status = uploadBackup(*base, backupUploadForm(id, documents, payload, switches.photo));
+    removeBackupPayload(documents / id);
     if (!status) {
         std::cerr << "vantro-cli: backup: no answer from " << quoted(*backupUploadURL(*base))
                   << " (Backup failed. Try again later.)\n";
@@ -115,8 +120,14 @@ int last() {
     if (base == nullptr) {
         return kExitFailed;
     }
-    const auto date = fetchLastBackupDate(*base, deviceIdentifier(PreferenceStore::standard()));
-    std::cout << (date ? isoMoment(*date) : "none") << '\n';
+    const std::string id = deviceIdentifier(PreferenceStore::standard());
+    const LastBackup answer = fetchLastBackup(*base, id);
+    if (answer.outcome == LastBackup::Outcome::Failed) {
+        std::cerr << "vantro-cli: backup: cannot fetch the last backup from "
+                  << quoted(lastBackupURL(*base, id).value_or(*base)) << '\n';
+        return kExitFailed;
+    }
+    std::cout << (answer.date ? isoMoment(*answer.date) : "none") << '\n';
     std::cout.flush();
     return std::cout ? kExitOk : kExitFailed;
 }

@@ -1,5 +1,9 @@
 #include "BackupPayload.hpp"
 
+#include "Common/AtomicFile.hpp"
+
+#include <system_error>
+
 namespace vantro {
 namespace {
 
@@ -45,7 +49,25 @@ BackupPayload makeBackupPayload(const BackupSwitches& switches, const std::files
 }
 
 bool writeBackupPayload(const std::filesystem::path& file, const BackupPayload& payload) {
-    return PropertyList::writeFile(file, payload.dictionary);
+    namespace fs = std::filesystem;
+    const std::optional<std::string> xml = PropertyList::toXml(PlistValue(payload.dictionary));
+    if (!xml) {
+        return false;
+    }
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(file, ec))) {
+        fs::remove(file, ec);
+    }
+    return writeFileAtomically(file, *xml, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+void removeBackupPayload(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_type type = fs::symlink_status(file, ec).type();
+    if (type == fs::file_type::regular || type == fs::file_type::symlink) {
+        fs::remove(file, ec);
+    }
 }
 
 } // namespace vantro

@@ -2,8 +2,13 @@
 // on disk, the moment of the backup and the application's name.
 //
 //     BackupPayload payload = makeBackupPayload(readBackupSwitches(store), documentsDirectory(), now());
-//     writeBackupPayload(documentsDirectory() / id, payload);    // atomic
+//     if (!writeBackupPayload(documentsDirectory() / id, payload)) { /* fail, send nothing */ }
 //     payload.daysUntilList;                                      // for the photographs of the upload
+//     ... upload ...
+//     removeBackupPayload(documentsDirectory() / id);             // once the upload has ended
+//
+// The payload holds the period history: its file is readable by the owner only and lives only while it
+// is uploaded.
 #pragma once
 
 #include "BackupSwitches.hpp"
@@ -40,7 +45,10 @@ struct BackupPayload {
 BackupPayload makeBackupPayload(const BackupSwitches& switches, const std::filesystem::path& documents,
                                 Instant moment);
 
-// Writes the payload atomically; false on failure (an older payload file stays as it was).
+// Writes the payload atomically with permissions 0600; false on failure (nothing may be uploaded then).
+// A symbolic link of that name is replaced, never written through.
 bool writeBackupPayload(const std::filesystem::path& file, const BackupPayload& payload);
+// Removes the payload file (a regular file or a link of that name, nothing else).
+void removeBackupPayload(const std::filesystem::path& file);
 
 } // namespace vantro

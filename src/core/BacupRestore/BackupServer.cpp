@@ -46,7 +46,8 @@ std::optional<std::filesystem::path> daysUntilPicture(const std::filesystem::pat
     }
     std::filesystem::path path = documents / *name;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    // The name itself must be the file: a link would send what it points to, wherever that is.
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error))) {
         return std::nullopt;
     }
     return path;
@@ -92,15 +93,34 @@ std::optional<Instant> backupDateOf(std::string_view body) {
     return date != nullptr ? date->asDate() : std::nullopt;
 }
 
-std::optional<Instant> fetchLastBackupDate(const std::string& base, const std::string& identifier) {
+LastBackup fetchLastBackup(const std::string& base, const std::string& identifier) {
     const auto url = lastBackupURL(base, identifier);
     if (!url) {
-        return std::nullopt;
+        return {LastBackup::Outcome::Failed, std::nullopt};
     }
     HttpLimits limits;
     limits.maxBytes = kMaxPayloadBytes;
-    const auto body = httpGet(*url, limits);
-    return body ? backupDateOf(*body) : std::nullopt;
+    const auto answer = httpRequest(*url, limits);
+    if (!answer) {
+        return {LastBackup::Outcome::Failed, std::nullopt};
+    }
+    if (answer->status == 404 || answer->status == 410) {
+        return {LastBackup::Outcome::None, std::nullopt};
+    }
+    if (answer->status < 200 || answer->status > 299) {
+        return {LastBackup::Outcome::Failed, std::nullopt};
+    }
+    const auto payload = PropertyList::parse(answer->body);
+    if (!payload || payload->asDictionary() == nullptr) {
+        return {LastBackup::Outcome::Failed, std::nullopt};
+    }
+    const PlistValue* date = payload->get(kZentrixBackupDate);
+    const auto moment = date != nullptr ? date->asDate() : std::nullopt;
+    return {moment ? LastBackup::Outcome::Found : LastBackup::Outcome::None, moment};
+}
+
+std::optional<Instant> fetchLastBackupDate(const std::string& base, const std::string& identifier) {
+    return fetchLastBackup(base, identifier).date;
 }
 
 } // namespace vantro

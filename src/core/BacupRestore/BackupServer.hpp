@@ -55,7 +55,18 @@ inline bool isBackupStored(long status) {
 // `kZentrixBackupDate` of a payload's XML text; none for garbage, another root, or a value that is not
 // a date.
 std::optional<Instant> backupDateOf(std::string_view body);
+struct LastBackup {
+    enum class Outcome {
+        Found,  // a backup with its date
+        None,   // no backup stored (404), or one whose date cannot be read
+        Failed, // no answer, an error status, or an answer that is no payload
+    };
+    Outcome outcome;
+    std::optional<Instant> date; // with Found
+};
 // Fetches the last payload from the server and reads its date (blocking; run it away from the screen).
+LastBackup fetchLastBackup(const std::string& base, const std::string& identifier);
+// The date alone: none for no backup and for a failure alike.
 std::optional<Instant> fetchLastBackupDate(const std::string& base, const std::string& identifier);
 
 } // namespace vantro

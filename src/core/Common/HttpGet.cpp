@@ -58,7 +58,7 @@ bool isFetchableURL(const std::string& url) {
     return *scheme == "https" || (*scheme == "http" && isLoopbackHost(*host));
 }
 
-std::optional<std::string> httpGet(const std::string& url, const HttpLimits& limits) {
+std::optional<HttpAnswer> httpRequest(const std::string& url, const HttpLimits& limits) {
     if (!isFetchableURL(url)) {
         return std::nullopt;
     }
@@ -70,7 +70,6 @@ std::optional<std::string> httpGet(const std::string& url, const HttpLimits& lim
     CURL* c = curl.get();
     setHttpRequestOptions(c, url, limits.timeout);
     curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
     if (curl_easy_perform(c) != CURLE_OK || sink.overflow) {
@@ -78,10 +77,18 @@ std::optional<std::string> httpGet(const std::string& url, const HttpLimits& lim
     }
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    if (status < 200 || status > 299) {
+    if (status == 0) {
         return std::nullopt;
     }
-    return std::move(sink.body);
+    return HttpAnswer{status, std::move(sink.body)};
+}
+
+std::optional<std::string> httpGet(const std::string& url, const HttpLimits& limits) {
+    std::optional<HttpAnswer> answer = httpRequest(url, limits);
+    if (!answer || answer->status < 200 || answer->status > 299) {
+        return std::nullopt;
+    }
+    return std::move(answer->body);
 }
 
 } // namespace vantro

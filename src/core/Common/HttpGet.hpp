@@ -27,6 +27,14 @@ bool isFetchableURL(const std::string& url);
 // scheme it is reached over https, and a trailing "/" is dropped; empty when the setting is.
 std::string serverBaseURL(const std::string& setting);
 
+struct HttpAnswer {
+    long status;
+    std::string body;
+};
+
+// The server's answer, whatever its status; none for a refused URL, no connection, a time-out, or a body
+// over the limit.
+std::optional<HttpAnswer> httpRequest(const std::string& url, const HttpLimits& limits = {});
 // The body of a 2xx answer; none for a refused URL, no connection, a time-out, an error status, or a body
 // over the limit.
 std::optional<std::string> httpGet(const std::string& url, const HttpLimits& limits = {});

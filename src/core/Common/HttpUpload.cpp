@@ -2,6 +2,11 @@
 
 #include "CurlHandles.hpp"
 #include "HttpGet.hpp"
+#include "RegularFile.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 namespace vantro {
 namespace {
@@ -15,6 +20,36 @@ int reportProgress(void* user, curl_off_t, curl_off_t, curl_off_t total, curl_of
     const bool goOn = (*progress)(static_cast<std::uint64_t>(sent < 0 ? 0 : sent),
                                   static_cast<std::uint64_t>(total < 0 ? 0 : total));
     return goOn ? 0 : 1;
+}
+
+// One file part's source: the opened file and how far it has been read.
+struct FileSource {
+    OpenRegularFile file;
+    curl_off_t offset = 0;
+};
+
+std::size_t readFile(char* buffer, std::size_t size, std::size_t count, void* user) {
+    auto* source = static_cast<FileSource*>(user);
+    while (true) {
+        const ssize_t n = ::pread(source->file.fd(), buffer, size * count, source->offset);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return CURL_READFUNC_ABORT;
+        }
+        source->offset += n;
+        return static_cast<std::size_t>(n);
+    }
+}
+
+int seekFile(void* user, curl_off_t offset, int origin) {
+    auto* source = static_cast<FileSource*>(user);
+    if (origin != SEEK_SET || offset < 0) {
+        return CURL_SEEKFUNC_CANTSEEK;
+    }
+    source->offset = offset;
+    return CURL_SEEKFUNC_OK;
 }
 
 } // namespace
@@ -40,10 +75,23 @@ std::optional<long> httpUpload(const std::string& url, const HttpForm& form,
             return std::nullopt;
         }
     }
+    // Every file is opened before anything is sent; the parts read from what was opened.
+    std::vector<FileSource> sources;
+    sources.reserve(form.files.size());
     for (const HttpFormFile& file : form.files) {
+        auto opened = openRegularFile(file.path, kMaxUploadFileBytes, FileLinks::Refuse);
+        if (!opened) {
+            return std::nullopt;
+        }
+        sources.push_back(FileSource{std::move(*opened), 0});
+    }
+    for (std::size_t i = 0; i < form.files.size(); ++i) {
+        const HttpFormFile& file = form.files[i];
+        FileSource& source = sources[i];
         curl_mimepart* part = curl_mime_addpart(mime.get());
         if (part == nullptr || curl_mime_name(part, file.name.c_str()) != CURLE_OK ||
-            curl_mime_filedata(part, file.path.c_str()) != CURLE_OK ||
+            curl_mime_data_cb(part, static_cast<curl_off_t>(source.file.size()), readFile, seekFile, nullptr,
+                              &source) != CURLE_OK ||
             curl_mime_filename(part, file.fileName.c_str()) != CURLE_OK ||
             curl_mime_type(part, "application/octet-stream") != CURLE_OK) {
             return std::nullopt;

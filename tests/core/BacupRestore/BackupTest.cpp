@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace vantro {
 namespace {
@@ -139,17 +140,50 @@ TEST_F(BackupPayloadTest, FormNamesFollowTheListWithGaps) {
 
 TEST_F(BackupPayloadTest, OnlyPlainPictureNamesInsideTheFolderGo) {
     writeText(folder / "secret", "x");
+    TempFolder outside;
+    writeText(outside / "private", "a file from elsewhere");
+    std::filesystem::create_symlink(outside / "private", folder / "ddayimage-link");
+    ASSERT_EQ(::mkfifo((folder / "ddayimage-fifo").c_str(), 0600), 0);
     BackupPayload payload;
     payload.daysUntilList = PlistArray{dday("missing", "ddayimage2030-01-01000000"),
                                        dday("up", "ddayimage/../../secret"),
                                        dday("absolute", (folder / "secret").string()),
                                        dday("other name", "secret"),
                                        dday("dots", "ddayimage.."),
+                                       dday("link", "ddayimage-link"),
+                                       dday("fifo", "ddayimage-fifo"),
                                        PlistDictionary{{"kKeyForDDayImageFilename", 12}},
                                        PlistValue("not an entry"),
                                        dday("fine", "ddayimage2024-01-03010101")};
     EXPECT_EQ(fieldNames(backupUploadForm("id", folder.path(), payload, true)),
-              (std::vector<std::string>{"uuid", "photos[0]=id", "photos[8]=ddayimage2024-01-03010101"}));
+              (std::vector<std::string>{"uuid", "photos[0]=id", "photos[10]=ddayimage2024-01-03010101"}));
+}
+
+TEST_F(BackupPayloadTest, ThePayloadIsPrivateNeverWrittenThroughALinkAndRemoved) {
+    namespace fs = std::filesystem;
+    const BackupPayload payload = makeBackupPayload(BackupSwitches{}, folder.path(), moment);
+    const fs::path file = folder / "3F2504E0-4F89-41D3-9A0C-0305E82C3301";
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(writeBackupPayload(file, payload));
+    ::umask(mask);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    removeBackupPayload(file);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+
+    TempFolder outside;
+    writeText(outside / "target", "not the payload");
+    fs::create_symlink(outside / "target", file);
+    ASSERT_TRUE(writeBackupPayload(file, payload));
+    EXPECT_EQ(test::readText(outside / "target"), "not the payload");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(PropertyList::readFile(file), PlistValue(payload.dictionary));
+
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_FALSE(writeBackupPayload(file, payload));
+    removeBackupPayload(file); // not a file: left alone
+    EXPECT_TRUE(fs::is_directory(file));
 }
 
 TEST(BackupServer, Addresses) {

@@ -91,20 +91,31 @@ id=$(/usr/bin/python3 -c 'import plistlib, sys; print(plistlib.load(open(sys.arg
 folder=$store/${id:0:1}/$id
 
 expect "send with photographs" 0 "HTTP 200\n" "" -- backup send --documents "$docs"
-cmp -s "$folder/$id" "$docs/$id" || fail "the stored payload differs from the local one"
+# The payload holds the period history: it does not stay in the documents once sent.
+[ ! -e "$docs/$id" ] || fail "the payload file stayed after the upload"
 cmp -s "$folder/photo-1" "$docs/ddayimage2024-01-01010101" || fail "photos[1] not stored"
 cmp -s "$folder/photo-3" "$docs/ddayimage2024-01-03010101" || fail "photos[3] not stored"
 [ ! -e "$folder/photo-2" ] || fail "an entry without a picture sent photos[2]"
-/usr/bin/python3 - "$docs/$id" <<'PY' || fail "payload keys"
+/usr/bin/python3 - "$folder/$id" <<'PY' || fail "payload keys"
 import plistlib, sys
 p = plistlib.load(open(sys.argv[1], "rb"))
 assert list(p) == ["kBackupDataKeyCurrencyList", "kBackupDataKeyDaysUntilList", "kZentrixBackupDate",
                    "kBackupDataKeyApplicationName"], list(p)
 assert p["kBackupDataKeyApplicationName"] == "Zentrix" and len(p["kBackupDataKeyDaysUntilList"]) == 3
 PY
-stamp=$(/usr/bin/python3 -c 'import plistlib, sys; print(plistlib.load(open(sys.argv[1], "rb"))["kZentrixBackupDate"].strftime("%Y-%m-%dT%H:%M:%SZ"))' "$docs/$id")
+stamp=$(/usr/bin/python3 -c 'import plistlib, sys; print(plistlib.load(open(sys.argv[1], "rb"))["kZentrixBackupDate"].strftime("%Y-%m-%dT%H:%M:%SZ"))' "$folder/$id")
 expect "the last backup's moment" 0 "$stamp\n" "" -- backup last
 [ "$(status "/zentrixbackup/${id:0:1}/$id/photo-1")" = 404 ] || fail "a stored photo is served"
+
+# A picture that is a link sends nothing from where it points.
+echo "a file from elsewhere" >"$work/elsewhere"
+mv "$docs/ddayimage2024-01-03010101" "$work/picture-3"
+ln -s "$work/elsewhere" "$docs/ddayimage2024-01-03010101"
+expect "send with a linked picture" 0 "HTTP 200\n" "" -- backup send --documents "$docs"
+[ ! -e "$folder/photo-3" ] || fail "a linked picture was sent: $(cat "$folder/photo-3")"
+cmp -s "$folder/photo-1" "$docs/ddayimage2024-01-01010101" || fail "photos[1] not stored beside the link"
+rm "$docs/ddayimage2024-01-03010101"
+mv "$work/picture-3" "$docs/ddayimage2024-01-03010101"
 
 # The switches of the preference store decide; --no-photos drops the pictures of the last backup.
 /usr/bin/python3 - "$prefs" <<'PY'
@@ -143,14 +154,14 @@ r 200 "a photo named as a script" "uuid=$ok" "photos[0]@$work/payload" "photos[1
 before=$(cat "$folder/$id")
 m() { echo "$1" >"$work/mode"; }
 m 500; expect "HTTP 500" 1 "HTTP 500\n" "Backup failed. Try again later." -- backup send --documents "$docs"
-expect "last with HTTP 500" 0 "none\n" "" -- backup last
-m garbage; expect "last with garbage" 0 "none\n" "" -- backup last
+expect "last with HTTP 500" 1 "" "cannot fetch the last backup" -- backup last
+m garbage; expect "last with garbage" 1 "" "cannot fetch the last backup" -- backup last
 m nodate; expect "last with a date that is not one" 0 "none\n" "" -- backup last
-[ -e "$docs/$id" ] || fail "the payload file must stay after a failure"
+[ ! -e "$docs/$id" ] || fail "the payload file stayed after a failure"
 m slow; expect "time-out" 1 "" "no answer from" -- backup send --documents "$docs"
 kill $server; wait $server 2>/dev/null
 expect "server down" 1 "" "Backup failed. Try again later." -- backup send --documents "$docs"
-expect "last with the server down" 0 "none\n" "" -- backup last
+expect "last with the server down" 1 "" "cannot fetch the last backup" -- backup last
 [ "$(cat "$folder/$id")" = "$before" ] || fail "a failed upload changed the stored backup"
 
 finish
