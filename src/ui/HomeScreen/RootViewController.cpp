@@ -12,20 +12,18 @@
 #include "Common/Resources.hpp"
 #include "Common/SystemSettings.hpp"
 #include "Common/Theme.hpp"
+#include "Common/Worker.hpp"
 #include "InfoViewController.hpp"
 
 #include <QDebug>
 #include <QFile>
-#include <QFuture>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPromise>
 #include <QPropertyAnimation>
-#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <map>
@@ -252,14 +250,9 @@ void RootViewController::viewWillAppear(bool) {
     }
     // The connect can take up to its time-out: it runs on a worker, the answer comes back here. The
     // continuation is dropped with the launcher.
-    auto promise = std::make_shared<QPromise<bool>>();
-    QFuture<bool> answer = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, probe = std::move(probe)] {
-        promise->addResult(probe());
-        promise->finish();
-    });
-    answer.then(this, [this, appearance](bool reachable) { reachabilityAnswered(appearance, reachable); });
+    runOnWorker<bool>(
+        this, [probe = std::move(probe)] { return probe(); },
+        [this, appearance](bool reachable) { reachabilityAnswered(appearance, reachable); });
 }
 
 void RootViewController::reachabilityAnswered(unsigned appearance, bool reachable) {

@@ -6,6 +6,7 @@
 #include "Common/ShakeToClear.hpp"
 #include "Common/Theme.hpp"
 #include "Common/ToolScreenEffects.hpp"
+#include "Common/Worker.hpp"
 #include "HomeScreen/RootViewController.hpp"
 #include "LoanCalculator/LoanCalculator.hpp"
 #include "LoanCalculatorSubViewController.hpp"
@@ -13,10 +14,6 @@
 #include "LoanScheduleViewController.hpp"
 #include "LoanTabBar.hpp"
 #include "SendMailViewController.hpp"
-
-#include <QFuture>
-#include <QPromise>
-#include <QThreadPool>
 
 namespace vantro::ui {
 
@@ -128,20 +125,15 @@ void LoanCalculatorViewController::sendmailButton() {
         return;
     }
     auto probe = AppServices::reachability().probe();
-    auto promise = std::make_shared<QPromise<bool>>();
-    QFuture<bool> answer = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, probe = std::move(probe)] {
-        promise->addResult(probe ? probe() : false);
-        promise->finish();
-    });
-    answer.then(this, [this](bool reachable) {
-        if (!m_model->sendmailButton(reachable) || navigationController() == nullptr) {
-            return;
-        }
-        navigationController()->pushViewController(
-            new SendMailViewController(currentPage()->page(), m_rootViewController), true);
-    });
+    runOnWorker<bool>(
+        this, [probe = std::move(probe)] { return probe ? probe() : false; },
+        [this](bool reachable) {
+            if (!m_model->sendmailButton(reachable) || navigationController() == nullptr) {
+                return;
+            }
+            navigationController()->pushViewController(
+                new SendMailViewController(currentPage()->page(), m_rootViewController), true);
+        });
 }
 
 void LoanCalculatorViewController::scheduleButton() {

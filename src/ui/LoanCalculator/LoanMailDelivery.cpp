@@ -3,14 +3,11 @@
 #include "Common/CalendarDay.hpp"
 #include "Common/MailMessage.hpp"
 #include "Common/PhoneScreen.hpp"
+#include "Common/Worker.hpp"
 #include "HomeScreen/RootViewController.hpp"
 
 #include <QCoreApplication>
-#include <QFuture>
 #include <QPointer>
-#include <QPromise>
-#include <QThreadPool>
-#include <memory>
 
 namespace vantro::ui {
 
@@ -18,28 +15,23 @@ void deliverLoanReport(const MailMessage& message, const SmtpRelay& relay, RootV
     if (auto* screen = PhoneScreen::instance()) {
         screen->statusBar()->setNetworkActivityIndicatorVisible(true);
     }
-    auto promise = std::make_shared<QPromise<SmtpOutcome>>();
-    QFuture<SmtpOutcome> answer = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, message, relay] {
-        promise->addResult(sendMail(message, relay, now()));
-        promise->finish();
-    });
     QObject* context = delegate != nullptr ? static_cast<QObject*>(delegate) : QCoreApplication::instance();
     QPointer<RootViewController> launcher(delegate);
-    answer.then(context, [launcher](const SmtpOutcome& outcome) {
-        if (!launcher) {
-            if (auto* screen = PhoneScreen::instance()) {
-                screen->statusBar()->setNetworkActivityIndicatorVisible(false);
+    runOnWorker<SmtpOutcome>(
+        context, [message, relay] { return sendMail(message, relay, now()); },
+        [launcher](const SmtpOutcome& outcome) {
+            if (!launcher) {
+                if (auto* screen = PhoneScreen::instance()) {
+                    screen->statusBar()->setNetworkActivityIndicatorVisible(false);
+                }
+                return;
             }
-            return;
-        }
-        if (outcome.sent) {
-            launcher->messageSent();
-        } else {
-            launcher->messageFailed(outcome.code, QString::fromStdString(outcome.description));
-        }
-    });
+            if (outcome.sent) {
+                launcher->messageSent();
+            } else {
+                launcher->messageFailed(outcome.code, QString::fromStdString(outcome.description));
+            }
+        });
 }
 
 } // namespace vantro::ui
