@@ -8,6 +8,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
 
 namespace vantro::ui::test {
 
@@ -49,9 +52,11 @@ private slots:
     void withoutNetworkTheFirstSectionIsGreyAndBackupOnlyAlerts() {
         Services services;
         services.online = false;
+        services.settings.backupBaseURL = "https://backup.example.org";
         BackupRestoreViewController screen;
         screen.viewDidLoad();
         TableView* table = screen.tableView();
+        QTRY_VERIFY(!screen.isProbing());
         QCOMPARE(screen.title(), QStringLiteral("Backup Data"));
         QCOMPARE(table->numberOfSections(), 2);
         QCOMPARE(table->numberOfRowsInSection(0), 3);
@@ -64,8 +69,8 @@ private slots:
         QCOMPARE(table->cellForRowAtIndexPath({0, 1})->selectionStyle(), TableViewCell::SelectionStyle::Blue);
 
         table->selectRowAtIndexPath({0, 0});
+        QTRY_VERIFY(AlertView::current());
         AlertView* alert = AlertView::current();
-        QVERIFY(alert);
         QCOMPARE(alert->title(), QStringLiteral("Info"));
         QCOMPARE(alert->message(),
                  QStringLiteral("Network is not available. Check your network connection and "
@@ -80,6 +85,83 @@ private slots:
         QCOMPARE(services.urls.opened[0].toString(QUrl::FullyEncoded),
                  QStringLiteral("mailto:?subject=Sending%20UDID&body=") +
                      QString::fromStdString(screen.deviceIdentifier()));
+        QVERIFY(!services.probedOnMainThread);
+    }
+
+    // The probe waits for its time-out when the network is down: it never runs on the main thread,
+    // neither when the screen opens nor for a backup.
+    void theReachabilityProbeRunsOnAWorker() {
+        Services services;
+        SilentServer silent;
+        QVERIFY(silent.listenFor(services));
+        BackupRestoreViewController screen;
+        screen.viewDidLoad();
+        QVERIFY(screen.isProbing());
+        QTRY_VERIFY(!screen.isProbing());
+        QVERIFY(screen.isReachable());
+        screen.doBackup();
+        QTRY_VERIFY(screen.isUploading());
+        QVERIFY(!services.probedOnMainThread);
+        silent.shut();
+        QTRY_VERIFY(AlertView::current() != nullptr);
+        AlertView::current()->pressButton(0);
+    }
+
+    // No backup server in the settings: the rows that need one are grey and do nothing, and the label
+    // says why; Send Device ID still works.
+    void withoutAServerTheBackupRowsAreOffAndSaySo() {
+        Services services;
+        services.online = true;
+        BackupRestoreViewController screen;
+        screen.viewDidLoad();
+        QVERIFY(!screen.isServerSetUp());
+        QCOMPARE(screen.lastBackupLabel()->text(), QStringLiteral("Server not set up"));
+        TableView* table = screen.tableView();
+        const TableViewCell::SelectionStyle none = TableViewCell::SelectionStyle::None;
+        QCOMPARE(table->cellForRowAtIndexPath({0, 0})->selectionStyle(), none);
+        QCOMPARE(table->cellForRowAtIndexPath({0, 2})->selectionStyle(), none);
+        table->selectRowAtIndexPath({0, 0});
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QVERIFY(!AlertView::current());
+        QVERIFY(!screen.isUploading());
+        QVERIFY(!std::filesystem::exists(documentsDirectory() / screen.deviceIdentifier()));
+        table->selectRowAtIndexPath({0, 1});
+        QCOMPARE(services.urls.opened.size(), 1U);
+    }
+
+    // A payload that cannot be written (the disk is full) is not sent, and neither is an older one.
+    void aPayloadThatCannotBeWrittenFailsAndSendsNothing() {
+        Services services;
+        SilentServer silent;
+        QVERIFY(silent.listenFor(services));
+        PropertyList::writeFile(documentsDirectory() / "holidayNations.db", PlistArray{"KR", "DE"});
+        BackupRestoreViewController screen;
+        screen.viewDidLoad();
+        QTRY_VERIFY(!screen.isProbing());
+        const std::filesystem::path payload = documentsDirectory() / screen.deviceIdentifier();
+        {
+            std::ofstream older(payload);
+            older << "<plist><dict/></plist>";
+        }
+        // As on a full disk: no file may grow past 16 bytes while the backup is written.
+        struct rlimit limit {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const struct rlimit saved = limit;
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        limit.rlim_cur = 16;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        screen.doBackup();
+        QTRY_VERIFY(AlertView::current() != nullptr);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        QCOMPARE(AlertView::current()->message(), QStringLiteral("Backup failed. Try again later."));
+        AlertView::current()->pressButton(0);
+        QVERIFY(!screen.isUploading());
+        QVERIFY(screen.tableView()->isEnabled());
+        QTest::qWait(200);
+        QVERIFY(!silent.hasPendingConnections());
+        QVERIFY(!std::filesystem::exists(payload));
     }
 
     void thePhotosSwitchFollowsDaysUntil() {
@@ -107,17 +189,17 @@ private slots:
         QCOMPARE(again.deviceIdentifier(), screen.deviceIdentifier());
     }
 
-    void withNetworkAFailedUploadSaysSoAndKeepsThePayload() {
+    void withNetworkAFailedUploadSaysSoAndRemovesThePayload() {
         Services services;
         SilentServer silent;
         QVERIFY(silent.listenFor(services));
         BackupRestoreViewController screen;
         screen.viewDidLoad();
         QCOMPARE(screen.lastBackupLabel()->text(), QStringLiteral("Searching ..."));
-        QCOMPARE(screen.tableView()->cellForRowAtIndexPath({0, 0})->selectionStyle(),
-                 TableViewCell::SelectionStyle::Blue);
+        QTRY_COMPARE(screen.tableView()->cellForRowAtIndexPath({0, 0})->selectionStyle(),
+                     TableViewCell::SelectionStyle::Blue);
         screen.tableView()->selectRowAtIndexPath({0, 0});
-        QVERIFY(screen.isUploading());
+        QTRY_VERIFY(screen.isUploading());
         QVERIFY(!screen.tableView()->isEnabled());
         QVERIFY(screen.progressBar()->isVisibleTo(&screen));
         QTRY_VERIFY(silent.hasPendingConnections());
@@ -127,7 +209,8 @@ private slots:
         AlertView::current()->pressButton(0);
         QVERIFY(screen.tableView()->isEnabled());
         QVERIFY(!screen.progressBar()->isVisibleTo(&screen));
-        QVERIFY(std::filesystem::exists(documentsDirectory() / screen.deviceIdentifier()));
+        // The payload holds the period history: it does not stay once the upload has ended.
+        QVERIFY(!std::filesystem::exists(documentsDirectory() / screen.deviceIdentifier()));
         QTRY_COMPARE(screen.lastBackupLabel()->text(), QStringLiteral("None"));
     }
 
@@ -139,7 +222,7 @@ private slots:
             BackupRestoreViewController screen;
             screen.viewDidLoad();
             screen.doBackup();
-            QVERIFY(screen.isUploading());
+            QTRY_VERIFY(screen.isUploading());
             QTRY_VERIFY(silent.hasPendingConnections());
         }
         silent.shut();
@@ -188,7 +271,10 @@ private slots:
         QVERIFY(highest > 0);
         QCOMPARE(screen.progressBar()->value(), 0);
         QTRY_VERIFY(screen.lastBackupDate().has_value());
-        const auto payload = PropertyList::readFile(documentsDirectory() / screen.deviceIdentifier());
+        const std::string id = screen.deviceIdentifier();
+        QVERIFY(!std::filesystem::exists(documentsDirectory() / id));
+        const auto payload = PropertyList::readFile(std::filesystem::path(store.path().toStdString()) /
+                                                    id.substr(0, 1) / id / id);
         QVERIFY(payload && payload->get("kBackupDataKeyHolidaysList"));
         QCOMPARE(*screen.lastBackupDate(), payload->get("kZentrixBackupDate")->asDate()->seconds);
         QVERIFY(screen.lastBackupLabel()->text() != QStringLiteral("Searching ..."));

@@ -10,8 +10,10 @@
 #include "Common/Reachability.hpp"
 #include "Common/SystemSettings.hpp"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 #include <QUrl>
 #include <atomic>
@@ -76,8 +78,14 @@ public:
     std::unique_ptr<PreferenceStore> preferences;
     SystemSettings settings;
     std::atomic<bool> online = false; // read by probes on worker threads
-    Reachability reachability{
-        [this](const std::string&, int, std::chrono::milliseconds) { return online.load(); }};
+    // Set when a probe ran on the main thread, where it would block the screen for its time-out.
+    std::atomic<bool> probedOnMainThread = false;
+    Reachability reachability{[this](const std::string&, int, std::chrono::milliseconds) {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+            probedOnMainThread = true;
+        }
+        return online.load();
+    }};
     RecordingUrlOpener urls;
     RecordingSoundPlayer sounds;
 };

@@ -15,13 +15,11 @@
 #include "Common/Reachability.hpp"
 #include "Common/SystemSettings.hpp"
 #include "Common/Theme.hpp"
+#include "Common/Worker.hpp"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFuture>
 #include <QPointer>
-#include <QPromise>
-#include <QThreadPool>
 #include <memory>
 
 namespace vantro::ui {
@@ -33,19 +31,6 @@ constexpr const char* kOther = "other";
 constexpr int kRowHeight = 47;
 const QColor kGrey(150, 150, 150);
 const QColor kDarkGrey(85, 85, 85);
-
-// Runs `work` on a worker; `done` gets its result on the main thread while `context` lives.
-template <typename T, typename Work, typename Done>
-void runAway(QObject* context, Work work, Done done) {
-    auto promise = std::make_shared<QPromise<T>>();
-    QFuture<T> answer = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
-        promise->addResult(work());
-        promise->finish();
-    });
-    answer.then(context, std::move(done));
-}
 
 BackupSwitches statesOf(Switch* const (&switches)[5]) {
     return BackupSwitches{switches[0]->isOn(), switches[1]->isOn(), switches[2]->isOn(), switches[3]->isOn(),
@@ -59,6 +44,7 @@ BackupRestoreViewController::BackupRestoreViewController() {
     PreferenceStore& preferences = AppServices::preferences();
     registerBackupDefaults(preferences);
     m_deviceIdentifier = vantro::deviceIdentifier(preferences);
+    m_serverSetUp = backupUploadURL(AppServices::settings().backupBaseURL).has_value();
 }
 
 void BackupRestoreViewController::viewDidLoad() {
@@ -67,7 +53,6 @@ void BackupRestoreViewController::viewDidLoad() {
     setPalette(pal);
     setAutoFillBackground(true);
 
-    m_reachable = AppServices::reachability().isReachable();
     const BackupSwitches on = readBackupSwitches(AppServices::preferences());
     const bool states[5] = {on.currencyList, on.daysUntil, on.photo, on.holidayList, on.pCalendar};
     for (int i = 0; i < 5; ++i) {
@@ -100,11 +85,34 @@ void BackupRestoreViewController::viewDidLoad() {
     m_progress->setTextVisible(false);
     m_progress->hide();
 
-    if (m_reachable) {
-        updateBackupDate();
-    } else {
-        m_lastBackupLabel->setText(localized("NoNetworkBackup", kCommon));
+    if (!m_serverSetUp) {
+        m_lastBackupLabel->setText(localized("ServerNotSetUp", kCommon));
+        return;
     }
+    // The probe may wait for its time-out: until it answers the rows stay as they are and the label
+    // says it is searching.
+    m_lastBackupLabel->setText(localized("Searching ...", kCommon));
+    probeReachability([this](bool reachable) {
+        if (reachable) {
+            updateBackupDate();
+        } else {
+            m_lastBackupLabel->setText(localized("NoNetworkBackup", kCommon));
+        }
+    });
+}
+
+void BackupRestoreViewController::probeReachability(std::function<void(bool)> then) {
+    ++m_probes;
+    runOnWorker<bool>(
+        this, [probe = AppServices::reachability().probe()] { return probe && probe(); },
+        [this, then = std::move(then)](bool reachable) {
+            --m_probes;
+            if (reachable != m_reachable) {
+                m_reachable = reachable;
+                m_table->reloadData();
+            }
+            then(reachable);
+        });
 }
 
 int BackupRestoreViewController::numberOfSections(TableView&) {
@@ -126,14 +134,16 @@ TableViewCell* BackupRestoreViewController::cellForRowAtIndexPath(TableView&, In
         return cell;
     }
     auto* cell = new TableViewCell();
-    if (!m_reachable) {
+    // Without a server the rows that need one are grey for good; without the network until it is back.
+    const bool usable = m_serverSetUp && m_reachable;
+    if (indexPath.row == 1 ? m_serverSetUp && !m_reachable : !usable) {
         cell->setTextColor(kGrey);
     }
     if (indexPath.row == 0) {
         cell->setText(localized("Backup to Server", kCommon));
         cell->setTextAlignment(Qt::AlignCenter);
-        cell->setSelectionStyle(m_reachable ? TableViewCell::SelectionStyle::Blue
-                                            : TableViewCell::SelectionStyle::None);
+        cell->setSelectionStyle(usable ? TableViewCell::SelectionStyle::Blue
+                                       : TableViewCell::SelectionStyle::None);
     } else if (indexPath.row == 1) {
         cell->setText(localized("Send Device ID", kCommon));
         cell->setTextAlignment(Qt::AlignCenter);
@@ -141,14 +151,15 @@ TableViewCell* BackupRestoreViewController::cellForRowAtIndexPath(TableView&, In
         cell->setText(localized("Last Backup", kCommon));
         cell->setTextFont(theme::font(14));
         cell->setAccessoryView(m_lastBackupLabel);
-        cell->setSelectionStyle(m_reachable ? TableViewCell::SelectionStyle::Blue
-                                            : TableViewCell::SelectionStyle::None);
+        cell->setSelectionStyle(usable ? TableViewCell::SelectionStyle::Blue
+                                       : TableViewCell::SelectionStyle::None);
     }
     return cell;
 }
 
 bool BackupRestoreViewController::willSelectRowAtIndexPath(TableView&, IndexPath indexPath) {
-    return indexPath.section == 0;
+    // Without a server only "Send Device ID" does anything.
+    return indexPath.section == 0 && (m_serverSetUp || indexPath.row == 1);
 }
 
 void BackupRestoreViewController::didSelectRowAtIndexPath(TableView&, IndexPath indexPath) {
@@ -175,17 +186,31 @@ void BackupRestoreViewController::showInfo(const char* messageKey) {
 }
 
 void BackupRestoreViewController::doBackup() {
-    if (m_uploading) {
+    if (m_uploading || m_checkingForBackup || !m_serverSetUp) {
         return;
     }
-    if (!AppServices::reachability().isReachable()) {
-        showInfo("NetworkNotAvailable");
-        return;
-    }
+    m_checkingForBackup = true;
+    probeReachability([this](bool reachable) {
+        m_checkingForBackup = false;
+        if (!reachable) {
+            showInfo("NetworkNotAvailable");
+            return;
+        }
+        startBackup();
+    });
+}
+
+void BackupRestoreViewController::startBackup() {
     const BackupSwitches on = statesOf(m_switches);
     const std::filesystem::path documents = documentsDirectory();
     const BackupPayload payload = makeBackupPayload(on, documents, now());
-    writeBackupPayload(documents / m_deviceIdentifier, payload);
+    const std::filesystem::path payloadFile = documents / m_deviceIdentifier;
+    if (!writeBackupPayload(payloadFile, payload)) {
+        // Nothing is sent: an older payload there is not this backup.
+        removeBackupPayload(payloadFile);
+        showInfo("Backup failed. Try again later.");
+        return;
+    }
 
     m_uploading = true;
     m_table->setEnabled(false);
@@ -208,8 +233,15 @@ void BackupRestoreViewController::doBackup() {
             Qt::QueuedConnection);
         return true;
     };
-    runAway<std::optional<long>>(
-        this, [base, form = std::move(form), progress] { return uploadBackup(base, form, progress); },
+    // The payload holds the period history: it is gone once the upload has ended, whether the screen is
+    // still there or not.
+    runOnWorker<std::optional<long>>(
+        this,
+        [base, form = std::move(form), progress, payloadFile] {
+            const std::optional<long> status = uploadBackup(base, form, progress);
+            removeBackupPayload(payloadFile);
+            return status;
+        },
         [this](std::optional<long> status) { uploadFinished(status); });
 }
 
@@ -242,7 +274,7 @@ void BackupRestoreViewController::updateBackupDate() {
     m_lastBackupLabel->setText(localized("Searching ...", kCommon));
     const std::string base = AppServices::settings().backupBaseURL;
     const std::string id = m_deviceIdentifier;
-    runAway<std::optional<Instant>>(
+    runOnWorker<std::optional<Instant>>(
         this, [base, id] { return fetchLastBackupDate(base, id); },
         [this](std::optional<Instant> date) {
             if (date) {

@@ -1,6 +1,8 @@
 // The backup screen: "Backup to Server", "Send Device ID" and the date of the last backup in the first
-// section, the five switches choosing what a backup carries in the second. The upload and the last-backup
-// fetch run on workers; their answers come back on the main thread and are dropped with the screen.
+// section, the five switches choosing what a backup carries in the second. The reachability probe, the
+// upload and the last-backup fetch run on workers; their answers come back on the main thread and are
+// dropped with the screen. Without a backup server in the settings, "Backup to Server" and "Last Backup"
+// are grey and do nothing, and the label says the server is not set up.
 #pragma once
 
 #include "Common/Switch.hpp"
@@ -9,6 +11,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,7 +27,8 @@ public:
 
     void viewDidLoad() override;
 
-    // Builds, writes and uploads the backup (or shows the no-network alert).
+    // Probes the network on a worker, then builds, writes and uploads the backup (or shows the
+    // no-network alert, or the failure alert when the payload cannot be written).
     void doBackup();
     // Opens a new mail with the device identifier as its body.
     void sendDeviceID();
@@ -34,7 +38,11 @@ public:
     void updateBackupDate();
 
     const std::string& deviceIdentifier() const { return m_deviceIdentifier; }
+    // The last probe's answer (false until the first one has come back).
     bool isReachable() const { return m_reachable; }
+    bool isServerSetUp() const { return m_serverSetUp; }
+    // Whether a reachability probe is still out.
+    bool isProbing() const { return m_probes > 0; }
     bool isUploading() const { return m_uploading; }
     TableView* tableView() const { return m_table; }
     QLabel* lastBackupLabel() const { return m_lastBackupLabel; }
@@ -54,13 +62,19 @@ public:
     void didSelectRowAtIndexPath(TableView& table, IndexPath indexPath) override;
 
 private:
+    // Runs the reachability probe on a worker; `then` gets its answer on the main thread.
+    void probeReachability(std::function<void(bool)> then);
+    void startBackup();
     void setBackupProgress(double fraction);
     void uploadFinished(std::optional<long> status);
     void showInfo(const char* messageKey);
 
     std::string m_deviceIdentifier;
     bool m_reachable = false;
+    bool m_serverSetUp = false;
     bool m_uploading = false;
+    bool m_checkingForBackup = false;
+    int m_probes = 0;
     std::optional<double> m_lastBackupDate;
     TableView* m_table = nullptr;
     QLabel* m_lastBackupLabel = nullptr;
