@@ -67,7 +67,7 @@ void CurrencyConverter::viewWillAppear() {
     m_numberField.setText(m_number.empty() ? m_prefs.conversionValue() : displayAmount(m_number, fromCode()));
     m_onScreen = true;
     calculateCurrencyFromIndex(m_rowFrom, m_rowTo);
-    if (m_prefs.updateRatesAuto() && !m_updating) {
+    if (m_prefs.updateRatesAuto() && !m_updating && m_services.fetchRates) {
         whenReachabilityKnown([this](bool isReachable) {
             // The answer may come after the screen has gone: nothing starts then.
             if (isReachable && m_onScreen && checkNeedsUpdateRates()) {
@@ -257,6 +257,16 @@ void CurrencyConverter::dataChanged(NumPadModel& /*numPad*/) {
 }
 
 void CurrencyConverter::commitUpdate(NumPadModel& /*numPad*/) {
+    if (!m_services.fetchRates) {
+        m_alert = ShownAlert::ServerNotSetUp;
+        if (m_services.effects.alerts != nullptr) {
+            m_services.effects.alerts->showAlert({StringTable::lookup("Currency"),
+                                                  StringTable::lookup("RatesServerNotSetUp", "common"),
+                                                  StringTable::lookup("OK"),
+                                                  {}});
+        }
+        return;
+    }
     whenReachabilityKnown([this](bool isReachable) { updateKeyAnswered(isReachable); });
 }
 

@@ -61,7 +61,8 @@ struct CurrencyServices {
     CurrencyUpdateView* updateView = nullptr;
     // Whether the network is reachable; never when empty.
     std::function<bool()> isReachable;
-    // Downloads the rates rows; a failure when empty.
+    // Downloads the rates rows. Empty when no rates server is set up: no automatic update starts, and
+    // the update key says that the server is not set up.
     RatesFetch fetchRates;
     // The current moment; the system clock when empty.
     std::function<Instant()> clock;
@@ -140,7 +141,7 @@ public:
 
 private:
     enum class Pending { None, Start, Download };
-    enum class ShownAlert { None, Network, AllUpdated };
+    enum class ShownAlert { None, Network, ServerNotSetUp, AllUpdated };
 
     Instant now() const;
     // Calls `then` with whether the network is reachable, through the update view when there is one.

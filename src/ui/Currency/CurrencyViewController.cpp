@@ -12,14 +12,12 @@
 #include "Common/SystemSettings.hpp"
 #include "Common/Theme.hpp"
 #include "Common/ToolScreenEffects.hpp"
+#include "Common/Worker.hpp"
 #include "Currency/CurrencyRates.hpp"
 #include "CurrencySettingViewController.hpp"
 #include "CurrencyUpdatingAlert.hpp"
 
-#include <QFuture>
 #include <QPainter>
-#include <QPromise>
-#include <QThreadPool>
 
 namespace vantro::ui {
 namespace {
@@ -41,25 +39,11 @@ CurrencyServices servicesFor(CurrencyUpdateView* view, const ScreenEffects& effe
     services.updateView = view;
     // The probe holds its own copies of the host and the connect, so it may run on a worker.
     services.isReachable = [probe = AppServices::reachability().probe()] { return probe && probe(); };
-    services.fetchRates = [server = AppServices::settings().ratesServer]() -> std::optional<PlistArray> {
-        const auto url = ratesURL(server);
-        return url ? fetchRates(*url) : std::nullopt;
-    };
+    // Without a rates server there is nothing to fetch from: the converter offers no update.
+    if (const auto url = ratesURL(AppServices::settings().ratesServer)) {
+        services.fetchRates = [url = *url]() -> std::optional<PlistArray> { return fetchRates(url); };
+    }
     return services;
-}
-
-// Runs `work` on a worker thread and `done` with its result on `context`'s thread; `done` is dropped when
-// `context` is destroyed first.
-template <typename Result, typename Work, typename Done>
-void runOnWorker(QObject* context, Work work, Done done) {
-    auto promise = std::make_shared<QPromise<Result>>();
-    QFuture<Result> result = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
-        promise->addResult(work());
-        promise->finish();
-    });
-    result.then(context, std::move(done));
 }
 
 } // namespace

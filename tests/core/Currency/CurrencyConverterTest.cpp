@@ -1,4 +1,5 @@
 #include "Common/CommonUI.hpp"
+#include "Common/StringTable.hpp"
 #include "Currency/CurrencyConversion.hpp"
 #include "Currency/CurrencyRates.hpp"
 #include "CurrencyFixture.hpp"
@@ -246,6 +247,32 @@ TEST_F(CurrencyConverterTest, UpdateKey) {
     ASSERT_TRUE(fireUpdateTimer(*converter));
     ASSERT_TRUE(fireUpdateTimer(*converter));
     EXPECT_EQ(downloads, 2);
+}
+
+TEST_F(CurrencyConverterTest, WithoutARatesServerNothingIsFetchedAndTheUpdateKeySaysSo) {
+    writeList({entry("USD", 1.0, localMoment(2020, 1, 1, 9)), entry("EUR", 0.9, localMoment(2020, 1, 1, 9))});
+    CurrencyServices services;
+    services.store = &store;
+    services.effects = effects.effects();
+    services.updateView = &view;
+    int probes = 0;
+    services.isReachable = [&probes] {
+        ++probes;
+        return true;
+    };
+    services.clock = [this] { return clock; };
+    CurrencyConverter converter(dataPath(), services); // no fetchRates: no server
+    converter.viewWillAppear();                        // stale rates, automatic updates on
+    EXPECT_FALSE(fireUpdateTimer(converter));
+    EXPECT_FALSE(converter.isUpdating());
+
+    converter.pressKey("P");
+    ASSERT_EQ(effects.alerts.size(), 1u);
+    EXPECT_EQ(effects.alerts[0].message, StringTable::lookup("RatesServerNotSetUp", "common"));
+    EXPECT_NE(effects.alerts[0].message, "Network is not available.");
+    converter.alertViewClickedButtonAtIndex(0);
+    EXPECT_FALSE(fireUpdateTimer(converter));
+    EXPECT_EQ(probes, 0);
 }
 
 TEST_F(CurrencyConverterTest, ShakeClearsAndNoListIsHarmless) {
