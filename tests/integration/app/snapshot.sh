@@ -32,4 +32,51 @@ done
 diff -r "$work/config-before" "$XDG_CONFIG_HOME" || { echo "FAIL: the preferences changed"; exit 1; }
 find "$XDG_DATA_HOME" -type f | sort | diff "$work/data-before" - || { echo "FAIL: the documents changed"; exit 1; }
 [ -z "$(ls -A "$TMPDIR")" ] || { echo "FAIL: scratch copies left in TMPDIR: $(ls "$TMPDIR")"; exit 1; }
+
+# Links and special files in the documents: the copy holds contents, never links. A linked period file is
+# not written through, a dangling link does not create its target, and a FIFO is skipped without stopping
+# the copy (the Days Until list beside it still shows).
+docs=$XDG_DATA_HOME/vantro-lite/Documents
+mkdir -p "$work/elsewhere"
+cat >"$work/elsewhere/periods.db" <<'PLIST'
+<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict/>
+</plist>
+PLIST
+cp "$work/elsewhere/periods.db" "$work/periods-before.db"
+ln -s "$work/elsewhere/periods.db" "$docs/myGirlsDayData.db"
+ln -s "$work/elsewhere/missing/currencyCodesData.db" "$docs/currencyCodesData.db"
+ln -s "$work/elsewhere/also-missing.db" "$docs/unitConverterData.db"
+mkfifo "$docs/holidayNations.db"
+for screen in period period-list currency units holidays; do
+    timeout 60 "$app" --snapshot "$screen" --out "$work/$screen.png" >/dev/null 2>&1 ||
+        { echo "FAIL: --snapshot $screen with links and a FIFO exited $?"; exit 1; }
+done
+cmp -s "$work/elsewhere/periods.db" "$work/periods-before.db" ||
+    { echo "FAIL: the linked period file was written through"; exit 1; }
+[ ! -e "$work/elsewhere/missing" ] && [ ! -e "$work/elsewhere/also-missing.db" ] ||
+    { echo "FAIL: a dangling link's target was created"; exit 1; }
+[ -L "$docs/myGirlsDayData.db" ] && [ -p "$docs/holidayNations.db" ] || { echo "FAIL: the documents changed"; exit 1; }
+[ -z "$(ls -A "$TMPDIR")" ] || { echo "FAIL: scratch copies left in TMPDIR: $(ls "$TMPDIR")"; exit 1; }
+
+# Ended by SIGTERM while it renders: the scratch folder goes too. The signal is sent as soon as the folder
+# is there; a run that ends first is tried again.
+terminated=0
+for attempt in 1 2 3 4 5; do
+    "$app" --snapshot launcher --out "$work/launcher.png" >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 500); do
+        compgen -G "$TMPDIR/vantro-scratch-*" >/dev/null && break
+        kill -0 $pid 2>/dev/null || break
+        sleep 0.01
+    done
+    kill -TERM $pid 2>/dev/null || true
+    status=0
+    wait $pid || status=$?
+    [ -z "$(ls -A "$TMPDIR")" ] || { echo "FAIL: SIGTERM left $(ls "$TMPDIR") in TMPDIR"; exit 1; }
+    if [ $status -eq 143 ]; then terminated=1; break; fi
+done
+[ $terminated = 1 ] || { echo "FAIL: no run was ended by SIGTERM while rendering"; exit 1; }
 echo "snapshot: user data unchanged, scratch removed"
