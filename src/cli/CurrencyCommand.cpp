@@ -103,7 +103,10 @@ int convert(std::string_view amount, std::string_view from, std::string_view to)
         return usageError("currency", "bad AMOUNT " + quoted(amount) + " (digits with at most one '.')");
     }
     const CurrencyCatalogue catalogue = CurrencyCatalogue::load();
-    const auto user = CurrencyCodesData(CurrencyCodesData::getDataPath()).readExisting();
+    // Only read: the folder is not created when it is not there.
+    const auto user = CurrencyCodesData(std::optional(documentsDirectoryLocation() /
+                                                      std::string(CurrencyCodesData::kFileName)))
+                          .readExisting();
     std::optional<double> rates[2];
     for (int i = 0; i < 2; ++i) {
         const std::string_view code = i == 0 ? from : to;

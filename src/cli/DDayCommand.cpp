@@ -122,11 +122,7 @@ int run(const Arguments& arguments) {
         std::cout << ddayIcs(contents.entries, icsStamp(), VANTRO_VERSION);
         break;
     }
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << "vantro-cli: dday: cannot write the output\n";
-        return kExitUnreadable;
-    }
+    // main checks that the output was written (and says so once when it was not).
     return kExitOk;
 }
 

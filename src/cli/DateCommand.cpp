@@ -55,8 +55,12 @@ std::optional<Day> parseDate(std::string_view text) {
 // A whole number with an optional sign; `tooLarge` is set when it is well formed but beyond 64 bits.
 std::optional<long long> parseDays(std::string_view text, bool& tooLarge) {
     tooLarge = false;
+    // One sign at most: "+5", "-5", never "+-5".
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') {
+            return std::nullopt;
+        }
     }
     const std::string_view digits = !text.empty() && text.front() == '-' ? text.substr(1) : text;
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {

@@ -53,7 +53,8 @@ loan mail       e-mails the report (body, the picture of the page and the
                 environment's (LC_ALL, LANG) by default.
 
 Exit status: 0 on success (for mail: the relay accepted the message), 1 when
-the report could not be sent, 2 for a malformed argument.
+the report could not be sent or the figures are beyond any number (an
+amount or rate of hundreds of digits), 2 for a malformed argument.
 
 Example:
   vantro-cli loan --amount 100000 --rate 6 --years 30
@@ -78,6 +79,12 @@ public:
         std::cerr << "vantro-cli: loan: " << alert.message << '\n';
     }
 };
+
+// Whether a figure is a number at all (an amount or rate of hundreds of digits makes it infinite or
+// not a number).
+bool isShowable(double value) {
+    return std::isfinite(value);
+}
 
 std::string twoDecimals(double value) {
     const std::string text = formatFixed(std::isfinite(value) ? value : 0, 2);
@@ -203,7 +210,10 @@ int sendReport(LoanCalculatorPage& page, const Options& options) {
     report.to = *options.to;
     report.now = moment;
 #ifdef VANTRO_CLI_LOAN_PICTURE
-    report.jpeg = ui::loanPagePicture(page);
+    {
+        const ui::OffscreenPainting painting;
+        report.jpeg = ui::loanPagePicture(page);
+    }
 #endif
     report.scheduleText = loanScheduleText(page.scheduleButton());
     report.type = options.txt ? ".txt" : ".tsv";
@@ -229,6 +239,14 @@ int run(const Arguments& arguments) {
     AlertLines alerts;
     LoanCalculatorPage page(LoanCalculatorPage::kAmortization, nullptr, {&alerts, nullptr, nullptr});
     fill(page, options);
+    // An amount, rate or term beyond reason (hundreds of digits) gives figures no number can show.
+    const LoanFigures& figures = page.figures(0);
+    if (!isShowable(figures.payment) || !isShowable(figures.total) || !isShowable(figures.interest) ||
+        !isShowable(figures.average)) {
+        std::cerr << "vantro-cli: " << contextOf(options.mode)
+                  << ": the figures of this loan are beyond any number\n";
+        return kExitFailure;
+    }
     switch (options.mode) {
     case Mode::Figures: {
         const LoanFigures& f = page.figures(0);

@@ -131,6 +131,9 @@ int list(const Arguments& arguments) {
         }
         return usageError("period", "unexpected argument " + quoted(arguments[i]));
     }
+    if (documents && documents->empty()) {
+        return usageError("period", "--documents needs a folder");
+    }
     // A folder given is only read, never created.
     const std::optional<std::filesystem::path> path =
         documents ? std::optional(std::filesystem::path(*documents) / std::string(MyGirlsDayData::kFileName))

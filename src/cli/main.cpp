@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -24,6 +27,22 @@ void printHelp(std::ostream& out) {
     }
     out << "\n"
            "Run 'vantro-cli COMMAND --help' for what a command does, its input, output and exit status.\n";
+}
+
+// The first option ("--name" or "--name=VALUE") given a second time, by its name; none when each is given
+// once. A value following an option is skipped only when it does not look like an option itself.
+std::optional<std::string_view> repeatedOption(const vantro::cli::Arguments& arguments) {
+    std::set<std::string_view> seen;
+    for (const std::string_view argument : arguments) {
+        if (argument.size() <= 2 || !argument.starts_with("--")) {
+            continue;
+        }
+        const std::string_view name = argument.substr(0, argument.find('='));
+        if (!seen.insert(name).second) {
+            return name;
+        }
+    }
+    return std::nullopt;
 }
 
 // Runs what the arguments ask for; gives the exit status before the output is checked.
@@ -53,6 +72,10 @@ int dispatch(const vantro::cli::Arguments& arguments, std::string_view& context)
     if (std::ranges::any_of(rest, [](std::string_view a) { return a == "--help" || a == "-h"; })) {
         std::cout << command->help;
         return vantro::cli::kExitOk;
+    }
+    // An option given twice would leave the reader guessing which one counts.
+    if (const auto repeated = repeatedOption(rest)) {
+        return vantro::cli::usageError(command->name, std::string(*repeated) + " given twice");
     }
     return command->run(rest);
 }

@@ -17,19 +17,6 @@ namespace {
 
 const QColor kInputColour = QColor::fromRgbF(1.0f, 0.753f, 0.0f);
 
-void ensureGuiApplication() {
-    if (QCoreApplication::instance() != nullptr) {
-        return;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "vantro-cli";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(argc, argv);
-}
-
 // A text whose right end (or left start) is at x, vertically centred on the row of `frame`.
 void drawAt(QPainter& painter, const QString& text, const Rect& frame, double x, Qt::Alignment horizontal) {
     const QRectF box = horizontal == Qt::AlignRight ? QRectF(x - 300, frame.y, 300, frame.height)
@@ -39,8 +26,25 @@ void drawAt(QPainter& painter, const QString& text, const Rect& frame, double x,
 
 } // namespace
 
+OffscreenPainting::OffscreenPainting() {
+    if (QCoreApplication::instance() != nullptr) {
+        return;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "vantro-cli";
+    static char* argv[] = {name, nullptr};
+    m_application = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+OffscreenPainting::~OffscreenPainting() = default;
+
 QImage loanPageImage(const LoanCalculatorPage& page) {
-    ensureGuiApplication();
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return {};
+    }
     QImage image(320, 367, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
@@ -99,6 +103,9 @@ QImage loanPageImage(const LoanCalculatorPage& page) {
 
 std::string loanPagePicture(const LoanCalculatorPage& page) {
     const QImage image = loanPageImage(page);
+    if (image.isNull()) {
+        return {};
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -30,6 +30,8 @@ expect "unknown option" 2 "" "unknown option '--fast'" -- currency list --fast
 expect "documents without value" 2 "" "--documents needs a value" -- currency update --documents
 expect "help" 0 "*Exit status: 0 on success; 1 when update*" "" -- currency --help
 [ ! -e "$docs/currencyCodesData.db" ] || { echo "FAIL convert wrote the list"; failed=$((failed + 1)); }
+expect "convert into a folder that is not there" 0 "93.43\n" "" -- currency convert 100 USD EUR --documents "$work/new/x/y"
+[ ! -e "$work/new" ] || { echo "FAIL convert made the documents folder"; failed=$((failed + 1)); }
 expect "update without a server" 1 "" "no rates server is configured" -- currency update --documents "$docs"
 
 # The real endpoint, fed by the script that turns a euro reference-rate feed into the rates file.

@@ -10,6 +10,8 @@ expect "negative, no grouping" 0 "-3652058\n" "" -- date between 9999-12-31 0001
 expect "thousand days" 0 "2012-09-27\n" "" -- date add 2010-01-01 1000
 expect "minus one" 0 "2009-12-31\n" "" -- date add 2010-01-01 -1
 expect "plus sign" 0 "2010-01-02\n" "" -- date add 2010-01-01 +1
+expect "plus and minus" 2 "" "bad number of days '+-5'" -- date add 2020-01-01 +-5
+expect "two plus signs" 2 "" "bad number of days '++5'" -- date add 2020-01-01 ++5
 expect "zero" 0 "2010-01-01\n" "" -- date add 2010-01-01 0
 expect "last day" 0 "9999-12-31\n" "" -- date add 9999-12-30 1
 expect "first day" 0 "0001-01-01\n" "" -- date add 0001-01-02 -1

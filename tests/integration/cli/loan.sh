@@ -19,6 +19,13 @@ l "rate of 1000 %" 0 "payment\t833.33\ntotal\t1000000.00\ninterest\t999000.00\na
     --amount 1000 --rate 1000 --years 100
 l "typed fraction of a term" 0 $'*total\t1200.00*' "" --amount 1200 --rate 0 --months 12.5
 l "twenty digits" 0 $'*payment\t1000000000000000000.00*' "" --amount 12000000000000000000 --rate 0 --months 12
+# Beyond any number: an error, never a payment of 0.00.
+big=1$(printf '0%.0s' $(seq 308))
+l "309-digit amount" 1 "" "beyond any number" --amount "$big" --rate 6 --years 30
+l "309-digit rate" 1 "" "beyond any number" --amount 1000 --rate "$big" --years 30
+l "309-digit years" 0 $'*payment\t*' "Maximum term could be 100 years or 1200 months." --amount 1000 --rate 6 --years "$big"
+l "309-digit amount, schedule" 1 "" "beyond any number" schedule --amount "$big" --rate 6 --years 1 --start 2010-01-01
+l "amount twice" 2 "" "--amount given twice" --amount 1 --amount=2 --rate 6 --years 1
 
 s=$'No\tDate\tPrincipal\tInterest\tBalance\r\n'
 l "schedule" 0 "${s}001\t2010-01\t400\t0\t800\r\n002\t2010-02\t400\t0\t400\r\n003\t2010-03\t400\t0\t0\r\n" "" \

@@ -28,5 +28,15 @@ unwritten "full disk: lunar" lunar to-lunar 2010-02-14
 unwritten "full disk: units" units --locale de_DE --category Length --from m --to cm 2.5
 unwritten "full disk: tip" tip --locale de_DE --tax-rate 12.5 100
 unwritten "full disk: price" price --locale de_DE 2.99 12 4.99 24
+mkdir -p "$work/docs"
+unwritten "full disk: dday" dday list --documents "$work/docs"
+# Said once, not once by the command and again by the program.
+"$cli" dday list --documents "$work/docs" >/dev/full 2>"$work/err"
+if [ "$(grep -c "cannot write the output" "$work/err")" = 1 ]; then passed=$((passed + 1)); else
+    failed=$((failed + 1)); echo "FAIL dday >/dev/full says it $(grep -c "cannot write" "$work/err") times"; fi
+
+# An option given twice is refused, whichever way it is written.
+expect "option twice" 2 "" "--locale given twice" -- tip --locale de_DE --locale=en_US 100
+expect "flag twice" 2 "" "--no-photos given twice" -- backup send --no-photos --no-photos
 
 finish

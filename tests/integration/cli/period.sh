@@ -28,6 +28,9 @@ docs=$work/docs
 mkdir -p "$docs"
 expect "no file" 0 "" "" -- period list --documents "$docs"
 expect "missing folder" 0 "" "" -- period list --documents "$work/none"
+expect "empty documents" 2 "" "--documents needs a folder" -- period list --documents ''
+expect "empty documents with =" 2 "" "--documents needs a folder" -- period list --documents=
+expect "documents twice" 2 "" "--documents given twice" -- period list --documents "$docs" --documents "$docs"
 [ ! -e "$work/none" ] || { echo "FAIL list created the folder"; failed=$((failed + 1)); }
 cat >"$docs/myGirlsDayData.db" <<'PLIST'
 <?xml version="1.0" encoding="UTF-8"?>
