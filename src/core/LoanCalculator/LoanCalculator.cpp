@@ -53,7 +53,14 @@ void LoanCalculator::alertViewClickedButtonAtIndex(int index) {
     m_help.buttonPressed(index);
 }
 
-bool LoanCalculator::sendmailButton(bool reachable) {
+bool LoanCalculator::sendmailButton(bool reachable, bool relaySetUp) {
+    if (!relaySetUp) {
+        if (m_effects.alerts != nullptr) {
+            m_effects.alerts->showAlert(
+                {"Loan", StringTable::lookup("MailRelayNotSetUp", "common"), StringTable::lookup("OK"), {}});
+        }
+        return false;
+    }
     if (reachable) {
         return true;
     }

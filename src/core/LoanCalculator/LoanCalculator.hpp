@@ -42,9 +42,10 @@ public:
     void showHelpMessage(); // the help timer fired
     void alertViewClickedButtonAtIndex(int index);
 
-    // `sendmailButton:`: true when the report screen may open; with no network it shows the alert
-    // "Network is not available. ..." and gives false.
-    bool sendmailButton(bool reachable);
+    // `sendmailButton:`: true when the report screen may open. Without a mail relay in the settings it
+    // says that the relay is not set up, with no network it shows the alert "Network is not
+    // available. ..."; both give false.
+    bool sendmailButton(bool reachable, bool relaySetUp = true);
 
     LoanCalculatorPreferences& preferences() { return m_preferences; }
 

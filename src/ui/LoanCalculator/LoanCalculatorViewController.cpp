@@ -1,14 +1,17 @@
 #include "LoanCalculatorViewController.hpp"
 
 #include "Common/AppServices.hpp"
+#include "Common/CalendarDay.hpp"
 #include "Common/NavigationController.hpp"
 #include "Common/Reachability.hpp"
 #include "Common/ShakeToClear.hpp"
+#include "Common/SystemSettings.hpp"
 #include "Common/Theme.hpp"
 #include "Common/ToolScreenEffects.hpp"
 #include "Common/Worker.hpp"
 #include "HomeScreen/RootViewController.hpp"
 #include "LoanCalculator/LoanCalculator.hpp"
+#include "LoanCalculator/LoanReport.hpp"
 #include "LoanCalculatorSubViewController.hpp"
 #include "LoanDatePickerPlate.hpp"
 #include "LoanScheduleViewController.hpp"
@@ -122,6 +125,12 @@ void LoanCalculatorViewController::selectTab(int index) {
 
 void LoanCalculatorViewController::sendmailButton() {
     if (currentPage() == nullptr) {
+        return;
+    }
+    // Without a relay (or a sender) in the settings no mail can leave: said at once, no probe.
+    const SystemSettings& settings = AppServices::settings();
+    if (settings.smtpRelay.empty() || !loanReportSender(settings.senderAddressPattern, now())) {
+        m_model->sendmailButton(false, false);
         return;
     }
     auto probe = AppServices::reachability().probe();

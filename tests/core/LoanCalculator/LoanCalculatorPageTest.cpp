@@ -1,5 +1,6 @@
 #include "Common/DeviceContext.hpp"
 #include "Common/PreferenceStore.hpp"
+#include "Common/StringTable.hpp"
 #include "LoanCalculator/LoanCalculator.hpp"
 #include "RecordingEffects.hpp"
 #include "TempFolder.hpp"
@@ -304,4 +305,8 @@ TEST_F(LoanPageTest, ContainerTabsHelpAndNetwork) {
     EXPECT_FALSE(loan.sendmailButton(false));
     EXPECT_EQ(effects.alerts.back().message,
               "Network is not available. Check your network configuration and try again.");
+    // No relay in the settings: said so, whatever the network.
+    EXPECT_FALSE(loan.sendmailButton(true, false));
+    EXPECT_EQ(effects.alerts.back().message, StringTable::lookup("MailRelayNotSetUp", "common"));
+    EXPECT_NE(effects.alerts.back().message, "MailRelayNotSetUp");
 }
