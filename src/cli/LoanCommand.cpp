@@ -239,10 +239,12 @@ int run(const Arguments& arguments) {
     AlertLines alerts;
     LoanCalculatorPage page(LoanCalculatorPage::kAmortization, nullptr, {&alerts, nullptr, nullptr});
     fill(page, options);
-    // An amount, rate or term beyond reason (hundreds of digits) gives figures no number can show.
+    // An amount or rate beyond reason (hundreds of digits) gives figures that are no number. Without a
+    // term there is nothing to pay: 0.00 everywhere.
     const LoanFigures& figures = page.figures(0);
-    if (!isShowable(figures.payment) || !isShowable(figures.total) || !isShowable(figures.interest) ||
-        !isShowable(figures.average)) {
+    const bool term = page.termValue(LoanField::TermMonth) != 0 || page.termValue(LoanField::TermYear) != 0;
+    if (term && (!isShowable(figures.payment) || !isShowable(figures.total) ||
+                 !isShowable(figures.interest) || !isShowable(figures.average))) {
         std::cerr << "vantro-cli: " << contextOf(options.mode)
                   << ": the figures of this loan are beyond any number\n";
         return kExitFailure;

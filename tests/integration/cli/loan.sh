@@ -24,7 +24,7 @@ big=1$(printf '0%.0s' $(seq 308))
 l "309-digit amount" 1 "" "beyond any number" --amount "$big" --rate 6 --years 30
 l "309-digit rate" 1 "" "beyond any number" --amount 1000 --rate "$big" --years 30
 l "309-digit years" 0 $'*payment\t*' "Maximum term could be 100 years or 1200 months." --amount 1000 --rate 6 --years "$big"
-l "309-digit amount, schedule" 1 "" "beyond any number" schedule --amount "$big" --rate 6 --years 1 --start 2010-01-01
+l "309-digit amount, schedule" 1 "" "beyond any number" schedule --amount "$big" --rate 6 --years 30 --start 2010-01-01
 l "amount twice" 2 "" "--amount given twice" --amount 1 --amount=2 --rate 6 --years 1
 
 s=$'No\tDate\tPrincipal\tInterest\tBalance\r\n'

@@ -6,6 +6,9 @@ cli=$1
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 work=$(mktemp -d)
+# A session's runtime folder, as a desktop has one (Qt warns without it).
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 server=""
 cleanup() {
     if [ -n "$server" ]; then
@@ -59,6 +62,8 @@ for kind in .tsv .txt; do
         "$python" "$here/check_report.py" "$work/out/message-$n.eml" "$work/out/message-$n.envelope" \
             me@example.net "$work/schedule" "$kind" || fail "report $kind"
         grep -q "Mail sent successfully!" "$work/stdout" || fail "report $kind: no success line"
+        # Nothing else to say: no noise from the drawing library as the program ends.
+        [ ! -s "$work/stderr" ] || fail "report $kind: standard error '$(cat "$work/stderr")'"
     else
         fail "report $kind: exit $?: $(cat "$work/stderr")"
     fi
