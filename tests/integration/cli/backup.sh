@@ -16,7 +16,7 @@ expect "unknown option" 2 "" "unknown option '--all'" -- backup send --all
 expect "documents without value" 2 "" "--documents needs a value" -- backup send --documents
 expect "extra argument" 2 "" "unexpected argument 'now'" -- backup send now
 expect "last takes no options" 2 "" "last takes no options" -- backup last --no-photos
-expect "help" 0 "*Exit status: 0 on success (send: a 2xx answer)*" "" -- backup --help
+expect "help" 0 "*Exit status: 0 on success (send: a 2xx answer; last: a date or \"none\")*" "" -- backup --help
 expect "send without a server" 1 "" "no backup server is configured" -- backup send --documents "$docs"
 expect "last without a server" 1 "" "no backup server is configured" -- backup last
 
@@ -128,7 +128,7 @@ expect "send without photographs" 0 "HTTP 200\n" "" -- backup send --documents "
 [ ! -e "$folder/photo-1" ] || fail "--no-photos kept the old photographs"
 grep -q kBackupDataKeyCurrencyList "$folder/$id" && fail "the currency switch off still sent the list"
 
-# The endpoint's refusals; nothing is stored for them.
+# The endpoint's refusals; nothing is stored for them (the device's own folder may start with 4 too).
 printf '<plist><dict/></plist>' >"$work/payload"
 printf '<?php echo "ran"; ?>' >"$work/evil.php"
 head -c 1100000 /dev/zero | tr '\0' ' ' >"$work/big"
@@ -143,7 +143,7 @@ r 400 "another file field" "uuid=$ok" "photos[0]@$work/payload" "file@$work/payl
 r 400 "no payload" "uuid=$ok" "photos[1]@$work/payload"
 r 400 "a payload that is no property list" "uuid=$ok" "photos[0]@$docs/ddayimage2024-01-01010101"
 r 413 "a payload over 1 MB" "uuid=$ok" "photos[0]@$work/big"
-[ -z "$(ls "$store" | grep -v "^${id:0:1}$")" ] && [ ! -e "$store/4" ] || fail "a refused upload stored something"
+[ -z "$(ls "$store" | grep -v "^${id:0:1}$")" ] && [ ! -e "$store/4/$ok" ] || fail "a refused upload stored something: $(ls -la "$store")"
 r 200 "a photo named as a script" "uuid=$ok" "photos[0]@$work/payload" "photos[1000]@$work/evil.php"
 [ "$(ls -A "$store/4/$ok")" = "$(printf '%s\n' "$ok" photo-1000)" ] || fail "stored names: $(ls -A "$store/4/$ok")"
 [ "$(status "/zentrixbackup/4/$ok/photo-1000")" = 404 ] || fail "the script photo is served"
