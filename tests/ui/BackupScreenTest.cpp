@@ -11,6 +11,7 @@
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
+#include <vector>
 
 namespace vantro::ui::test {
 
@@ -31,16 +32,25 @@ public:
         return true;
     }
     bool hasPendingConnections() const { return m_server.hasPendingConnections(); }
+    // The connections taken so far (they are kept open).
+    int connections() {
+        while (QTcpSocket* connection = m_server.nextPendingConnection()) {
+            m_taken.push_back(connection);
+        }
+        return static_cast<int>(m_taken.size());
+    }
     // Closes and drops every connection taken, so the uploads fail.
     void shut() {
         m_server.close();
-        while (QTcpSocket* connection = m_server.nextPendingConnection()) {
+        connections();
+        for (QTcpSocket* connection : m_taken) {
             connection->abort();
         }
     }
 
 private:
     QTcpServer m_server;
+    std::vector<QTcpSocket*> m_taken;
 };
 
 } // namespace
@@ -138,7 +148,7 @@ private slots:
         PropertyList::writeFile(documentsDirectory() / "holidayNations.db", PlistArray{"KR", "DE"});
         BackupRestoreViewController screen;
         screen.viewDidLoad();
-        QTRY_VERIFY(!screen.isProbing());
+        QTRY_COMPARE(silent.connections(), 1); // the last backup's date
         const std::filesystem::path payload = documentsDirectory() / screen.deviceIdentifier();
         {
             std::ofstream older(payload);
@@ -160,8 +170,9 @@ private slots:
         QVERIFY(!screen.isUploading());
         QVERIFY(screen.tableView()->isEnabled());
         QTest::qWait(200);
-        QVERIFY(!silent.hasPendingConnections());
+        QCOMPARE(silent.connections(), 1);
         QVERIFY(!std::filesystem::exists(payload));
+        silent.shut();
     }
 
     void thePhotosSwitchFollowsDaysUntil() {
