@@ -38,25 +38,25 @@ find "$XDG_DATA_HOME" -type f | sort | diff "$work/data-before" - || { echo "FAI
 # the copy (the Days Until list beside it still shows).
 docs=$XDG_DATA_HOME/vantro-lite/Documents
 mkdir -p "$work/elsewhere"
+# A history without its day lists: the period screen rebuilds them and saves as it opens.
 cat >"$work/elsewhere/periods.db" <<'PLIST'
 <?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0">
-<dict/>
-</plist>
+<plist version="1.0"><dict><key>history</key><array>
+<array><string>input</string><date>2015-03-01T00:00:00Z</date><date>2015-03-05T00:00:00Z</date><string>28</string></array>
+</array></dict></plist>
 PLIST
 cp "$work/elsewhere/periods.db" "$work/periods-before.db"
 ln -s "$work/elsewhere/periods.db" "$docs/myGirlsDayData.db"
-ln -s "$work/elsewhere/missing/currencyCodesData.db" "$docs/currencyCodesData.db"
-ln -s "$work/elsewhere/also-missing.db" "$docs/unitConverterData.db"
+ln -s "$work/elsewhere/currency-target.db" "$docs/currencyCodesData.db"
+ln -s "$work/elsewhere/units-target.db" "$docs/unitConverterData.db"
 mkfifo "$docs/holidayNations.db"
-for screen in period period-list currency units holidays; do
+for screen in period period-list currency units holiday-list dday; do
     timeout 60 "$app" --snapshot "$screen" --out "$work/$screen.png" >/dev/null 2>&1 ||
         { echo "FAIL: --snapshot $screen with links and a FIFO exited $?"; exit 1; }
 done
 cmp -s "$work/elsewhere/periods.db" "$work/periods-before.db" ||
     { echo "FAIL: the linked period file was written through"; exit 1; }
-[ ! -e "$work/elsewhere/missing" ] && [ ! -e "$work/elsewhere/also-missing.db" ] ||
+[ ! -e "$work/elsewhere/currency-target.db" ] && [ ! -e "$work/elsewhere/units-target.db" ] ||
     { echo "FAIL: a dangling link's target was created"; exit 1; }
 [ -L "$docs/myGirlsDayData.db" ] && [ -p "$docs/holidayNations.db" ] || { echo "FAIL: the documents changed"; exit 1; }
 [ -z "$(ls -A "$TMPDIR")" ] || { echo "FAIL: scratch copies left in TMPDIR: $(ls "$TMPDIR")"; exit 1; }
