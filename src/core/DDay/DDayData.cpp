@@ -6,6 +6,7 @@
 #include "Common/RegularFile.hpp"
 #include "Common/StringTable.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <set>
@@ -126,7 +127,6 @@ std::optional<std::string> DDayData::textOf(const std::vector<DDayEntry>& entrie
     return PropertyList::toXml(plistFrom(entries));
 }
 
-
 std::string DDayData::imageFilenameAt(Instant time) {
     const LocalTime t = localTimeOf(time);
     std::string name(kImagePrefix);
@@ -193,11 +193,25 @@ std::size_t DDayData::removeOrphanPictures() const {
     for (const DDayEntry& entry : m_entries) {
         named.insert(entry.imageFilename);
     }
-    std::size_t removed = 0;
+    // A copy of a damaged list kept aside may still be mended by hand: the pictures it mentions stay.
+    std::vector<std::string> keptCopies;
+    const std::string keptPrefix = std::string(kFileName) + ".damaged";
     std::error_code ec;
     for (std::filesystem::directory_iterator it(m_folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().starts_with(keptPrefix)) {
+            if (auto bytes = readRegularFile(it->path())) {
+                keptCopies.push_back(std::move(*bytes));
+            }
+        }
+    }
+    const auto mentionedAside = [&keptCopies](const std::string& name) {
+        return std::any_of(keptCopies.begin(), keptCopies.end(),
+                           [&name](const std::string& copy) { return copy.find(name) != std::string::npos; });
+    };
+    std::size_t removed = 0;
+    for (std::filesystem::directory_iterator it(m_folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (!isPictureName(name) || named.contains(name)) {
+        if (!isPictureName(name) || named.contains(name) || mentionedAside(name)) {
             continue;
         }
         struct stat picture {};

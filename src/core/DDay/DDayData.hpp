@@ -22,7 +22,7 @@
 // or a device counts as no picture, and reading never waits.
 //
 // Reading the list whole also removes the pictures an interrupted save left behind: a "ddayimage..."
-// regular file that no entry names and that is older than the list file.
+// regular file that no entry names (nor a damaged copy kept aside) and that is older than the list file.
 //
 //     DDayData data(documentsDirectory());
 //     data.readDataFromFile();                                  // or the default list, written
@@ -109,8 +109,9 @@ public:
     // Reads DDayData.db into the list, or creates the default list and writes it. A list read whole
     // removes the orphaned pictures (see removeOrphanPictures).
     LoadResult readDataFromFile();
-    // Removes each regular file "ddayimage..." of the folder that no entry of the list names and that was
-    // last changed before the list file; never any other file. The number removed.
+    // Removes each regular file "ddayimage..." of the folder that no entry of the list names, that no copy
+    // of a damaged list kept aside mentions, and that was last changed before the list file; never any
+    // other file. The number removed.
     std::size_t removeOrphanPictures() const;
 
     // Each change below writes the list; false when a write failed (the list in memory has changed).

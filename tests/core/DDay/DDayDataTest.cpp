@@ -268,16 +268,22 @@ TEST_F(DDayDataTest, PicturesOfAnInterruptedSaveAreRemovedOnceTheListIsNewer) {
     DDayData again{folder.path(), [this] { return clock; }};
     EXPECT_EQ(again.readDataFromFile(), DDayData::LoadResult::Read);
     EXPECT_EQ(folder.entries(),
-              (std::vector<std::string>{"DDayData.db", kept, "ddayimag", "ddayimage-folder", "ddayimage-link",
+              (std::vector<std::string>{"DDayData.db", "ddayimag", "ddayimage-folder", "ddayimage-link", kept,
                                         "ddayimage2099-01-01000000", "notes.txt"}));
 }
 
-TEST_F(DDayDataTest, NoPictureIsRemovedWhileTheListIsDamaged) {
+TEST_F(DDayDataTest, PicturesADamagedListMentionsStay) {
     namespace fs = std::filesystem;
-    test::writeText(folder / "ddayimage2009-01-01000000", "named by the damaged list, perhaps");
+    test::writeText(folder / "ddayimage2009-01-01000000", "named by the damaged list");
     fs::last_write_time(folder / "ddayimage2009-01-01000000",
                         fs::file_time_type::clock::now() - std::chrono::hours(1));
-    test::writeText(data.getDataPath(), "<plist><array><dict>");
-    data.readDataFromFile();
+    test::writeText(
+        data.getDataPath(),
+        "<plist><array><dict><key>kKeyForDDayImageFilename</key><string>ddayimage2009-01-01000000");
+    EXPECT_EQ(data.readDataFromFile(), DDayData::LoadResult::Damaged);
+    EXPECT_TRUE(exists("ddayimage2009-01-01000000"));
+    // Read whole the next time: the copy kept aside still mentions it.
+    EXPECT_EQ(data.readDataFromFile(), DDayData::LoadResult::Read);
+    EXPECT_TRUE(exists("DDayData.db.damaged"));
     EXPECT_TRUE(exists("ddayimage2009-01-01000000"));
 }
