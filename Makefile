@@ -20,16 +20,22 @@ build-release: deps
 	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVANTRO_BUILD_UI=OFF -DVANTRO_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build/release -j $(JOBS) --target vantro_core vantro-cli
 
-# The libFuzzer targets, built with clang, each run 30 s on a copy of its seed corpus.
+# The libFuzzer targets, built with clang, each run on a copy of its seed corpus: FUZZ_SECONDS for the
+# whole stage (30 s), shared among the targets.
 FUZZ_SECONDS ?= 30
+FUZZ_TARGETS := plist_fuzz:plist rates_fuzz:rates period_file_fuzz:period dday_file_fuzz:dday
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
-	@rm -rf build/fuzz/corpus && mkdir -p build/fuzz/corpus && cp -r tests/fuzz/corpus/plist build/fuzz/corpus/
-	@build/fuzz/tests/fuzz/plist_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-		-artifact_prefix=build/fuzz/ build/fuzz/corpus/plist 2>build/fuzz/plist_fuzz.log || \
-		{ tail -40 build/fuzz/plist_fuzz.log; exit 1; }
-	@grep -h 'stat::number_of_executed_units' build/fuzz/plist_fuzz.log
+	@rm -rf build/fuzz/corpus && mkdir -p build/fuzz/corpus && cp -r tests/fuzz/corpus/* build/fuzz/corpus/
+	@each=$$(( $(FUZZ_SECONDS) / $(words $(FUZZ_TARGETS)) )); [ $$each -ge 1 ] || each=1; \
+	for pair in $(FUZZ_TARGETS); do \
+		target=$${pair%%:*}; corpus=$${pair#*:}; \
+		build/fuzz/tests/fuzz/$$target -max_total_time=$$each -print_final_stats=1 \
+			-artifact_prefix=build/fuzz/$$target- build/fuzz/corpus/$$corpus 2>build/fuzz/$$target.log || \
+			{ tail -40 build/fuzz/$$target.log; exit 1; }; \
+		printf '%s: ' $$target; grep -h 'stat::number_of_executed_units' build/fuzz/$$target.log; \
+	done
 
 run: build
 	@scripts/run-app.sh $(ARGS)

@@ -37,10 +37,11 @@ std::optional<std::string> ratesURL(const std::string& server) {
 
 std::optional<PlistArray> fetchRates(const std::string& url, const HttpLimits& limits) {
     const auto body = httpGet(url, limits);
-    if (!body) {
-        return std::nullopt;
-    }
-    auto root = PropertyList::parse(*body);
+    return body ? parseRates(*body) : std::nullopt;
+}
+
+std::optional<PlistArray> parseRates(std::string_view body) {
+    auto root = PropertyList::parse(body);
     if (!root || root->asArray() == nullptr) {
         return std::nullopt;
     }

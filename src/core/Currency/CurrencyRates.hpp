@@ -34,6 +34,8 @@ std::optional<std::string> ratesURL(const std::string& server);
 // Downloads and parses the rates file; none for any failure (see httpGet) or a body that is not a
 // property list whose root is an array.
 std::optional<PlistArray> fetchRates(const std::string& url, const HttpLimits& limits = {});
+// The rows of a downloaded body; none when it is not a property list whose root is an array.
+std::optional<PlistArray> parseRates(std::string_view body);
 
 // A usable downloaded rate lies between these (units per US dollar); outside them no conversion could be
 // shown, so the row is taken for garbage. The dollar's own row must say 1.

@@ -115,8 +115,16 @@ MyGirlsDayData::Contents MyGirlsDayData::read() const {
     if (!m_path || fs::symlink_status(*m_path, ec).type() == fs::file_type::not_found) {
         return contents;
     }
+    return contentsOfRoot(PropertyList::readFile(*m_path));
+}
+
+MyGirlsDayData::Contents MyGirlsDayData::contentsOf(std::string_view xml) {
+    return contentsOfRoot(PropertyList::parse(xml));
+}
+
+MyGirlsDayData::Contents MyGirlsDayData::contentsOfRoot(std::optional<PlistValue> root) {
+    Contents contents;
     contents.exists = true;
-    std::optional<PlistValue> root = PropertyList::readFile(*m_path);
     PlistDictionary* d = root ? root->asDictionary() : nullptr;
     if (d == nullptr) {
         contents.damaged = true;

@@ -51,6 +51,8 @@ public:
 
     // Reads and checks the file; writes nothing.
     Contents read() const;
+    // Checks a file's text as `read` does (`exists` is true).
+    static Contents contentsOf(std::string_view xml);
     // Reads the file as the calendar screen does: a migrated file is written back at once (`stringToDate`),
     // missing day lists are rebuilt and written, a damaged file is first moved aside. An empty dictionary
     // when there is no file.
@@ -67,6 +69,8 @@ public:
     const std::optional<std::filesystem::path>& path() const { return m_path; }
 
 private:
+    static Contents contentsOfRoot(std::optional<PlistValue> root);
+
     std::optional<std::filesystem::path> m_path;
     bool m_damaged = false;
     bool m_needsKeepAside = false;
