@@ -1,6 +1,8 @@
 #include "BacupRestore/BackupRestoreViewController.hpp"
 #include "BacupRestore/BackupSwitches.hpp"
 #include "Common/AlertView.hpp"
+#include "Common/AppServices.hpp"
+#include "Common/DeviceContext.hpp"
 #include "Common/PropertyList.hpp"
 #include "UiTestSupport.hpp"
 
@@ -138,6 +140,16 @@ private slots:
         QVERIFY(!std::filesystem::exists(documentsDirectory() / screen.deviceIdentifier()));
         table->selectRowAtIndexPath({0, 1});
         QCOMPARE(services.urls.opened.size(), 1U);
+
+        // Said within the label in every language, never cut at its start.
+        for (const char* locale : {"de_DE", "ko_KR", "en_US"}) {
+            const ScopedDeviceContext device(DeviceContext::forLocale(locale));
+            BackupRestoreViewController other;
+            other.viewDidLoad();
+            const QLabel* label = other.lastBackupLabel();
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), locale);
+            QCOMPARE(label->text(), localized("ServerNotSetUp", "common"));
+        }
     }
 
     // A payload that cannot be written (the disk is full) is not sent, and neither is an older one.

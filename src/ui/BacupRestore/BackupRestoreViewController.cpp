@@ -86,17 +86,17 @@ void BackupRestoreViewController::viewDidLoad() {
     m_progress->hide();
 
     if (!m_serverSetUp) {
-        m_lastBackupLabel->setText(localized("ServerNotSetUp", kCommon));
+        showLastBackup(localized("ServerNotSetUp", kCommon));
         return;
     }
     // The probe may wait for its time-out: until it answers the rows stay as they are and the label
     // says it is searching.
-    m_lastBackupLabel->setText(localized("Searching ...", kCommon));
+    showLastBackup(localized("Searching ...", kCommon));
     probeReachability([this](bool reachable) {
         if (reachable) {
             updateBackupDate();
         } else {
-            m_lastBackupLabel->setText(localized("NoNetworkBackup", kCommon));
+            showLastBackup(localized("NoNetworkBackup", kCommon));
         }
     });
 }
@@ -113,6 +113,15 @@ void BackupRestoreViewController::probeReachability(std::function<void(bool)> th
             }
             then(reachable);
         });
+}
+
+void BackupRestoreViewController::showLastBackup(const QString& text) {
+    // A text longer than the label is cut at its end with "…", never at its start; the whole text is
+    // its tooltip.
+    const QString fitted =
+        m_lastBackupLabel->fontMetrics().elidedText(text, Qt::ElideRight, m_lastBackupLabel->width());
+    m_lastBackupLabel->setText(fitted);
+    m_lastBackupLabel->setToolTip(fitted == text ? QString() : text);
 }
 
 int BackupRestoreViewController::numberOfSections(TableView&) {
@@ -271,7 +280,7 @@ void BackupRestoreViewController::uploadFinished(std::optional<long> status) {
 }
 
 void BackupRestoreViewController::updateBackupDate() {
-    m_lastBackupLabel->setText(localized("Searching ...", kCommon));
+    showLastBackup(localized("Searching ...", kCommon));
     const std::string base = AppServices::settings().backupBaseURL;
     const std::string id = m_deviceIdentifier;
     runOnWorker<std::optional<Instant>>(
@@ -279,10 +288,9 @@ void BackupRestoreViewController::updateBackupDate() {
         [this](std::optional<Instant> date) {
             if (date) {
                 m_lastBackupDate = date->seconds;
-                m_lastBackupLabel->setText(
-                    QString::fromStdString(DateFormatter::shortDateShortTime().format(*date)));
+                showLastBackup(QString::fromStdString(DateFormatter::shortDateShortTime().format(*date)));
             } else {
-                m_lastBackupLabel->setText(localized("None", kCommon));
+                showLastBackup(localized("None", kCommon));
             }
         });
 }

@@ -65,6 +65,7 @@ private:
     // Runs the reachability probe on a worker; `then` gets its answer on the main thread.
     void probeReachability(std::function<void(bool)> then);
     void startBackup();
+    void showLastBackup(const QString& text);
     void setBackupProgress(double fraction);
     void uploadFinished(std::optional<long> status);
     void showInfo(const char* messageKey);
