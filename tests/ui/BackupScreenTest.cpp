@@ -109,8 +109,12 @@ private slots:
         BackupRestoreViewController screen;
         screen.viewDidLoad();
         QVERIFY(screen.isProbing());
+        // Until it answers the network counts as there: nothing is grey.
+        QCOMPARE(screen.isReachable(), std::nullopt);
+        QCOMPARE(screen.tableView()->cellForRowAtIndexPath({0, 0})->selectionStyle(),
+                 TableViewCell::SelectionStyle::Blue);
         QTRY_VERIFY(!screen.isProbing());
-        QVERIFY(screen.isReachable());
+        QCOMPARE(screen.isReachable(), std::optional<bool>(true));
         screen.doBackup();
         QTRY_VERIFY(screen.isUploading());
         QVERIFY(!services.probedOnMainThread);

@@ -144,8 +144,10 @@ TableViewCell* BackupRestoreViewController::cellForRowAtIndexPath(TableView&, In
     }
     auto* cell = new TableViewCell();
     // Without a server the rows that need one are grey for good; without the network until it is back.
-    const bool usable = m_serverSetUp && m_reachable;
-    if (indexPath.row == 1 ? m_serverSetUp && !m_reachable : !usable) {
+    // Until the first probe answers, the network counts as there.
+    const bool offline = m_reachable == false;
+    const bool usable = m_serverSetUp && !offline;
+    if (indexPath.row == 1 ? m_serverSetUp && offline : !usable) {
         cell->setTextColor(kGrey);
     }
     if (indexPath.row == 0) {

@@ -38,8 +38,8 @@ public:
     void updateBackupDate();
 
     const std::string& deviceIdentifier() const { return m_deviceIdentifier; }
-    // The last probe's answer (false until the first one has come back).
-    bool isReachable() const { return m_reachable; }
+    // The last probe's answer; none until the first one has come back.
+    std::optional<bool> isReachable() const { return m_reachable; }
     bool isServerSetUp() const { return m_serverSetUp; }
     // Whether a reachability probe is still out.
     bool isProbing() const { return m_probes > 0; }
@@ -71,7 +71,7 @@ private:
     void showInfo(const char* messageKey);
 
     std::string m_deviceIdentifier;
-    bool m_reachable = false;
+    std::optional<bool> m_reachable;
     bool m_serverSetUp = false;
     bool m_uploading = false;
     bool m_checkingForBackup = false;

@@ -3,6 +3,9 @@
 #include "Common/ScreenRegistry.hpp"
 #include "HomeScreen/AppSettingTableViewController.hpp"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 namespace vantro::ui {
 
 void registerBackupScreens(ScreenRegistry& registry) {
@@ -10,7 +13,13 @@ void registerBackupScreens(ScreenRegistry& registry) {
                   [](NavigationController& main) {
                       main.popToRootViewControllerAnimated(false);
                       main.pushViewController(new AppSettingTableViewController(), false);
-                      main.pushViewController(new BackupRestoreViewController(), false);
+                      auto* screen = new BackupRestoreViewController();
+                      main.pushViewController(screen, false);
+                      // The picture shows what the probe found (for at most its time-out).
+                      QDeadlineTimer deadline(3000);
+                      while (screen->isProbing() && !deadline.hasExpired()) {
+                          QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                      }
                   }});
 }
 
