@@ -56,8 +56,10 @@ void LoanCalculator::alertViewClickedButtonAtIndex(int index) {
 bool LoanCalculator::sendmailButton(bool reachable, bool relaySetUp) {
     if (!relaySetUp) {
         if (m_effects.alerts != nullptr) {
-            m_effects.alerts->showAlert(
-                {"Loan", StringTable::lookup("MailRelayNotSetUp", "common"), StringTable::lookup("OK"), {}});
+            m_effects.alerts->showAlert({StringTable::lookup("Loan"),
+                                         StringTable::lookup("MailRelayNotSetUp", "common"),
+                                         StringTable::lookup("OK"),
+                                         {}});
         }
         return false;
     }
