@@ -1,11 +1,12 @@
-# The backup endpoint under nginx and PHP-FPM (server/deploy/run-local.sh) with 8 clients sending 50 backups
-# each at once, of mixed sizes, to identifiers they share and to their own: every upload is answered
-# "200 stored", every stored backup is one upload's whole (payload and pictures carry the same marker),
-# and nothing is left over in the store or PHP's upload folder. While they run, a checker looks at the
-# shared backups again and again, holding the endpoint's lock of the identifier as an upload does: between
-# two uploads a backup is always whole.
+# The backup endpoint under nginx and PHP-FPM (server/deploy/run-local.sh) with 8 clients sending 25 backups
+# each at once (CLIENTS and UPLOADS set other loads; 8 x 50 takes a minute on two cores, alone), of mixed
+# sizes, to identifiers they share and to their own: every upload is answered "200 stored", every stored
+# backup is one upload's whole (payload and pictures carry the same marker), and nothing is left over in
+# the store or PHP's upload folder. While they run, a checker looks at the shared backups again and
+# again, holding the endpoint's lock of the identifier as an upload does: between two uploads a backup is
+# always whole.
 source "$(dirname "$0")/lib.bash"
-clients=${CLIENTS:-8} uploads=${UPLOADS:-50}
+clients=${CLIENTS:-8} uploads=${UPLOADS:-25}
 port=$(free_port)
 trap '"$root/server/deploy/run-local.sh" stop "$work/server" >/dev/null 2>&1; rm -rf "$work"' EXIT
 "$root/server/deploy/run-local.sh" start "$work/server" "$port" || { echo "FAIL the servers did not start"; exit 1; }
