@@ -4,6 +4,7 @@
 #include "Common/DeviceContext.hpp"
 #include "Common/NumberText.hpp"
 #include "Common/StringTable.hpp"
+#include "Common/TextReplace.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -13,16 +14,6 @@
 
 namespace vantro {
 namespace {
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    if (from.empty()) {
-        return text;
-    }
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
 
 // Formats leave no blank at either end: ICU pads a trailing symbol with a (narrow) no-break space.
 std::string trimmedBlanks(std::string text) {

@@ -5,6 +5,7 @@
 #include "Common/DeviceContext.hpp"
 #include "Common/PreferenceStore.hpp"
 #include "Common/StringTable.hpp"
+#include "Common/TextReplace.hpp"
 
 #include <cmath>
 #include <limits>
@@ -132,13 +133,6 @@ double temperature(std::size_t from, std::size_t to, double x) {
         return (x - 32) / 1.8;
     }
     return x;
-}
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
 }
 
 bool inKorea() {

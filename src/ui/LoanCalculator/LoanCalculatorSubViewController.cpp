@@ -22,15 +22,6 @@
 namespace vantro::ui {
 namespace {
 
-// White text with a black shadow one point down.
-void drawShadowed(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text,
-                  const QColor& colour) {
-    painter.setPen(Qt::black);
-    painter.drawText(box.translated(0, 1), alignment | Qt::AlignVCenter, text);
-    painter.setPen(colour);
-    painter.drawText(box, alignment | Qt::AlignVCenter, text);
-}
-
 constexpr double kAmortizationSize = 22;
 
 } // namespace
@@ -144,8 +135,9 @@ void LoanCalculatorSubViewController::paintAmortizationFields(QPainter& painter)
     for (const LoanFieldText& text : amortizationTexts(m_page)) {
         painter.setFont(text.line.font);
         if (text.input) {
-            drawShadowed(painter, text.box, Qt::AlignRight, text.line.text,
-                         text.current ? theme::fieldHighlight() : QColor(Qt::white));
+            drawShadowedText(painter, text.box, Qt::AlignRight | Qt::AlignVCenter, text.line.text,
+                             text.current ? theme::fieldHighlight() : QColor(Qt::white), Qt::black,
+                             QPointF(0, 1));
         } else {
             painter.setPen(theme::resultText());
             painter.drawText(text.box, Qt::AlignRight | Qt::AlignVCenter, text.line.text);

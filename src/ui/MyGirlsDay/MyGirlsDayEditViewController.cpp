@@ -27,13 +27,6 @@ constexpr int kPickerTop = kRowTop + 3 * kRowHeight + 4;
 constexpr int kPickerHeight = 150;
 constexpr int kNextTop = kPickerTop + kPickerHeight + 6;
 
-void drawShadowed(QPainter& p, const QRectF& box, const QString& text, const QColor& colour) {
-    p.setPen(Qt::black);
-    p.drawText(box.translated(0, 1), Qt::AlignRight | Qt::AlignVCenter, text);
-    p.setPen(colour);
-    p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
-}
-
 // A caption beside its heart, shrunk to fit.
 void drawCaption(QPainter& p, double top, double height, const QString& heart, const QString& caption) {
     const QPixmap icon = imageNamed(heart);
@@ -180,8 +173,9 @@ void MyGirlsDayEditViewController::paintEvent(QPaintEvent* /*event*/) {
         const FittedLine line =
             fitLine(values[input], box.width(), 23, 12, false, fonts::helvetica(), Qt::ElideLeft);
         p.setFont(line.font);
-        drawShadowed(p, box, line.text,
-                     input == m_editor->currentInput() ? theme::fieldHighlight() : QColor(Qt::white));
+        drawShadowedText(p, box, Qt::AlignRight | Qt::AlignVCenter, line.text,
+                         input == m_editor->currentInput() ? theme::fieldHighlight() : QColor(Qt::white),
+                         Qt::black, QPointF(0, 1));
     }
     // The blinking arrows around the focused input.
     if (m_editor->isIndicatorVisible()) {
@@ -193,7 +187,8 @@ void MyGirlsDayEditViewController::paintEvent(QPaintEvent* /*event*/) {
     const QString next = QString::fromStdString(m_editor->nextPeriodText());
     const FittedLine nextLine = fitLine(next, 180, 26, 12, false, fonts::helvetica());
     p.setFont(nextLine.font);
-    drawShadowed(p, QRectF(124, kNextTop, 186, 34), nextLine.text, theme::resultText());
+    drawShadowedText(p, QRectF(124, kNextTop, 186, 34), Qt::AlignRight | Qt::AlignVCenter, nextLine.text,
+                     theme::resultText(), Qt::black, QPointF(0, 1));
     const FittedLine margin = fitLine(localized("+/- 2days"), 186, 14, 9, false, fonts::helvetica());
     p.setFont(margin.font);
     p.setPen(QColor(160, 160, 160));
