@@ -6,12 +6,11 @@
 #include "BacupRestore/DeviceIdentifier.hpp"
 #include "Command.hpp"
 #include "CommandOptions.hpp"
+#include "Common/CalendarDay.hpp"
 #include "Common/Documents.hpp"
 #include "Common/PreferenceStore.hpp"
 #include "Common/SystemSettings.hpp"
 
-#include <charconv>
-#include <cmath>
 #include <iostream>
 
 namespace vantro::cli {
@@ -51,26 +50,6 @@ is refused or gets no answer, or the last backup cannot be fetched (no
 answer, an error status, an answer that is no backup); 2 for malformed
 arguments.
 )";
-
-std::string twoDigits(long long value, int width = 2) {
-    char buffer[24];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text = error == std::errc() ? std::string(buffer, end) : std::string();
-    if (text.size() < static_cast<std::size_t>(width)) {
-        text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
-    }
-    return text;
-}
-
-std::string isoMoment(Instant moment) {
-    const auto unix = static_cast<long long>(std::floor(unixFromInstant(moment)));
-    const long long days = unix >= 0 ? unix / 86400 : -((-unix + 86399) / 86400);
-    const long long seconds = unix - days * 86400;
-    const DayFields fields = fieldsOf(Day{std::chrono::days{days}});
-    return twoDigits(fields.year, 4) + "-" + twoDigits(fields.month) + "-" + twoDigits(fields.day) + "T" +
-           twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" + twoDigits(seconds % 60) +
-           "Z";
-}
 
 const std::string* baseAddress() {
     const std::string& base = SystemSettings::standard().backupBaseURL;
@@ -127,7 +106,7 @@ int last() {
                   << quoted(lastBackupURL(*base, id).value_or(*base)) << '\n';
         return kExitFailed;
     }
-    std::cout << (answer.date ? isoMoment(*answer.date) : "none") << '\n';
+    std::cout << (answer.date ? isoUtcText(*answer.date) : "none") << '\n';
     std::cout.flush();
     return std::cout ? kExitOk : kExitFailed;
 }

@@ -158,6 +158,19 @@ Instant now() {
     return instantFromUnix(duration<double>(since).count());
 }
 
+UtcMoment utcMomentOf(Instant instant) {
+    const auto seconds = static_cast<std::int64_t>(std::floor(unixFromInstant(instant)));
+    const std::int64_t days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+    return {Day{std::chrono::days{days}}, seconds - days * 86400};
+}
+
+std::string isoUtcText(Instant instant) {
+    const UtcMoment moment = utcMomentOf(instant);
+    const std::int64_t s = moment.secondOfDay;
+    return isoDate(moment.day) + 'T' + zeroPadded(s / 3600, 2) + ':' + zeroPadded(s / 60 % 60, 2) + ':' +
+           zeroPadded(s % 60, 2) + 'Z';
+}
+
 std::string isoDate(Day d) {
     const DayFields f = fieldsOf(d);
     return zeroPadded(f.year, 4) + '-' + zeroPadded(f.month, 2) + '-' + zeroPadded(f.day, 2);

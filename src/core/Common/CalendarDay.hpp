@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <compare>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -78,6 +79,16 @@ LocalTime localTimeOf(Instant instant, const std::string& zone = {});
 Instant instantFromUnix(double unixSeconds);
 double unixFromInstant(Instant instant);
 Instant now();
+
+// The UTC day of an instant and the whole seconds since that day's midnight (0 to 86399), in the
+// proleptic Gregorian calendar.
+struct UtcMoment {
+    Day day;
+    std::int64_t secondOfDay;
+};
+UtcMoment utcMomentOf(Instant instant);
+// "YYYY-MM-DDThh:mm:ssZ" of an instant, whole seconds.
+std::string isoUtcText(Instant instant);
 
 // "YYYY-MM-DD" and back; parse fails on anything that is not a real date in that exact form.
 std::string isoDate(Day day);

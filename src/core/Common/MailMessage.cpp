@@ -1,6 +1,8 @@
 #include "MailMessage.hpp"
 
+#include "CalendarDay.hpp"
 #include "CurlHandles.hpp"
+#include "NumberText.hpp"
 #include "Reachability.hpp"
 
 #include <array>
@@ -123,20 +125,15 @@ std::string base64Lines(std::string_view bytes) {
 }
 
 std::string mailDate(Instant instant) {
-    using namespace std::chrono;
     static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const auto seconds = static_cast<long long>(std::floor(unixFromInstant(instant)));
-    const sys_days day{days{seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400}};
-    const long long rest = seconds - day.time_since_epoch().count() * 86400LL;
-    const DayFields f = fieldsOf(day);
-    const auto two = [](long long v) {
-        return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10);
-    };
-    return std::string(kDays[weekdayOf(day) - 1]) + ", " + std::to_string(f.day) + " " +
-           kMonths[f.month - 1] + " " + std::to_string(f.year) + " " + two(rest / 3600) + ":" +
-           two(rest / 60 % 60) + ":" + two(rest % 60) + " +0000";
+    const UtcMoment moment = utcMomentOf(instant);
+    const DayFields f = fieldsOf(moment.day);
+    const std::int64_t s = moment.secondOfDay;
+    return std::string(kDays[weekdayOf(moment.day) - 1]) + ", " + std::to_string(f.day) + " " +
+           kMonths[f.month - 1] + " " + std::to_string(f.year) + " " + zeroPadded(s / 3600, 2) + ":" +
+           zeroPadded(s / 60 % 60, 2) + ":" + zeroPadded(s % 60, 2) + " +0000";
 }
 
 std::string renderMail(const MailMessage& message, Instant date, const std::string& messageId,

@@ -14,6 +14,21 @@ TEST(CalendarDay, LenientCompositionRollsOver) {
     EXPECT_EQ(isoDate(makeDay(2010, 0, 1)), "2009-12-01");
 }
 
+// Whole UTC seconds, before 1970 too (the day before, not a negative time of day).
+TEST(CalendarDay, IsoUtcText) {
+    const struct {
+        double unix;
+        const char* text;
+    } cases[] = {{0, "1970-01-01T00:00:00Z"},
+                 {-1, "1969-12-31T23:59:59Z"},
+                 {-0.5, "1969-12-31T23:59:59Z"},
+                 {1781586300.9, "2026-06-16T05:05:00Z"},
+                 {-86400.0 * 719528, "0000-01-01T00:00:00Z"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(isoUtcText(instantFromUnix(c.unix)), c.text) << c.unix;
+    }
+}
+
 TEST(CalendarDay, WeekdaysAndOrdinals) {
     EXPECT_EQ(weekdayOf(makeDay(2010, 1, 3)), 1); // Sunday
     EXPECT_EQ(weekdayOf(makeDay(2010, 1, 9)), 7); // Saturday
