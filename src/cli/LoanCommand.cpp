@@ -10,7 +10,7 @@
 #include "LoanCalculator/LoanReport.hpp"
 #include "LoanCalculator/LoanSchedule.hpp"
 #ifdef VANTRO_CLI_LOAN_PICTURE
-#include "LoanCalculator/LoanPagePicture.hpp" // the screen's drawing
+#include "LoanCalculator/LoanPagePicture.hpp" // drawn as the screen draws it
 #endif
 
 #include <array>

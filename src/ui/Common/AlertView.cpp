@@ -1,7 +1,7 @@
 #include "AlertView.hpp"
 
+#include "Common/Theme.hpp"
 #include "PhoneScreen.hpp"
-#include "Theme.hpp"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>

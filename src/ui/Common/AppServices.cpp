@@ -4,7 +4,6 @@
 #include "Common/Reachability.hpp"
 #include "Common/Resources.hpp"
 #include "Common/SettingLinks.hpp"
-#include "Common/StringTable.hpp"
 #include "Common/SystemSettings.hpp"
 
 #include <QDesktopServices>
@@ -139,23 +138,6 @@ void AppServices::setUrlOpener(UrlOpener* opener) {
 }
 void AppServices::setSoundPlayer(SoundPlayer* player) {
     g_soundPlayer = player;
-}
-
-QString localized(std::string_view key, std::string_view table) {
-    return QString::fromStdString(StringTable::lookup(key, table));
-}
-
-QPixmap imageNamed(const QString& name) {
-    static QHash<QString, QPixmap> cache;
-    if (auto found = cache.constFind(name); found != cache.constEnd()) {
-        return found.value();
-    }
-    QPixmap pixmap;
-    if (const auto path = Resources::imagePath(name.toStdString())) {
-        pixmap.load(QString::fromStdString(path->string()));
-    }
-    cache.insert(name, pixmap);
-    return pixmap;
 }
 
 } // namespace vantro::ui

@@ -4,15 +4,15 @@
 //
 //     AppServices::preferences().boolForKey("kDefaultUseShakeToAllClear");
 //     AppServices::openLink(AppServices::makerWebSite());   // nothing when it is not configured
-//     localized("Settings");                 // the default string table
+//     localized("Settings");                 // Common/NamedResources.hpp: the default string table
 //     imageNamed("bg_num.png");              // null pixmap when there is no such picture
 #pragma once
 
-#include <QPixmap>
+#include "Common/NamedResources.hpp"
+
 #include <QString>
 #include <QUrl>
 #include <optional>
-#include <string_view>
 
 namespace vantro {
 class PreferenceStore;
@@ -61,10 +61,5 @@ public:
     static void setUrlOpener(UrlOpener* opener);
     static void setSoundPlayer(SoundPlayer* player);
 };
-
-// The text of `key` in a string table (the default table when `table` is empty).
-QString localized(std::string_view key, std::string_view table = {});
-// A picture of the resources by file name, cached; a null pixmap when it does not exist.
-QPixmap imageNamed(const QString& name);
 
 } // namespace vantro::ui

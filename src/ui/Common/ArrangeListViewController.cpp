@@ -1,8 +1,9 @@
 #include "ArrangeListViewController.hpp"
 
 #include "AppServices.hpp"
+#include "Common/Theme.hpp"
 #include "NavigationController.hpp"
-#include "Theme.hpp"
+#include "WhiteBackground.hpp"
 
 namespace vantro::ui {
 

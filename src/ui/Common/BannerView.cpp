@@ -2,7 +2,7 @@
 
 #include "AppServices.hpp"
 #include "Common/SystemSettings.hpp"
-#include "Theme.hpp"
+#include "Common/Theme.hpp"
 
 #include <QPainter>
 

@@ -2,9 +2,10 @@
 
 #include "AppServices.hpp"
 #include "CatalogueSearchBar.hpp"
+#include "Common/Theme.hpp"
 #include "CountryTableCell.hpp"
 #include "NavigationController.hpp"
-#include "Theme.hpp"
+#include "WhiteBackground.hpp"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "CatalogueSearchBar.hpp"
 
 #include "AppServices.hpp"
+#include "Common/Theme.hpp"
 #include "TableView.hpp"
-#include "Theme.hpp"
 
 #include <QEvent>
 #include <QToolButton>

@@ -1,8 +1,8 @@
 #include "ConverterDisplay.hpp"
 
-#include "DeclaredFonts.hpp"
-#include "FittingFont.hpp"
-#include "Theme.hpp"
+#include "Common/DeclaredFonts.hpp"
+#include "Common/FittingFont.hpp"
+#include "Common/Theme.hpp"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 //     drawPickerFrame(painter, picker->geometry());
 #pragma once
 
-#include "FittingFont.hpp"
+#include "Common/FittingFont.hpp"
 #include "StretchedPixmap.hpp"
 
 #include <QFont>

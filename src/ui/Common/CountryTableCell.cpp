@@ -1,8 +1,8 @@
 #include "CountryTableCell.hpp"
 
 #include "AppServices.hpp"
+#include "Common/Theme.hpp"
 #include "DisplayCell.hpp"
-#include "Theme.hpp"
 
 namespace vantro::ui {
 

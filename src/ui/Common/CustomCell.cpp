@@ -1,7 +1,7 @@
 #include "CustomCell.hpp"
 
+#include "Common/Theme.hpp"
 #include "DisplayCell.hpp"
-#include "Theme.hpp"
 
 namespace vantro::ui {
 

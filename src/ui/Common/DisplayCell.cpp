@@ -1,8 +1,8 @@
 #include "DisplayCell.hpp"
 
-#include "FittingFont.hpp"
+#include "Common/FittingFont.hpp"
+#include "Common/Theme.hpp"
 #include "Switch.hpp"
-#include "Theme.hpp"
 
 #include <algorithm>
 #include <vector>

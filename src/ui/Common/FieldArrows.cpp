@@ -1,7 +1,7 @@
 #include "FieldArrows.hpp"
 
 #include "AppServices.hpp"
-#include "Theme.hpp"
+#include "Common/Theme.hpp"
 
 namespace vantro::ui {
 namespace {

@@ -1,7 +1,7 @@
 #include "NavigationBar.hpp"
 
 #include "AppServices.hpp"
-#include "Theme.hpp"
+#include "Common/Theme.hpp"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "NavigationController.hpp"
 
-#include "Theme.hpp"
+#include "Common/Theme.hpp"
 
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>

@@ -3,7 +3,7 @@
 #include "Accelerometer.hpp"
 #include "Common/CalendarDay.hpp"
 #include "Common/Formatters.hpp"
-#include "Theme.hpp"
+#include "Common/Theme.hpp"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "PickerView.hpp"
 
-#include "FittingFont.hpp"
+#include "Common/FittingFont.hpp"
+#include "Common/Theme.hpp"
 #include "NavigationController.hpp"
-#include "Theme.hpp"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

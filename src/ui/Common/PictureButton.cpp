@@ -1,7 +1,7 @@
 #include "PictureButton.hpp"
 
 #include "AppServices.hpp"
-#include "FittingFont.hpp"
+#include "Common/FittingFont.hpp"
 #include "StretchedPixmap.hpp"
 
 #include <QPainter>

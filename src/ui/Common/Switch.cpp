@@ -1,7 +1,7 @@
 #include "Switch.hpp"
 
+#include "Common/Theme.hpp"
 #include "NavigationController.hpp"
-#include "Theme.hpp"
 
 #include <QMouseEvent>
 #include <QPainter>

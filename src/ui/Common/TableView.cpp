@@ -1,8 +1,8 @@
 #include "TableView.hpp"
 
 #include "AppServices.hpp"
-#include "FittingFont.hpp"
-#include "Theme.hpp"
+#include "Common/FittingFont.hpp"
+#include "Common/Theme.hpp"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

@@ -1,11 +1,8 @@
 #include "LCAmortizationView.hpp"
 
-#include "Common/AppServices.hpp"
-#include "Common/Theme.hpp"
-#include "PieChartView.hpp"
+#include "LoanCalculator/LCAmortizationDrawing.hpp"
 
 #include <QPainter>
-#include <QRegularExpression>
 
 namespace vantro::ui {
 
@@ -13,88 +10,10 @@ LCAmortizationView::LCAmortizationView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void LCAmortizationView::drawBackground(QPainter& painter, const QString& image, const QRectF& rect) {
-    const QPixmap picture = imageNamed(image);
-    if (picture.isNull()) {
-        QLinearGradient fill(rect.topLeft(), rect.bottomLeft());
-        fill.setColorAt(0, QColor(44, 48, 60));
-        fill.setColorAt(1, QColor(22, 24, 32));
-        painter.fillRect(rect, fill);
-        return;
-    }
-    painter.drawPixmap(rect, picture, QRectF(picture.rect()));
-}
-
-void LCAmortizationView::drawText(QPainter& painter, const QString& text, QPointF point, const QFont& font,
-                                  const QString& image, bool whiteColor) {
-    painter.save();
-    QPointF at = point;
-    if (!image.isEmpty()) {
-        const QPixmap icon = imageNamed(image);
-        if (!icon.isNull()) {
-            painter.drawPixmap(QRectF(point.x(), point.y() + 1, 16, 16), icon, QRectF(icon.rect()));
-        } else {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(image == QStringLiteral("icon_input.png") ? QColor(253, 188, 90)
-                                                                       : QColor(192, 255, 122));
-            painter.drawEllipse(QRectF(point.x() + 3, point.y() + 5, 9, 9));
-        }
-        at.rx() += 20;
-    }
-    painter.setFont(font);
-    const double baseline = at.y() + QFontMetricsF(font).ascent();
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(at.x() + 1, baseline), text);
-    painter.setPen(whiteColor ? QColor(Qt::white) : QColor::fromRgbF(0.816f, 0.816f, 0.816f));
-    painter.drawText(QPointF(at.x(), baseline), text);
-    painter.restore();
-}
-
-void LCAmortizationView::drawPieLegend(QPainter& painter, QPointF origin) {
-    painter.save();
-    painter.setFont(theme::font(11.5));
-    const QColor colours[] = {PieChartView::interestColor(), PieChartView::principalColor()};
-    const char* words[] = {"Interest", "Principal"};
-    for (int i = 0; i < 2; ++i) {
-        const QPointF at = origin + QPointF(0, 16.0 * i);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colours[i]);
-        painter.drawRect(QRectF(at.x(), at.y() + 3, 9, 9));
-        painter.setPen(Qt::white);
-        painter.drawText(QPointF(at.x() + 13, at.y() + 12), localized(words[i]));
-    }
-    painter.restore();
-}
-
-void LCAmortizationView::draw(QPainter& painter) {
-    painter.save();
-    drawBackground(painter, QStringLiteral("bg_loanCalculator_amor.png"), QRectF(0, 0, 320, 367));
-    const QFont bold = theme::font(14, true);
-    const QString input = QStringLiteral("icon_input.png");
-    const QString output = QStringLiteral("icon_output.png");
-    drawText(painter, localized("Amount"), {8, 12}, bold, input, true);
-    drawText(painter, localized("Term"), {8, 44}, bold, input, true);
-    // The unit caption: its first words after the years field, its last after the months field.
-    const QStringList units =
-        localized("Years or                Months").split(QRegularExpression(QStringLiteral("\\s{2,}")));
-    drawText(painter, units.value(0), {121, 69}, bold, {}, false);
-    drawText(painter, units.size() > 1 ? units.back() : QString(), {254, 69}, bold, {}, false);
-    drawText(painter, localized("Annual Interest Rate(%)"), {8, 106}, bold, input, true);
-    drawText(painter, localized("Start Date"), {8, 142}, bold, input, true);
-    const char* outputs[] = {"Monthly Payment", "Monthly Avg. Interest", "Total Interest", "Total Amount"};
-    for (int i = 0; i < 4; ++i) {
-        drawText(painter, localized(outputs[i]), {8, 181.0 + 30 * i}, bold, output, true);
-    }
-    painter.setPen(QColor(255, 255, 255, 60));
-    painter.drawLine(QPointF(8, 172), QPointF(312, 172));
-    drawPieLegend(painter, {196, 316});
-    painter.restore();
-}
-
 void LCAmortizationView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
+    LCAmortizationDrawing::draw(painter);
 }
 
 } // namespace vantro::ui

@@ -1,10 +1,7 @@
-// The amortization page's background: "bg_loanCalculator_amor.png", the input and output captions with
-// their icons, the term-unit caption and the pie legend.
+// The amortization page's background on a screen (drawn by LCAmortizationDrawing).
 #pragma once
 
 #include <QWidget>
-
-class QPainter;
 
 namespace vantro::ui {
 
@@ -13,15 +10,6 @@ class LCAmortizationView : public QWidget {
 
 public:
     explicit LCAmortizationView(QWidget* parent = nullptr);
-
-    static void draw(QPainter& painter);
-    // A caption after its icon, white (or grey) over a black copy one point to the right.
-    static void drawText(QPainter& painter, const QString& text, QPointF point, const QFont& font,
-                         const QString& image, bool whiteColor);
-    // The two pie legend words with their colour swatches, from `origin` downwards.
-    static void drawPieLegend(QPainter& painter, QPointF origin);
-    // The page background picture, or a plain dark fill where it is missing.
-    static void drawBackground(QPainter& painter, const QString& image, const QRectF& rect);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

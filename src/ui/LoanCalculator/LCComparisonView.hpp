@@ -1,10 +1,7 @@
-// The comparison page's background: the "Loan A" / "Loan B" title strip, "bg_loanCalculator_comp.png"
-// and the row captions centred above their rows of bars, and the pie legend.
+// The comparison page's background on a screen (drawn by LCComparisonDrawing).
 #pragma once
 
 #include <QWidget>
-
-class QPainter;
 
 namespace vantro::ui {
 
@@ -13,8 +10,6 @@ class LCComparisonView : public QWidget {
 
 public:
     explicit LCComparisonView(QWidget* parent = nullptr);
-
-    static void draw(QPainter& painter);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

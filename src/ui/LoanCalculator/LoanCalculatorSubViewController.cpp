@@ -9,10 +9,10 @@
 #include "Common/NumPadRelay.hpp"
 #include "Common/PictureButton.hpp"
 #include "Common/Theme.hpp"
-#include "LCAmortizationView.hpp"
-#include "LCComparisonView.hpp"
+#include "LoanCalculator/LCAmortizationDrawing.hpp"
+#include "LoanCalculator/LCComparisonDrawing.hpp"
 #include "LoanCalculator/LoanCalculatorPage.hpp"
-#include "LoanComparisonLayout.hpp"
+#include "LoanCalculator/LoanComparisonLayout.hpp"
 #include "PieChartView.hpp"
 
 #include <QMouseEvent>
@@ -99,10 +99,10 @@ void LoanCalculatorSubViewController::paintEvent(QPaintEvent* /*event*/) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     // The background view's drawing, under the field texts.
     if (m_page.isAmortization()) {
-        LCAmortizationView::draw(painter);
+        LCAmortizationDrawing::draw(painter);
         paintAmortizationFields(painter);
     } else {
-        LCComparisonView::draw(painter);
+        LCComparisonDrawing::draw(painter);
         paintComparisonFields(painter);
     }
 }

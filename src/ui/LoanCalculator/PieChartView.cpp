@@ -1,12 +1,9 @@
 #include "PieChartView.hpp"
 
-#include "Common/CoreGeometry.hpp"
-#include "Common/Theme.hpp"
 #include "LoanCalculator/LoanCalculatorPage.hpp"
+#include "LoanCalculator/PieChartDrawing.hpp"
 
 #include <QPainter>
-#include <QPainterPath>
-#include <numbers>
 
 namespace vantro::ui {
 
@@ -20,57 +17,9 @@ void PieChartView::setPie(const LoanPie& pie) {
     update();
 }
 
-QColor PieChartView::interestColor() {
-    return QColor::fromRgbF(0.98f, 0.565f, 0.25f);
-}
-
-QColor PieChartView::principalColor() {
-    return QColor::fromRgbF(0.29f, 0.6f, 0.93f);
-}
-
-void PieChartView::draw(QPainter& painter, const QRectF& rect, const LoanPie& pie) {
-    if (!pie.drawn()) {
-        return;
-    }
-    const Rect frame = toCoreRect(rect);
-    const auto layout = DrawPieChart(frame, pie.interest, pie.principal);
-    if (!layout) {
-        return;
-    }
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(layout->centre.x, layout->centre.y);
-    const QRectF box(centre.x() - layout->radius, centre.y() - layout->radius, 2 * layout->radius,
-                     2 * layout->radius);
-    const auto slice = [&](const PieSlice& s, const QColor& colour) {
-        // Degrees clockwise from 12 o'clock → Qt's counter-clockwise degrees from 3 o'clock.
-        QPainterPath path(centre);
-        path.arcTo(box, 90 - s.startDegrees, -(s.endDegrees - s.startDegrees));
-        path.closeSubpath();
-        painter.setPen(QPen(Qt::white, 1));
-        painter.setBrush(colour);
-        painter.drawPath(path);
-    };
-    slice(layout->first, interestColor());
-    slice(layout->second, principalColor());
-    if (rect.width() >= 40) {
-        painter.setFont(theme::font(rect.width() >= 70 ? 10 : 8, true));
-        painter.setPen(Qt::white);
-        const QFontMetricsF metrics(painter.font());
-        for (const auto& [label, middle] : {std::pair{layout->firstLabel, layout->firstMiddleDegrees},
-                                            std::pair{layout->secondLabel, layout->secondMiddleDegrees}}) {
-            const QString text = QString::fromStdString(label);
-            const double width = metrics.horizontalAdvance(text);
-            const Point origin = layout->labelOrigin(middle, width, frame);
-            painter.drawText(QPointF(origin.x, origin.y + metrics.ascent()), text);
-        }
-    }
-    painter.restore();
-}
-
 void PieChartView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    draw(painter, QRectF(rect()), LoanPie{m_principal, m_interest});
+    PieChartDrawing::draw(painter, QRectF(rect()), LoanPie{m_principal, m_interest});
 }
 
 } // namespace vantro::ui

@@ -1,10 +1,7 @@
-// The loan pie: interest against principal, with the share of each in percent.
+// The loan pie on a screen: interest against principal (drawn by PieChartDrawing).
 #pragma once
 
-#include <QColor>
 #include <QWidget>
-
-class QPainter;
 
 namespace vantro {
 struct LoanPie;
@@ -21,11 +18,6 @@ public:
     double principal() const { return m_principal; }
     double interest() const { return m_interest; }
     void setPie(const LoanPie& pie);
-
-    // Draws the pie in `rect`; nothing unless the pie is drawn (LoanPie::drawn).
-    static void draw(QPainter& painter, const QRectF& rect, const LoanPie& pie);
-    static QColor interestColor();
-    static QColor principalColor();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,14 +7,14 @@
 #include "Common/SystemSettings.hpp"
 #include "Common/Theme.hpp"
 #include "HomeScreen/RootViewController.hpp"
-#include "LCAmortizationView.hpp"
+#include "LoanCalculator/LCAmortizationDrawing.hpp"
 #include "LoanCalculator/LoanCalculatorPage.hpp"
 #include "LoanCalculator/LoanCalculatorPreferences.hpp"
+#include "LoanCalculator/LoanPagePicture.hpp"
 #include "LoanCalculator/LoanReport.hpp"
+#include "LoanCalculator/PieChartDrawing.hpp"
 #include "LoanFileTypeSwitch.hpp"
 #include "LoanMailDelivery.hpp"
-#include "LoanPagePicture.hpp"
-#include "PieChartView.hpp"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -69,13 +69,15 @@ void SendMailViewController::viewDidAppear(bool /*animated*/) {
 void SendMailViewController::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    LCAmortizationView::drawBackground(painter, QStringLiteral("bg_loanCalculator_mail.png"), QRectF(rect()));
+    LCAmortizationDrawing::drawBackground(painter, QStringLiteral("bg_loanCalculator_mail.png"),
+                                          QRectF(rect()));
     // The page's summary (`imageWithSummaryForAmortization`).
     const QFont bold = theme::font(14, true);
-    LCAmortizationView::drawText(painter, localized("To"), {8, 14}, bold, QStringLiteral("icon_input.png"),
-                                 true);
+    LCAmortizationDrawing::drawText(painter, localized("To"), {8, 14}, bold, QStringLiteral("icon_input.png"),
+                                    true);
     // The output mark stands before the Send button.
-    LCAmortizationView::drawText(painter, QString(), {8, 94}, bold, QStringLiteral("icon_output.png"), true);
+    LCAmortizationDrawing::drawText(painter, QString(), {8, 94}, bold, QStringLiteral("icon_output.png"),
+                                    true);
     const auto years = m_vc.termValue(LoanField::TermYear);
     const bool inYears = m_vc.isAmortization() && years != 0;
     const LoanOutputs& outputs = m_vc.outputs(0);
@@ -90,15 +92,15 @@ void SendMailViewController::paintEvent(QPaintEvent* /*event*/) {
     };
     double y = 120;
     for (const auto& [caption, value] : lines) {
-        LCAmortizationView::drawText(painter, localized(caption), {28, y}, bold, {}, true);
+        LCAmortizationDrawing::drawText(painter, localized(caption), {28, y}, bold, {}, true);
         painter.setPen(theme::resultText());
         painter.setFont(bold);
         painter.drawText(QRectF(150, y, 160, 20), Qt::AlignRight | Qt::AlignTop,
                          QString::fromStdString(value));
         y += 28;
     }
-    PieChartView::draw(painter, QRectF(120, 300, 80, 80), m_vc.pie(0));
-    LCAmortizationView::drawPieLegend(painter, {214, 320});
+    PieChartDrawing::draw(painter, QRectF(120, 300, 80, 80), m_vc.pie(0));
+    LCAmortizationDrawing::drawPieLegend(painter, {214, 320});
 }
 
 bool SendMailViewController::textFieldShouldReturn() {

@@ -2,7 +2,6 @@
 
 #include "DeclaredFonts.hpp"
 
-#include <QWidget>
 #include <algorithm>
 
 namespace vantro::ui::theme {
@@ -15,14 +14,6 @@ QFont font(double pointSize, bool bold, const QString& family) {
     f.setPixelSize(std::max(1, static_cast<int>(pointSize + 0.5)));
     f.setBold(bold);
     return f;
-}
-
-void whiteBackground(QWidget* view) {
-    view->setAutoFillBackground(true);
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::Base, Qt::white);
-    view->setPalette(pal);
 }
 
 } // namespace vantro::ui::theme

@@ -4,8 +4,6 @@
 #include <QColor>
 #include <QFont>
 
-class QWidget;
-
 namespace vantro::ui::theme {
 
 inline constexpr int kScreenWidth = 320;
@@ -57,8 +55,5 @@ inline QColor resultText() {
 
 // The system font, or the family the texts name ("Helvetica"), drawn with its declared fonts.
 QFont font(double pointSize, bool bold = false, const QString& family = {});
-
-// Fills a view (and its editable parts) with white, as the plain tables of the selection screens are.
-void whiteBackground(QWidget* view);
 
 } // namespace vantro::ui::theme

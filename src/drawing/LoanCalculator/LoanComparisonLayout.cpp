@@ -1,6 +1,6 @@
 #include "LoanComparisonLayout.hpp"
 
-#include "Common/AppServices.hpp"
+#include "Common/NamedResources.hpp"
 #include "Common/Theme.hpp"
 
 #include <QFontMetricsF>

@@ -1,11 +1,11 @@
 #include "LoanPagePicture.hpp"
 
-#include "BarChartView.hpp"
+#include "BarChartDrawing.hpp"
 #include "Common/CoreGeometry.hpp"
 #include "Common/Theme.hpp"
-#include "LCAmortizationView.hpp"
-#include "LCComparisonView.hpp"
-#include "PieChartView.hpp"
+#include "LCAmortizationDrawing.hpp"
+#include "LCComparisonDrawing.hpp"
+#include "PieChartDrawing.hpp"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -60,8 +60,8 @@ QImage loanPageImage(const LoanCalculatorPage& page) {
     };
     painter.setFont(theme::font(16, true));
     if (page.isAmortization()) {
-        LCAmortizationView::draw(painter);
-        PieChartView::draw(painter, toQRect(LoanCalculatorPage::pieFrame(mode, 0)), page.pie(0));
+        LCAmortizationDrawing::draw(painter);
+        PieChartDrawing::draw(painter, toQRect(LoanCalculatorPage::pieFrame(mode, 0)), page.pie(0));
         painter.setFont(theme::font(16, true));
         painter.setPen(kInputColour);
         for (const LoanField field :
@@ -77,10 +77,10 @@ QImage loanPageImage(const LoanCalculatorPage& page) {
             drawAt(painter, output(0, i), LoanCalculatorPage::outputFrame(mode, 0, i), 310, Qt::AlignRight);
         }
     } else {
-        LCComparisonView::draw(painter);
-        PieChartView::draw(painter, toQRect(LoanCalculatorPage::pieFrame(mode, 0)), page.pie(0));
-        PieChartView::draw(painter, toQRect(LoanCalculatorPage::pieFrame(mode, 1)), page.pie(1));
-        BarChartView::draw(painter, page.barChart());
+        LCComparisonDrawing::draw(painter);
+        PieChartDrawing::draw(painter, toQRect(LoanCalculatorPage::pieFrame(mode, 0)), page.pie(0));
+        PieChartDrawing::draw(painter, toQRect(LoanCalculatorPage::pieFrame(mode, 1)), page.pie(1));
+        BarChartDrawing::draw(painter, page.barChart());
         painter.setFont(theme::font(16, true));
         painter.setPen(kInputColour);
         for (const LoanField field :

@@ -1,0 +1,18 @@
+// The resources a drawing names: texts from the string tables and pictures by file name.
+//
+//     localized("Settings");                 // the default string table
+//     imageNamed("bg_num.png");              // null pixmap when there is no such picture
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <string_view>
+
+namespace vantro::ui {
+
+// The text of `key` in a string table (the default table when `table` is empty).
+QString localized(std::string_view key, std::string_view table = {});
+// A picture of the resources by file name, cached; a null pixmap when it does not exist.
+QPixmap imageNamed(const QString& name);
+
+} // namespace vantro::ui

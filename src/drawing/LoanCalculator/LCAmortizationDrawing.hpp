@@ -1,0 +1,25 @@
+// The amortization page's background: "bg_loanCalculator_amor.png", the input and output captions with
+// their icons, the term-unit caption and the pie legend; and the pieces the mail screen draws with too.
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace vantro::ui {
+
+struct LCAmortizationDrawing {
+    static void draw(QPainter& painter);
+    // A caption after its icon, white (or grey) over a black copy one point to the right.
+    static void drawText(QPainter& painter, const QString& text, QPointF point, const QFont& font,
+                         const QString& image, bool whiteColor);
+    // The two pie legend words with their colour swatches, from `origin` downwards.
+    static void drawPieLegend(QPainter& painter, QPointF origin);
+    // The page background picture, or a plain dark fill where it is missing.
+    static void drawBackground(QPainter& painter, const QString& image, const QRectF& rect);
+};
+
+} // namespace vantro::ui
