@@ -39,4 +39,12 @@ if [ "$(grep -c "cannot write the output" "$work/err")" = 1 ]; then passed=$((pa
 expect "option twice" 2 "" "--locale given twice" -- tip --locale de_DE --locale=en_US 100
 expect "flag twice" 2 "" "--no-photos given twice" -- backup send --no-photos --no-photos
 
+# The command line draws the mailed picture with Qt Gui alone: the screens' libraries are not loaded.
+if widgets=$(ldd "$cli" | grep -i "Qt6Widgets"); then
+    failed=$((failed + 1))
+    echo "FAIL vantro-cli loads Qt Widgets: $widgets"
+else
+    passed=$((passed + 1))
+fi
+
 finish
