@@ -62,12 +62,21 @@ void setDocumentsDirectory(std::filesystem::path folder) {
     overrideFolder() = std::move(folder);
 }
 
-std::optional<std::filesystem::path> documentPath(std::string_view fileName) {
-    if (fileName.empty() || fileName == "." || fileName.find('/') != std::string_view::npos ||
-        fileName.find("..") != std::string_view::npos || fileName.find('\0') != std::string_view::npos) {
+bool isPlainFileName(std::string_view fileName) {
+    return !fileName.empty() && fileName != "." && fileName.find('/') == std::string_view::npos &&
+           fileName.find("..") == std::string_view::npos && fileName.find('\0') == std::string_view::npos;
+}
+
+std::optional<std::filesystem::path> pathInFolder(const std::filesystem::path& folder,
+                                                  std::string_view fileName) {
+    if (!isPlainFileName(fileName)) {
         return std::nullopt;
     }
-    return documentsDirectory() / std::string(fileName);
+    return folder / std::string(fileName);
+}
+
+std::optional<std::filesystem::path> documentPath(std::string_view fileName) {
+    return isPlainFileName(fileName) ? pathInFolder(documentsDirectory(), fileName) : std::nullopt;
 }
 
 } // namespace vantro

@@ -24,8 +24,13 @@ std::filesystem::path documentsDirectoryLocation();
 // now); an empty path returns to the default.
 void setDocumentsDirectory(std::filesystem::path folder);
 
-// The path of a plain file name in the document directory; none for an empty name, ".", or a name with
-// "/", ".." or a NUL character.
+// A name that stays in the folder it is joined to: not empty, not ".", without "/", ".." or a NUL character.
+bool isPlainFileName(std::string_view fileName);
+
+// The path of a plain file name in `folder`; none for a name that is not plain.
+std::optional<std::filesystem::path> pathInFolder(const std::filesystem::path& folder,
+                                                  std::string_view fileName);
+// The same in the document directory.
 std::optional<std::filesystem::path> documentPath(std::string_view fileName);
 
 } // namespace vantro

@@ -2,6 +2,7 @@
 
 #include "Common/AtomicFile.hpp"
 #include "Common/DamagedFile.hpp"
+#include "Common/Documents.hpp"
 #include "Common/PropertyList.hpp"
 #include "Common/RegularFile.hpp"
 #include "Common/StringTable.hpp"
@@ -142,8 +143,7 @@ std::string DDayData::imageFilenameAt(Instant time) {
 }
 
 bool DDayData::isPictureName(std::string_view fileName) {
-    return fileName.starts_with(kImagePrefix) && fileName.find('/') == std::string_view::npos &&
-           fileName.find('\0') == std::string_view::npos;
+    return fileName.starts_with(kImagePrefix) && isPlainFileName(fileName);
 }
 
 std::filesystem::path DDayData::getDataPath() const {
@@ -154,7 +154,7 @@ std::optional<std::filesystem::path> DDayData::getImagePath(std::string_view fil
     if (!isPictureName(fileName)) {
         return std::nullopt;
     }
-    return m_folder / std::string(fileName);
+    return pathInFolder(m_folder, fileName);
 }
 
 std::optional<std::string> DDayData::getImageFilename() const {
