@@ -5,11 +5,11 @@
 #include "Common/DeclaredFonts.hpp"
 #include "Common/Formatters.hpp"
 #include "Common/NavigationController.hpp"
+#include "Common/PictureButton.hpp"
 #include "Common/Theme.hpp"
 #include "DDayPicture.hpp"
 #include "DDayTableViewController.hpp"
 #include "DDayText.hpp"
-#include "ImageButton.hpp"
 
 #include <QDir>
 #include <QFileDialog>
@@ -150,7 +150,7 @@ void DDayEditView::viewDidLoad() {
     } else {
         m_photo->setCaption(localized("Select\r\nImage"));
     }
-    m_photoButton = new ImageButton({}, {}, this);
+    m_photoButton = new PictureButton({}, {}, 0, 0, this);
     m_photoButton->setGeometry(kPhoto);
     connect(m_photoButton, &QAbstractButton::clicked, this, [this] { selectPhoto(); });
 
@@ -164,9 +164,9 @@ void DDayEditView::viewDidLoad() {
     m_dateField->setText(longDate(m_editor.dday()));
 
     if (m_editor.isEditMode()) {
-        m_delete = new ImageButton(QStringLiteral("bt_delete.png"), {}, this);
+        m_delete = new PictureButton(localized("Delete"), QStringLiteral("bt_delete.png"), 0, 0, this);
         m_delete->setGeometry(kDeleteButton);
-        m_delete->setTitle(localized("Delete"), theme::font(18, true), Qt::white, QColor(96, 0, 0));
+        m_delete->setTitleStyle({.size = 18, .shadow = QColor(96, 0, 0), .shadowOffset = QPointF(0, -1)});
         connect(m_delete, &QAbstractButton::clicked, this, [this] { deleteItem(); });
     }
 

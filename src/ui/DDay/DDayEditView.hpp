@@ -18,7 +18,7 @@ namespace vantro::ui {
 
 class DatePickerView;
 class DDayTableViewController;
-class ImageButton;
+class PictureButton;
 
 // The 60 x 60 photo of the editor, with its caption over the blank picture until a photo is chosen.
 class DDayEditPhoto : public QWidget {
@@ -64,9 +64,9 @@ public:
     QLabel* dateField() const { return m_dateField; }
     DDayEditPhoto* photoView() const { return m_photo; }
     // The invisible button over the photo.
-    ImageButton* photoButton() const { return m_photoButton; }
+    PictureButton* photoButton() const { return m_photoButton; }
     DatePickerView* datePicker() const { return m_picker; }
-    ImageButton* deleteButton() const { return m_delete; }
+    PictureButton* deleteButton() const { return m_delete; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,9 +82,9 @@ private:
     QLineEdit* m_titleField = nullptr;
     QLabel* m_dateField = nullptr;
     DDayEditPhoto* m_photo = nullptr;
-    ImageButton* m_photoButton = nullptr;
+    PictureButton* m_photoButton = nullptr;
     DatePickerView* m_picker = nullptr;
-    ImageButton* m_delete = nullptr;
+    PictureButton* m_delete = nullptr;
 };
 
 } // namespace vantro::ui

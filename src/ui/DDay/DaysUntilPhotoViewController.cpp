@@ -4,13 +4,13 @@
 #include "Common/CommonUI.hpp"
 #include "Common/Documents.hpp"
 #include "Common/NavigationController.hpp"
+#include "Common/PictureButton.hpp"
 #include "Common/Theme.hpp"
 #include "Common/ToolScreenEffects.hpp"
 #include "DDayPicture.hpp"
 #include "DDayTableViewController.hpp"
 #include "DDayText.hpp"
 #include "FlipNumberView.hpp"
-#include "ImageButton.hpp"
 #include "PageCurlView.hpp"
 
 #include <QLabel>
@@ -82,12 +82,12 @@ void DaysUntilPhotoViewController::viewDidLoad() {
     platePalette.setColor(QPalette::Window, QColor(0, 0, 0, 128));
     m_plate->setPalette(platePalette);
     const int arrowTop = (kPlateHeight - kArrowSide) / 2;
-    m_left = new ImageButton(QStringLiteral("bt_left_arrow.png"), QStringLiteral("bt_left_arrow_dis.png"),
-                             m_plate);
+    m_left = new PictureButton({}, QStringLiteral("bt_left_arrow.png"), 0, 0, m_plate);
+    m_left->setDisabledPicture(QStringLiteral("bt_left_arrow_dis.png"));
     m_left->setGeometry(0, arrowTop, kArrowSide, kArrowSide);
     connect(m_left, &QAbstractButton::clicked, this, [this] { prevItem(); });
-    m_right = new ImageButton(QStringLiteral("bt_right_arrow.png"), QStringLiteral("bt_right_arrow_dis.png"),
-                              m_plate);
+    m_right = new PictureButton({}, QStringLiteral("bt_right_arrow.png"), 0, 0, m_plate);
+    m_right->setDisabledPicture(QStringLiteral("bt_right_arrow_dis.png"));
     m_right->setGeometry(theme::kScreenWidth - kArrowSide, arrowTop, kArrowSide, kArrowSide);
     connect(m_right, &QAbstractButton::clicked, this, [this] { nextItem(); });
     const int labelWidth = theme::kScreenWidth - 2 * kArrowSide - 8;

@@ -17,7 +17,7 @@ class QLabel;
 namespace vantro::ui {
 
 class FlipNumberView;
-class ImageButton;
+class PictureButton;
 class ToolScreenEffects;
 
 // The picture of an entry on black, fitted into the whole view with its aspect ratio kept.
@@ -57,8 +57,8 @@ public:
     DDayData& data() { return m_data; }
     FlipNumberView* counterView() const { return m_counter; }
     DDayPhotoView* photoView() const { return m_photo; }
-    ImageButton* leftButton() const { return m_left; }
-    ImageButton* rightButton() const { return m_right; }
+    PictureButton* leftButton() const { return m_left; }
+    PictureButton* rightButton() const { return m_right; }
     QLabel* titleLabel() const { return m_titleLabel; }
     QLabel* dateLabel() const { return m_dateLabel; }
 
@@ -73,8 +73,8 @@ private:
     QPointer<DDayPhotoView> m_photo;
     FlipNumberView* m_counter = nullptr;
     QWidget* m_plate = nullptr;
-    ImageButton* m_left = nullptr;
-    ImageButton* m_right = nullptr;
+    PictureButton* m_left = nullptr;
+    PictureButton* m_right = nullptr;
     QLabel* m_titleLabel = nullptr;
     QLabel* m_dateLabel = nullptr;
 };
