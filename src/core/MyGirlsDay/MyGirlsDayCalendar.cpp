@@ -3,6 +3,7 @@
 #include "Common/Formatters.hpp"
 #include "Common/PreferenceStore.hpp"
 #include "Common/StringTable.hpp"
+#include "Common/TextReplace.hpp"
 
 #include <iostream>
 
@@ -24,14 +25,6 @@ std::set<Day> daysOf(const PlistDictionary& d, std::string_view key) {
     return days;
 }
 
-std::string replacePlaceholder(std::string format, const std::string& value) {
-    const auto at = format.find("%s");
-    if (at != std::string::npos) {
-        format.replace(at, 2, value);
-    }
-    return format;
-}
-
 } // namespace
 
 MyGirlsDayCalendar::MyGirlsDayCalendar(std::optional<std::filesystem::path> dataPath,
@@ -47,7 +40,7 @@ std::string MyGirlsDayCalendar::title() {
 }
 
 std::string MyGirlsDayCalendar::durationText(const std::string& cycle) {
-    return replacePlaceholder(StringTable::lookup("Dur %s days"), cycle);
+    return replaceAll(StringTable::lookup("Dur %s days"), "%s", cycle);
 }
 
 void MyGirlsDayCalendar::loadView() {
@@ -58,9 +51,9 @@ void MyGirlsDayCalendar::loadView() {
         std::cerr << "vantro: " << MyGirlsDayData::kFileName << " could not be read in full\n";
         const std::string message =
             m_file.keptAsidePath()
-                ? replacePlaceholder(StringTable::lookup("Some saved periods could not be read. The old file "
-                                                         "has been kept as %s."),
-                                     m_file.keptAsidePath()->filename().string())
+                ? replaceAll(StringTable::lookup("Some saved periods could not be read. The old file "
+                                                 "has been kept as %s."),
+                             "%s", m_file.keptAsidePath()->filename().string())
                 : StringTable::lookup(
                       "Some saved periods could not be read. The old file is left as it is and "
                       "nothing will be saved.");
