@@ -1,7 +1,7 @@
 // One conversion as the converter makes it on every key: fresh currency formatters for both codes, the
 // symbols found, the rate and amount texts, the half-up result. Each iteration converts one amount; the
 // keypad variant also cuts and formats the typed text first.
-#include "Common/DeviceContext.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 #include "Currency/CurrencyConversion.hpp"
 
 #include <benchmark/benchmark.h>

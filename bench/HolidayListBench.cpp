@@ -1,8 +1,8 @@
 // Holiday list screen, without the window: opening the list with the default nine nations and lunar dates
 // on (read the nation list, build the engine, make the rows of the first screenful and of every row).
-#include "Common/DeviceContext.hpp"
-#include "Common/PreferenceStore.hpp"
-#include "Common/PropertyList.hpp"
+#include "Common/Files/PropertyList.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 #include "HolidayCalendar/HolidayListModel.hpp"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // The loan calculator's hot paths: the report's schedule text for the longest term (1200 months), and a
 // whole amortization page computed again as after each key.
-#include "Common/DeviceContext.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 #include "LoanCalculator/LoanCalculatorPage.hpp"
 #include "LoanCalculator/LoanSchedule.hpp"
 

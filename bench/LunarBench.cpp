@@ -1,7 +1,7 @@
 // Solar ↔ lunar conversion: the table look-ups against ICU's Korean (dangi) calendar, over the same
 // random days (fixed seed, made before timing). Each iteration converts one date.
-#include "Common/CalendarDay.hpp"
-#include "Common/LunarCalendar.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Calendar/LunarCalendar.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -61,7 +61,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 # Loaded at run time rather than linked: the platform plugin, the fonts for Hangul and CJK.
-# The fonts the screens draw with (ui/Common/DeclaredFonts.hpp).
+# The fonts the screens draw with (drawing/Common/DeclaredFonts.hpp).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core, fonts-noto-cjk")
 # Qt's own dialogs and menus in the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")

@@ -6,10 +6,10 @@
 #include "BacupRestore/DeviceIdentifier.hpp"
 #include "Command.hpp"
 #include "CommandOptions.hpp"
-#include "Common/CalendarDay.hpp"
-#include "Common/Documents.hpp"
-#include "Common/PreferenceStore.hpp"
-#include "Common/SystemSettings.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Files/Documents.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
+#include "Common/Settings/SystemSettings.hpp"
 
 #include <iostream>
 

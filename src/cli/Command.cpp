@@ -1,6 +1,6 @@
 #include "Command.hpp"
 
-#include "Common/MessageText.hpp"
+#include "Common/Text/MessageText.hpp"
 
 #include <algorithm>
 #include <cerrno>

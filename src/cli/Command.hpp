@@ -40,7 +40,7 @@ const std::vector<Command>& commands();
 const Command* findCommand(std::string_view name);
 
 // Text from outside as a message may show it: in single quotes, control characters and broken UTF-8
-// escaped, long text cut between characters (see Common/MessageText.hpp).
+// escaped, long text cut between characters (see Common/Text/MessageText.hpp).
 std::string quoted(std::string_view text);
 
 // Flushes standard output after a command has run and checks that everything it printed was written;

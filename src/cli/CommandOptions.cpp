@@ -1,8 +1,8 @@
 #include "CommandOptions.hpp"
 
-#include "Common/DeviceContext.hpp"
-#include "Common/Documents.hpp"
-#include "Common/NumberText.hpp"
+#include "Common/Files/Documents.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Text/NumberText.hpp"
 
 #include <cstdlib>
 #include <ctime>

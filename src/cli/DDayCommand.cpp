@@ -1,8 +1,8 @@
 // vantro-cli dday: the Days Until list as TSV, JSON or iCalendar. It reads DDayData.db and never writes.
 #include "Command.hpp"
 #include "CommandOptions.hpp"
-#include "Common/CalendarDay.hpp"
-#include "Common/Documents.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Files/Documents.hpp"
 #include "DDay/DDayData.hpp"
 #include "DDay/DDayExport.hpp"
 

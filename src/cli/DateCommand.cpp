@@ -2,7 +2,7 @@
 // weekday of a date.
 #include "Command.hpp"
 #include "CommandOptions.hpp"
-#include "Common/CalendarDay.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
 #include "DateCalculator/DateCalcArithmetic.hpp"
 
 #include <charconv>

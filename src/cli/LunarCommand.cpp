@@ -1,8 +1,8 @@
 // vantro-cli lunar: solar (Gregorian) and Korean/Chinese lunar dates, one way or the other.
 #include "Command.hpp"
-#include "Common/CalendarDay.hpp"
-#include "Common/LunarCalendar.hpp"
-#include "Common/NumberText.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Calendar/LunarCalendar.hpp"
+#include "Common/Text/NumberText.hpp"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 // vantro-cli period: the period calendar's predictions, and the stored history.
 #include "Command.hpp"
 #include "CommandOptions.hpp"
-#include "Common/Documents.hpp"
+#include "Common/Files/Documents.hpp"
 #include "MyGirlsDay/MyGirlsDayData.hpp"
 #include "MyGirlsDay/pCalendarUtil.hpp"
 

@@ -1,7 +1,7 @@
 // vantro-cli price: Price Grab's unit prices and verdict for two offers.
 #include "Command.hpp"
 #include "CommandOptions.hpp"
-#include "Common/NumberText.hpp"
+#include "Common/Text/NumberText.hpp"
 #include "PriceGrab/PriceComparison.hpp"
 
 #include <iostream>

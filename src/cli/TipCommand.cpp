@@ -1,8 +1,8 @@
 // vantro-cli tip: the tip calculator's screen for one bill.
 #include "Command.hpp"
 #include "CommandOptions.hpp"
-#include "Common/NumberText.hpp"
-#include "Common/StringTable.hpp"
+#include "Common/Text/NumberText.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "Tips/TipsCalculator.hpp"
 
 #include <iostream>

@@ -1,9 +1,9 @@
 // vantro-cli units: the unit converter's result and title line for one number.
 #include "Command.hpp"
 #include "CommandOptions.hpp"
-#include "Common/DeviceContext.hpp"
-#include "Common/NumberText.hpp"
-#include "Common/TextSearch.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Text/NumberText.hpp"
+#include "Common/Text/TextSearch.hpp"
 #include "UnitConverter/UnitConverter.hpp"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // libFuzzer target for the property-list reader: any input must parse or fail cleanly, and whatever
 // parses and can be written must read back to the same text.
-#include "Common/PropertyList.hpp"
+#include "Common/Files/PropertyList.hpp"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Recording fakes of the screen effects (alerts, sounds, timers) for the tools' core classes.
 #pragma once
 
-#include "Common/ScreenEffects.hpp"
+#include "Common/Keypad/ScreenEffects.hpp"
 
 #include <map>
 #include <string>

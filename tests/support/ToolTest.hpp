@@ -2,8 +2,8 @@
 // screen effects, the device's locale pinned by `pin`, and keys typed one character at a time.
 #pragma once
 
-#include "Common/DeviceContext.hpp"
-#include "Common/PreferenceStore.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 #include "RecordingEffects.hpp"
 #include "TempFolder.hpp"
 

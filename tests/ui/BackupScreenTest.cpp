@@ -1,9 +1,9 @@
 #include "BacupRestore/BackupRestoreViewController.hpp"
 #include "BacupRestore/BackupSwitches.hpp"
-#include "Common/AlertView.hpp"
-#include "Common/AppServices.hpp"
-#include "Common/DeviceContext.hpp"
-#include "Common/PropertyList.hpp"
+#include "Common/Files/PropertyList.hpp"
+#include "Common/Navigation/AlertView.hpp"
+#include "Common/Services/AppServices.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 #include "UiTestSupport.hpp"
 
 #include <QProcess>

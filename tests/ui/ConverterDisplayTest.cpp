@@ -1,7 +1,7 @@
 // The converters' display panel: the number and the result at their own sizes, shrinking only when too
 // long for the column left of their units, and the units beside them without overlapping; in the
 // declared font and in a wider one, nothing is drawn outside its box.
-#include "Common/ConverterDisplay.hpp"
+#include "Common/Controls/ConverterDisplay.hpp"
 
 #include "Common/DeclaredFonts.hpp"
 #include "Common/Theme.hpp"

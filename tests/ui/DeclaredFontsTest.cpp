@@ -3,7 +3,7 @@
 // with the declared fallbacks, whatever else the machine has installed.
 #include "Common/DeclaredFonts.hpp"
 
-#include "Common/DeviceContext.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 #include "Common/Theme.hpp"
 
 #include <QFontInfo>

@@ -1,9 +1,9 @@
 // The inclinometer's screen: it hides the bars while shown and brings them back however it is left,
 // listens to the accelerometer at 0.05 s, and its buttons drive the faces, the lock and calibration.
-#include "Common/Accelerometer.hpp"
-#include "Common/AlertView.hpp"
 #include "Common/FittingFont.hpp"
-#include "Common/PhoneScreen.hpp"
+#include "Common/Navigation/AlertView.hpp"
+#include "Common/Navigation/PhoneScreen.hpp"
+#include "Common/Services/Accelerometer.hpp"
 #include "Inclinometer/CalibrationView.hpp"
 #include "Inclinometer/Inclinometer.hpp"
 #include "Inclinometer/InclinometerView.hpp"

@@ -1,8 +1,8 @@
 // The loan comparison page in English, German and Korean: with long amounts typed and their large
 // outputs, every field (with room for the current field's arrows) stays on the screen and on its side of
 // the bars; the row captions share one readable size and stay off the bars and the fields' ink.
-#include "Common/DeviceContext.hpp"
-#include "Common/StringTable.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "LoanCalculator/LoanCalculatorSubViewController.hpp"
 #include "LoanCalculator/LoanCalculatorViewController.hpp"
 #include "LoanCalculator/LoanComparisonLayout.hpp"

@@ -1,12 +1,12 @@
 // The loan calculator's screens: the launcher opens it, the keypad view drives the pages, the start-date
 // plate follows the start-date field, tabs and help, shake to clear, the schedule's two block views over
 // 1200 months, and the report screen's address checks.
-#include "Common/Accelerometer.hpp"
-#include "Common/AlertView.hpp"
 #include "Common/DeclaredFonts.hpp"
-#include "Common/MyNumPadView.hpp"
+#include "Common/Keypad/MyNumPadView.hpp"
+#include "Common/Keypad/ToolScreenEffects.hpp"
+#include "Common/Navigation/AlertView.hpp"
+#include "Common/Services/Accelerometer.hpp"
 #include "Common/Theme.hpp"
-#include "Common/ToolScreenEffects.hpp"
 #include "HomeScreen/RootViewController.hpp"
 #include "LoanCalculator/LoanCalculator.hpp"
 #include "LoanCalculator/LoanCalculatorSubViewController.hpp"

@@ -1,7 +1,7 @@
-#include "Common/NavigationBar.hpp"
+#include "Common/Navigation/NavigationBar.hpp"
 
-#include "Common/DeviceContext.hpp"
-#include "Common/PhoneScreen.hpp"
+#include "Common/Navigation/PhoneScreen.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 #include "Common/Theme.hpp"
 
 #include <QtTest>

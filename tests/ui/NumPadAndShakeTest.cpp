@@ -1,7 +1,7 @@
-#include "Common/Accelerometer.hpp"
-#include "Common/MyNumPadView.hpp"
-#include "Common/ShakeToClear.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Keypad/MyNumPadView.hpp"
+#include "Common/Keypad/ShakeToClear.hpp"
+#include "Common/Navigation/ViewController.hpp"
+#include "Common/Services/Accelerometer.hpp"
 #include "ScreenInput.hpp"
 #include "UiTestSupport.hpp"
 

@@ -1,9 +1,9 @@
 // Price Grab's screen in English, German and Korean: with the prompts, long numbers and the verdict
 // showing, every text stays on the screen, on its side of the bars and clear of the captions; the
 // captions share one readable size and stay off the bars.
-#include "Common/DeviceContext.hpp"
-#include "Common/MyNumPadView.hpp"
-#include "Common/StringTable.hpp"
+#include "Common/Keypad/MyNumPadView.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "PriceGrab/PriceCompareLayout.hpp"
 #include "PriceGrab/PriceCompareViewController.hpp"
 #include "PriceGrab/PriceComparison.hpp"

@@ -2,9 +2,9 @@
 // their pictures, one shake of the device, the centre of a core rectangle.
 #pragma once
 
-#include "Common/Accelerometer.hpp"
-#include "Common/CommonUI.hpp"
-#include "Common/MyNumPadView.hpp"
+#include "Common/Keypad/MyNumPadView.hpp"
+#include "Common/Services/Accelerometer.hpp"
+#include "Common/Text/CommonUI.hpp"
 
 #include <QPoint>
 #include <QString>

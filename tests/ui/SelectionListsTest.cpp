@@ -1,5 +1,5 @@
-#include "Common/CatalogueAddViewController.hpp"
-#include "Common/CountryTableCell.hpp"
+#include "Common/Tables/CatalogueAddViewController.hpp"
+#include "Common/Tables/CountryTableCell.hpp"
 #include "Common/Theme.hpp"
 #include "UiTestSupport.hpp"
 

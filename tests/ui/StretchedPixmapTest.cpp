@@ -1,6 +1,6 @@
 // Pictures stretched with fixed caps: the corners keep their size, the edges and the middle stretch, a cap
 // of 0 stretches that direction whole, and a target smaller than its caps squeezes them without a gap.
-#include "Common/StretchedPixmap.hpp"
+#include "Common/Controls/StretchedPixmap.hpp"
 
 #include <QImage>
 #include <QtTest>

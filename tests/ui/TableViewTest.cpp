@@ -1,6 +1,6 @@
-#include "Common/TableView.hpp"
+#include "Common/Tables/TableView.hpp"
 
-#include "Common/CountryTableCell.hpp"
+#include "Common/Tables/CountryTableCell.hpp"
 #include "Common/Theme.hpp"
 
 #include <QtTest>

@@ -2,10 +2,10 @@
 // text (and the focus arrow before it), and every value fits its frame, in English, German and Korean, in
 // the declared font and in a wider one (an amount too long even then shows "-").
 #include "Common/DeclaredFonts.hpp"
-#include "Common/DeviceContext.hpp"
-#include "Common/NavigationController.hpp"
-#include "Common/StringTable.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Navigation/ViewController.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "Tips/TipsCalculator.hpp"
 #include "Tips/TipsRows.hpp"
 #include "Tips/TipsViewController.hpp"

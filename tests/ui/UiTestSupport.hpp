@@ -2,13 +2,13 @@
 // opener and sound player, a reachability answer the test sets, fixed system settings, and no animations.
 #pragma once
 
-#include "Common/AlertView.hpp"
-#include "Common/AppServices.hpp"
-#include "Common/Documents.hpp"
-#include "Common/NavigationController.hpp"
-#include "Common/PreferenceStore.hpp"
-#include "Common/Reachability.hpp"
-#include "Common/SystemSettings.hpp"
+#include "Common/Files/Documents.hpp"
+#include "Common/Navigation/AlertView.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Network/Reachability.hpp"
+#include "Common/Services/AppServices.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
+#include "Common/Settings/SystemSettings.hpp"
 
 #include <QCoreApplication>
 #include <QStringList>

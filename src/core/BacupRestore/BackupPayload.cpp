@@ -1,6 +1,6 @@
 #include "BackupPayload.hpp"
 
-#include "Common/AtomicFile.hpp"
+#include "Common/Files/AtomicFile.hpp"
 
 #include <system_error>
 

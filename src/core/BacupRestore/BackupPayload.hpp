@@ -12,8 +12,8 @@
 #pragma once
 
 #include "BackupSwitches.hpp"
-#include "Common/CalendarDay.hpp"
-#include "Common/PropertyList.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Files/PropertyList.hpp"
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "BackupServer.hpp"
 
-#include "Common/HttpGet.hpp"
-#include "Common/PercentEscape.hpp"
+#include "Common/Network/HttpGet.hpp"
+#include "Common/Text/PercentEscape.hpp"
 
 #include <string_view>
 

@@ -11,8 +11,8 @@
 #pragma once
 
 #include "BackupPayload.hpp"
-#include "Common/CalendarDay.hpp"
-#include "Common/HttpUpload.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Network/HttpUpload.hpp"
 
 #include <chrono>
 #include <filesystem>

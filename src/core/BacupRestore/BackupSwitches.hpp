@@ -6,7 +6,7 @@
 //     on = switchOnOff(on, store);                   // photos off too; all five stored
 #pragma once
 
-#include "Common/PreferenceStore.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 
 namespace vantro {
 

@@ -4,7 +4,7 @@
 //     std::string id = deviceIdentifier(store);   // "3F2504E0-4F89-41D3-9A0C-0305E82C3301"
 #pragma once
 
-#include "Common/PreferenceStore.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "CurrencyAdd.hpp"
 
-#include "Common/StringTable.hpp"
-#include "Common/TextSearch.hpp"
+#include "Common/Text/StringTable.hpp"
+#include "Common/Text/TextSearch.hpp"
 #include "CurrencySetting.hpp"
 
 #include <algorithm>

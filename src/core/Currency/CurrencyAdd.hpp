@@ -12,8 +12,8 @@
 //     add.save();
 #pragma once
 
-#include "Common/CatalogueChecklist.hpp"
-#include "Common/ScreenEffects.hpp"
+#include "Common/Keypad/ScreenEffects.hpp"
+#include "Common/Lists/CatalogueChecklist.hpp"
 #include "CurrencyCatalogue.hpp"
 #include "CurrencyEntry.hpp"
 

@@ -1,6 +1,6 @@
 #include "CurrencyCatalogue.hpp"
 
-#include "Common/Resources.hpp"
+#include "Common/Files/Resources.hpp"
 
 namespace vantro {
 namespace {

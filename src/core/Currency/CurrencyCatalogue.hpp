@@ -12,7 +12,7 @@
 //     all.getIndexOfCurrencyCodeInAll("EUR");     // its row; none for a code the catalogue lacks
 #pragma once
 
-#include "Common/PropertyList.hpp"
+#include "Common/Files/PropertyList.hpp"
 #include "CurrencyEntry.hpp"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "CurrencyCodesData.hpp"
 
-#include "Common/DamagedFile.hpp"
-#include "Common/Documents.hpp"
-#include "Common/StringTable.hpp"
+#include "Common/Files/DamagedFile.hpp"
+#include "Common/Files/Documents.hpp"
+#include "Common/Text/StringTable.hpp"
 
 #include <iostream>
 

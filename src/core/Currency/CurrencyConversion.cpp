@@ -1,10 +1,10 @@
 #include "CurrencyConversion.hpp"
 
-#include "Common/CommonUI.hpp"
-#include "Common/DeviceContext.hpp"
-#include "Common/NumberText.hpp"
-#include "Common/StringTable.hpp"
-#include "Common/TextReplace.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Text/CommonUI.hpp"
+#include "Common/Text/NumberText.hpp"
+#include "Common/Text/StringTable.hpp"
+#include "Common/Text/TextReplace.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -11,7 +11,7 @@
 //     c.result;     // "71.20"
 #pragma once
 
-#include "Common/Formatters.hpp"
+#include "Common/Text/Formatters.hpp"
 #include "CurrencyEntry.hpp"
 
 #include <optional>

@@ -1,11 +1,11 @@
 #include "CurrencyConverter.hpp"
 
-#include "Common/AppPreferenceKeys.hpp"
-#include "Common/CommonUI.hpp"
-#include "Common/DeviceContext.hpp"
-#include "Common/Formatters.hpp"
-#include "Common/PreferenceStore.hpp"
-#include "Common/StringTable.hpp"
+#include "Common/Settings/AppPreferenceKeys.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
+#include "Common/Text/CommonUI.hpp"
+#include "Common/Text/Formatters.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "CurrencyConversion.hpp"
 #include "CurrencyRates.hpp"
 

@@ -18,11 +18,11 @@
 //     converter.resultField();             // "71.20" for USD → EUR at 0.712
 #pragma once
 
-#include "Common/CalendarDay.hpp"
-#include "Common/NumPadModel.hpp"
-#include "Common/PropertyList.hpp"
-#include "Common/ScreenEffects.hpp"
-#include "Common/ShakeDetector.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Files/PropertyList.hpp"
+#include "Common/Keypad/NumPadModel.hpp"
+#include "Common/Keypad/ScreenEffects.hpp"
+#include "Common/Keypad/ShakeDetector.hpp"
 #include "CurrencyCatalogue.hpp"
 #include "CurrencyCodesData.hpp"
 #include "CurrencyEntry.hpp"

@@ -14,8 +14,8 @@
 //     entry.setRate(PlistValue("0.95"), now); // a downloaded rate and its moment
 #pragma once
 
-#include "Common/CalendarDay.hpp"
-#include "Common/PropertyList.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Files/PropertyList.hpp"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "CurrencyPreferences.hpp"
 
-#include "Common/AppPreferenceKeys.hpp"
-#include "Common/PreferenceStore.hpp"
+#include "Common/Settings/AppPreferenceKeys.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 
 namespace vantro {
 

@@ -6,7 +6,7 @@
 //     prefs.setConvertFrom("EUR");
 #pragma once
 
-#include "Common/CalendarDay.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
 
 #include <string>
 

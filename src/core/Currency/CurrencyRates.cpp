@@ -1,6 +1,6 @@
 #include "CurrencyRates.hpp"
 
-#include "Common/CommonUI.hpp"
+#include "Common/Text/CommonUI.hpp"
 
 #include <cmath>
 

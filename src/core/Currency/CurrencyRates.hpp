@@ -11,9 +11,9 @@
 //     }
 #pragma once
 
-#include "Common/CalendarDay.hpp"
-#include "Common/HttpGet.hpp"
-#include "Common/PropertyList.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Files/PropertyList.hpp"
+#include "Common/Network/HttpGet.hpp"
 #include "CurrencyEntry.hpp"
 
 #include <optional>

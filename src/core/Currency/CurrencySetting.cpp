@@ -1,6 +1,6 @@
 #include "CurrencySetting.hpp"
 
-#include "Common/ListOrder.hpp"
+#include "Common/Lists/ListOrder.hpp"
 
 namespace vantro {
 

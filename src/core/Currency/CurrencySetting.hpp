@@ -8,7 +8,7 @@
 //     setting.moveRow(3, 0);
 #pragma once
 
-#include "Common/ArrangeList.hpp"
+#include "Common/Lists/ArrangeList.hpp"
 #include "CurrencyEntry.hpp"
 
 #include <cstddef>

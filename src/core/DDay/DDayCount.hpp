@@ -9,7 +9,7 @@
 //     ddayTint(-4);                           // DDayTint::Orange
 #pragma once
 
-#include "Common/CalendarDay.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
 
 #include <string>
 

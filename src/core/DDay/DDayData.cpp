@@ -1,11 +1,11 @@
 #include "DDay/DDayData.hpp"
 
-#include "Common/AtomicFile.hpp"
-#include "Common/DamagedFile.hpp"
-#include "Common/Documents.hpp"
-#include "Common/PropertyList.hpp"
-#include "Common/RegularFile.hpp"
-#include "Common/StringTable.hpp"
+#include "Common/Files/AtomicFile.hpp"
+#include "Common/Files/DamagedFile.hpp"
+#include "Common/Files/Documents.hpp"
+#include "Common/Files/PropertyList.hpp"
+#include "Common/Files/RegularFile.hpp"
+#include "Common/Text/StringTable.hpp"
 
 #include <algorithm>
 #include <array>

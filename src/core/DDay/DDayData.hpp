@@ -31,7 +31,7 @@
 //     data.deleteItemAtIndexPath(0);                            // and its picture file
 #pragma once
 
-#include "Common/CalendarDay.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
 
 #include <filesystem>
 #include <functional>

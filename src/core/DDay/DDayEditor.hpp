@@ -11,7 +11,7 @@
 //     editor.save(data);
 #pragma once
 
-#include "Common/CommonUI.hpp"
+#include "Common/Text/CommonUI.hpp"
 #include "DDay/DDayData.hpp"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "DDay/DDayExport.hpp"
 
-#include "Common/ExportText.hpp"
+#include "Common/Text/ExportText.hpp"
 #include "DDay/DDayCount.hpp"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "DDay/DDayTable.hpp"
 
-#include "Common/Formatters.hpp"
+#include "Common/Text/Formatters.hpp"
 
 namespace vantro {
 

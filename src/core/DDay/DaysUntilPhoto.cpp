@@ -1,7 +1,7 @@
 #include "DDay/DaysUntilPhoto.hpp"
 
-#include "Common/Formatters.hpp"
-#include "Common/StringTable.hpp"
+#include "Common/Text/Formatters.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "DDay/DDayCount.hpp"
 
 namespace vantro {

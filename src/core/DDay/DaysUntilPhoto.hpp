@@ -10,7 +10,7 @@
 //     photo.counter();                   // the day count of entry 1
 #pragma once
 
-#include "Common/ScreenEffects.hpp"
+#include "Common/Keypad/ScreenEffects.hpp"
 #include "DDay/DDayData.hpp"
 
 #include <cstddef>

@@ -7,7 +7,7 @@
 //     layout.band;              // {82, 34, 156, 2}
 #pragma once
 
-#include "Common/CommonUI.hpp"
+#include "Common/Text/CommonUI.hpp"
 #include "DDay/DDayCount.hpp"
 
 #include <string>

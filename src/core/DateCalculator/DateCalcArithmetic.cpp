@@ -1,9 +1,9 @@
 #include "DateCalcArithmetic.hpp"
 
-#include "Common/CommonUI.hpp"
-#include "Common/DeviceContext.hpp"
-#include "Common/Formatters.hpp"
-#include "Common/NumberText.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Text/CommonUI.hpp"
+#include "Common/Text/Formatters.hpp"
+#include "Common/Text/NumberText.hpp"
 
 #include <cmath>
 #include <unicode/locid.h>

@@ -9,7 +9,7 @@
 //     daysFromText("-1,000");                                          // -1000 in en_US
 #pragma once
 
-#include "Common/CalendarDay.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "DateCalcPreferences.hpp"
 
-#include "Common/CommonUI.hpp"
-#include "Common/DeviceContext.hpp"
-#include "Common/PreferenceStore.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
+#include "Common/Text/CommonUI.hpp"
 
 namespace vantro {
 namespace {

@@ -6,8 +6,8 @@
 // go nowhere.
 #pragma once
 
-#include "Common/AppPreferenceKeys.hpp"
-#include "Common/CalendarDay.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Settings/AppPreferenceKeys.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "DateCalculator.hpp"
 
-#include "Common/PreferenceStore.hpp"
-#include "Common/StringTable.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "DateCalcArithmetic.hpp"
 
 #include <algorithm>

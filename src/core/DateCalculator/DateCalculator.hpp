@@ -20,10 +20,10 @@
 //     adding.resultText();                                    // "Sep 27, 2012"
 #pragma once
 
-#include "Common/CommonUI.hpp"
-#include "Common/NumPadModel.hpp"
-#include "Common/ScreenEffects.hpp"
-#include "Common/ShakeDetector.hpp"
+#include "Common/Keypad/NumPadModel.hpp"
+#include "Common/Keypad/ScreenEffects.hpp"
+#include "Common/Keypad/ShakeDetector.hpp"
+#include "Common/Text/CommonUI.hpp"
 #include "DateCalcPreferences.hpp"
 
 #include <functional>

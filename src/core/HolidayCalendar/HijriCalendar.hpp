@@ -12,7 +12,7 @@
 // an engine that asks the same feast for many countries computes it once.
 #pragma once
 
-#include "Common/CalendarDay.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
 
 #include <memory>
 #include <unicode/calendar.h>

@@ -1,8 +1,8 @@
 #include "HolidayCalendar/HolidayCountryAdd.hpp"
 
-#include "Common/PropertyList.hpp"
-#include "Common/Resources.hpp"
-#include "Common/TextSearch.hpp"
+#include "Common/Files/PropertyList.hpp"
+#include "Common/Files/Resources.hpp"
+#include "Common/Text/TextSearch.hpp"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 //     add.save();                                      // favorites: "USA", "Japan"
 #pragma once
 
-#include "Common/CatalogueChecklist.hpp"
+#include "Common/Lists/CatalogueChecklist.hpp"
 #include "HolidayCalendar/NationNamesForHoliday.hpp"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "HolidayCalendar/HolidayCountrySetting.hpp"
 
-#include "Common/ListOrder.hpp"
+#include "Common/Lists/ListOrder.hpp"
 #include "HolidayCalendar/HolidayNationList.hpp"
 
 namespace vantro {

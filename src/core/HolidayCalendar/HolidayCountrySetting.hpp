@@ -11,7 +11,7 @@
 //     setting.setEditing(false);                       // nations: "79", "81"
 #pragma once
 
-#include "Common/ArrangeList.hpp"
+#include "Common/Lists/ArrangeList.hpp"
 #include "HolidayCalendar/NationNamesForHoliday.hpp"
 
 #include <cstddef>

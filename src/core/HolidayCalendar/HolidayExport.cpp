@@ -1,6 +1,6 @@
 #include "HolidayCalendar/HolidayExport.hpp"
 
-#include "Common/ExportText.hpp"
+#include "Common/Text/ExportText.hpp"
 
 #include <cstdint>
 #include <set>

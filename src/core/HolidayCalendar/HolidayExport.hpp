@@ -5,7 +5,7 @@
 //     std::get<std::string>(holidaysIcs(rows, "20100101T000000Z", "1.2.6"));
 #pragma once
 
-#include "Common/ExportText.hpp"
+#include "Common/Text/ExportText.hpp"
 #include "HolidayCalendar/NationNamesForHoliday.hpp"
 #include "HolidayCalendar/NationalHolidays.hpp"
 

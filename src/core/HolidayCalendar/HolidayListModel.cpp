@@ -1,9 +1,9 @@
 #include "HolidayCalendar/HolidayListModel.hpp"
 
-#include "Common/DeviceContext.hpp"
-#include "Common/LunarCalendar.hpp"
-#include "Common/NumberText.hpp"
-#include "Common/PreferenceStore.hpp"
+#include "Common/Calendar/LunarCalendar.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
+#include "Common/Text/NumberText.hpp"
 
 #include <algorithm>
 #include <cmath>

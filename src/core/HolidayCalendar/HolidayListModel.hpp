@@ -14,11 +14,11 @@
 //     model.cellForRow(0, 0).dayCount;         // "D -5": five days ahead
 #pragma once
 
-#include "Common/AppPreferenceKeys.hpp"
-#include "Common/CalendarDay.hpp"
-#include "Common/CommonUI.hpp"
-#include "Common/Formatters.hpp"
-#include "Common/OneShotScheduler.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Keypad/OneShotScheduler.hpp"
+#include "Common/Settings/AppPreferenceKeys.hpp"
+#include "Common/Text/CommonUI.hpp"
+#include "Common/Text/Formatters.hpp"
 #include "HolidayCalendar/HolidayNationList.hpp"
 #include "HolidayCalendar/NationNamesForHoliday.hpp"
 #include "HolidayCalendar/NationalHolidays.hpp"

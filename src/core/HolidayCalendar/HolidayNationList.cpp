@@ -1,8 +1,8 @@
 #include "HolidayCalendar/HolidayNationList.hpp"
 
-#include "Common/DamagedFile.hpp"
-#include "Common/Documents.hpp"
-#include "Common/PropertyList.hpp"
+#include "Common/Files/DamagedFile.hpp"
+#include "Common/Files/Documents.hpp"
+#include "Common/Files/PropertyList.hpp"
 #include "HolidayCalendar/NationalHolidays.hpp"
 
 #include <algorithm>

@@ -22,7 +22,7 @@
 //     list.writeDataToFile();
 #pragma once
 
-#include "Common/PropertyList.hpp"
+#include "Common/Files/PropertyList.hpp"
 #include "HolidayCalendar/NationNamesForHoliday.hpp"
 
 #include <filesystem>

@@ -21,7 +21,7 @@
 // whose date is listed per year; `custom` is the hook for a row no kind expresses.
 #pragma once
 
-#include "Common/CalendarDay.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
 
 #include <climits>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include "HolidayCalendar/NationCatalogue.hpp"
 
-#include "Common/StringTable.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "HolidayCalendar/countries/Countries.hpp"
 
 namespace vantro::holidays {

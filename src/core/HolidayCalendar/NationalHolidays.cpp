@@ -1,7 +1,7 @@
 #include "HolidayCalendar/NationalHolidays.hpp"
 
-#include "Common/DeviceContext.hpp"
-#include "Common/LunarCalendar.hpp"
+#include "Common/Calendar/LunarCalendar.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 
 #include <algorithm>
 #include <array>

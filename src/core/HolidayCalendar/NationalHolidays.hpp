@@ -19,7 +19,7 @@
 //     engine.dateForNation(0, 0);                   // 2010-01-01
 #pragma once
 
-#include "Common/CalendarDay.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
 #include "HolidayCalendar/HijriCalendar.hpp"
 #include "HolidayCalendar/HolidayRule.hpp"
 #include "HolidayCalendar/NationCatalogue.hpp"

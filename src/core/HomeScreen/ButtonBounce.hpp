@@ -15,7 +15,7 @@
 //     bounce.invalidateTimer();   // button 3 back in place; nothing pending
 #pragma once
 
-#include "Common/OneShotScheduler.hpp"
+#include "Common/Keypad/OneShotScheduler.hpp"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "Inclinometer.hpp"
 
-#include "Common/StringTable.hpp"
+#include "Common/Text/StringTable.hpp"
 
 #include <cmath>
 #include <iostream>

@@ -15,8 +15,8 @@
 // and stores offset = −(r1 + r2) / 2, which cancels the device's own error e in r1 = a + e, r2 = −a + e.
 #pragma once
 
-#include "Common/ScreenEffects.hpp"
-#include "Common/ShakeDetector.hpp"
+#include "Common/Keypad/ScreenEffects.hpp"
+#include "Common/Keypad/ShakeDetector.hpp"
 #include "InclinometerPreferences.hpp"
 #include "InclinometerReadout.hpp"
 

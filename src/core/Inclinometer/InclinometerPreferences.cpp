@@ -1,6 +1,6 @@
 #include "InclinometerPreferences.hpp"
 
-#include "Common/PreferenceStore.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 
 namespace vantro {
 

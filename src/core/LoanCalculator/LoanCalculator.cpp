@@ -1,6 +1,6 @@
 #include "LoanCalculator.hpp"
 
-#include "Common/StringTable.hpp"
+#include "Common/Text/StringTable.hpp"
 
 namespace vantro {
 

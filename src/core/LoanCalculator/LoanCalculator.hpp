@@ -10,7 +10,7 @@
 //     loan.didSelectViewController(1);                // stores kLCDefaultsLastView, restarts the help
 #pragma once
 
-#include "Common/IdleHelp.hpp"
+#include "Common/Keypad/IdleHelp.hpp"
 #include "LoanCalculatorPage.hpp"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "LoanCalculatorPage.hpp"
 
-#include "Common/StringTable.hpp"
+#include "Common/Text/StringTable.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -20,9 +20,9 @@
 //     page.outputs(0).monthlyPayment;                 // "$599.55"
 #pragma once
 
-#include "Common/CommonUI.hpp"
-#include "Common/NumPadModel.hpp"
-#include "Common/ScreenEffects.hpp"
+#include "Common/Keypad/NumPadModel.hpp"
+#include "Common/Keypad/ScreenEffects.hpp"
+#include "Common/Text/CommonUI.hpp"
 #include "LoanCalculatorPreferences.hpp"
 #include "LoanSchedule.hpp"
 

@@ -1,8 +1,8 @@
 #include "LoanCalculatorPreferences.hpp"
 
-#include "Common/AppPreferenceKeys.hpp"
-#include "Common/DeviceContext.hpp"
-#include "Common/PreferenceStore.hpp"
+#include "Common/Settings/AppPreferenceKeys.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 
 namespace vantro {
 

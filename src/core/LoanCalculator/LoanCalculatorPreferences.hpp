@@ -3,7 +3,7 @@
 // registered defaults and writes go nowhere.
 #pragma once
 
-#include "Common/CalendarDay.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #include "LoanReport.hpp"
 
-#include "Common/DeviceContext.hpp"
-#include "Common/Formatters.hpp"
-#include "Common/NumberText.hpp"
-#include "Common/TextSearch.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Text/Formatters.hpp"
+#include "Common/Text/NumberText.hpp"
+#include "Common/Text/TextSearch.hpp"
 
 #include <cmath>
 

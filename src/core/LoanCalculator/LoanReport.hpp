@@ -5,8 +5,8 @@
 //     MailMessage mail = composeLoanReport({*sender, "me@example.net", now(), jpeg, scheduleText, ".tsv"});
 #pragma once
 
-#include "Common/CalendarDay.hpp"
-#include "Common/MailMessage.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Network/MailMessage.hpp"
 
 #include <optional>
 #include <string>

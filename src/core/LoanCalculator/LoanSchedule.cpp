@@ -1,8 +1,8 @@
 #include "LoanSchedule.hpp"
 
-#include "Common/DeviceContext.hpp"
-#include "Common/Formatters.hpp"
-#include "Common/NumberText.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Text/Formatters.hpp"
+#include "Common/Text/NumberText.hpp"
 
 #include <algorithm>
 #include <array>

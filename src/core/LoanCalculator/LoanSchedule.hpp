@@ -11,8 +11,8 @@
 //     blocks.rowTexts(0)[0].balance;      // "99,900.45"
 #pragma once
 
-#include "Common/CalendarDay.hpp"
-#include "Common/CommonUI.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Text/CommonUI.hpp"
 #include "LoanAmortization.hpp"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "MyGirlsDay/MyGirlsDayCalendar.hpp"
 
-#include "Common/Formatters.hpp"
-#include "Common/PreferenceStore.hpp"
-#include "Common/StringTable.hpp"
-#include "Common/TextReplace.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
+#include "Common/Text/Formatters.hpp"
+#include "Common/Text/StringTable.hpp"
+#include "Common/Text/TextReplace.hpp"
 
 #include <iostream>
 

@@ -12,7 +12,7 @@
 //     calendar.dayMark(day);                 // {Bleeding, recorded}
 #pragma once
 
-#include "Common/ScreenEffects.hpp"
+#include "Common/Keypad/ScreenEffects.hpp"
 #include "MyGirlsDay/MyGirlsDayData.hpp"
 #include "MyGirlsDay/pCalendarUtil.hpp"
 

@@ -12,8 +12,8 @@
 //     plates.turnCalendarPlate(-1);       // 0.3 s later: plate 2 shows the next month
 #pragma once
 
-#include "Common/CalendarDay.hpp"
-#include "Common/ScreenEffects.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Keypad/ScreenEffects.hpp"
 
 #include <array>
 #include <vector>

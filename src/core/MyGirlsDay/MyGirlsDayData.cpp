@@ -1,7 +1,7 @@
 #include "MyGirlsDay/MyGirlsDayData.hpp"
 
-#include "Common/DamagedFile.hpp"
-#include "Common/Documents.hpp"
+#include "Common/Files/DamagedFile.hpp"
+#include "Common/Files/Documents.hpp"
 #include "MyGirlsDay/pCalendarUtil.hpp"
 
 #include <algorithm>

@@ -16,7 +16,7 @@
 // damage, as they derive from "history": `loadView` rebuilds them (and the predictions) and writes them.
 #pragma once
 
-#include "Common/PropertyList.hpp"
+#include "Common/Files/PropertyList.hpp"
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "MyGirlsDay/MyGirlsDayEditor.hpp"
 
-#include "Common/Formatters.hpp"
-#include "Common/StringTable.hpp"
+#include "Common/Text/Formatters.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "MyGirlsDay/MyGirlsDayCalendar.hpp"
 
 namespace vantro {

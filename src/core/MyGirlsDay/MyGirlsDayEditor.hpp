@@ -12,9 +12,9 @@
 //     if (editor.save() == MyGirlsDayEditor::SaveResult::Saved) { close }
 #pragma once
 
-#include "Common/CalendarDay.hpp"
-#include "Common/NumPadModel.hpp"
-#include "Common/ScreenEffects.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Keypad/NumPadModel.hpp"
+#include "Common/Keypad/ScreenEffects.hpp"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "MyGirlsDay/pCalendarUtil.hpp"
 
-#include "Common/CommonUI.hpp"
+#include "Common/Text/CommonUI.hpp"
 
 #include <algorithm>
 

@@ -14,8 +14,8 @@
 //     buildPCalendarData(d);      // three predictions, the day lists
 #pragma once
 
-#include "Common/CalendarDay.hpp"
-#include "Common/PropertyList.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Files/PropertyList.hpp"
 
 #include <optional>
 #include <string>

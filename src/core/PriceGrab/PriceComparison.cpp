@@ -1,7 +1,7 @@
 #include "PriceComparison.hpp"
 
-#include "Common/DeviceContext.hpp"
-#include "Common/StringTable.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Text/StringTable.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -21,8 +21,8 @@
 //     price.touchInput(PriceComparison::kSizeA);
 #pragma once
 
-#include "Common/CommonUI.hpp"
-#include "Common/KeypadTool.hpp"
+#include "Common/Keypad/KeypadTool.hpp"
+#include "Common/Text/CommonUI.hpp"
 #include "PriceGrabPreferences.hpp"
 
 #include <array>

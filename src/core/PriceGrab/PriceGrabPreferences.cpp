@@ -1,8 +1,8 @@
 #include "PriceGrabPreferences.hpp"
 
-#include "Common/AppPreferenceKeys.hpp"
-#include "Common/CommonUI.hpp"
-#include "Common/PreferenceStore.hpp"
+#include "Common/Settings/AppPreferenceKeys.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
+#include "Common/Text/CommonUI.hpp"
 
 namespace vantro {
 

@@ -26,8 +26,8 @@
 //     tips.totalText();              // "$120.00": 100 with the default 5 % tax, and 15 % of 100
 #pragma once
 
-#include "Common/CommonUI.hpp"
-#include "Common/KeypadTool.hpp"
+#include "Common/Keypad/KeypadTool.hpp"
+#include "Common/Text/CommonUI.hpp"
 #include "TipsPreferences.hpp"
 
 #include <array>

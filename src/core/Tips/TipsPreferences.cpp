@@ -1,6 +1,6 @@
 #include "TipsPreferences.hpp"
 
-#include "Common/PreferenceStore.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 
 namespace vantro {
 

@@ -5,7 +5,7 @@
 // the command line wants.
 #pragma once
 
-#include "Common/AppPreferenceKeys.hpp"
+#include "Common/Settings/AppPreferenceKeys.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "TipsSettings.hpp"
 
-#include "Common/StringTable.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "TipsCalculator.hpp"
 
 namespace vantro {

@@ -23,7 +23,7 @@
 //     units.resultField();                         // "39.37"
 #pragma once
 
-#include "Common/KeypadTool.hpp"
+#include "Common/Keypad/KeypadTool.hpp"
 #include "UnitConverterData.hpp"
 
 #include <array>

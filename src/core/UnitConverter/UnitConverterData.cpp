@@ -1,8 +1,8 @@
 #include "UnitConverterData.hpp"
 
-#include "Common/DamagedFile.hpp"
-#include "Common/NumberText.hpp"
-#include "Common/PropertyList.hpp"
+#include "Common/Files/DamagedFile.hpp"
+#include "Common/Files/PropertyList.hpp"
+#include "Common/Text/NumberText.hpp"
 #include "UnitConverter.hpp"
 
 #include <charconv>

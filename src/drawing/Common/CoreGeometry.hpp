@@ -5,7 +5,7 @@
 //     const Rect frame = toCoreRect(widget->geometry());
 #pragma once
 
-#include "Common/CommonUI.hpp"
+#include "Common/Text/CommonUI.hpp"
 
 #include <QPointF>
 #include <QRectF>

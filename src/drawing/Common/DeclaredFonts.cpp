@@ -1,6 +1,6 @@
 #include "DeclaredFonts.hpp"
 
-#include "Common/DeviceContext.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "NamedResources.hpp"
 
-#include "Common/Resources.hpp"
-#include "Common/StringTable.hpp"
+#include "Common/Files/Resources.hpp"
+#include "Common/Text/StringTable.hpp"
 
 #include <QHash>
 

@@ -5,9 +5,9 @@
 // are grey and do nothing, and the label says the server is not set up.
 #pragma once
 
-#include "Common/Switch.hpp"
-#include "Common/TableView.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Controls/Switch.hpp"
+#include "Common/Navigation/ViewController.hpp"
+#include "Common/Tables/TableView.hpp"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
 #include "BacupRestore/BackupRestoreViewController.hpp"
-#include "Common/NavigationController.hpp"
-#include "Common/ScreenRegistry.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Navigation/ScreenRegistry.hpp"
 #include "HomeScreen/AppSettingTableViewController.hpp"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "CurrencyAddViewController.hpp"
 
-#include "Common/AppServices.hpp"
-#include "Common/Diagnostics.hpp"
-#include "Common/ToolScreenEffects.hpp"
+#include "Common/Keypad/ToolScreenEffects.hpp"
+#include "Common/Services/AppServices.hpp"
+#include "Common/Services/Diagnostics.hpp"
 
 #include <QDebug>
 

@@ -3,7 +3,7 @@
 // favourite list and goes back; the back button ("Cancel") drops them. The rules live in `CurrencyAdd`.
 #pragma once
 
-#include "Common/CatalogueAddViewController.hpp"
+#include "Common/Tables/CatalogueAddViewController.hpp"
 #include "Currency/CurrencyAdd.hpp"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "CurrencySettingViewController.hpp"
 
-#include "Common/AppServices.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "CurrencyAddViewController.hpp"
 
 namespace vantro::ui {

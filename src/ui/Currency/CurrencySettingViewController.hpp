@@ -3,7 +3,7 @@
 // back to the converter, which saves the list. The rules live in `CurrencySetting`.
 #pragma once
 
-#include "Common/ArrangeListViewController.hpp"
+#include "Common/Tables/ArrangeListViewController.hpp"
 #include "Currency/CurrencySetting.hpp"
 
 namespace vantro::ui {

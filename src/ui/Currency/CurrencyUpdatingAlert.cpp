@@ -1,6 +1,6 @@
 #include "CurrencyUpdatingAlert.hpp"
 
-#include "Common/PhoneScreen.hpp"
+#include "Common/Navigation/PhoneScreen.hpp"
 #include "Common/Theme.hpp"
 
 #include <QKeyEvent>

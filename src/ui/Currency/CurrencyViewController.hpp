@@ -6,9 +6,9 @@
 // keys, timers and shakes.
 #pragma once
 
-#include "Common/PickerView.hpp"
-#include "Common/ShakeDetector.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Keypad/ShakeDetector.hpp"
+#include "Common/Navigation/ViewController.hpp"
+#include "Common/Tables/PickerView.hpp"
 #include "Currency/CurrencyConverter.hpp"
 #include "CurrencyUpdatingAlert.hpp"
 

@@ -5,7 +5,7 @@
 // `DDayEditor`.
 #pragma once
 
-#include "Common/ViewController.hpp"
+#include "Common/Navigation/ViewController.hpp"
 #include "DDay/DDayEditor.hpp"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "DDayPicture.hpp"
 
-#include "Common/AppServices.hpp"
-#include "Common/RegularFile.hpp"
+#include "Common/Files/RegularFile.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "DDay/DDayEditor.hpp"
 
 #include <QBuffer>

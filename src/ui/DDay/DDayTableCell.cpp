@@ -1,7 +1,7 @@
 #include "DDayTableCell.hpp"
 
-#include "Common/CommonUI.hpp"
 #include "Common/CoreGeometry.hpp"
+#include "Common/Text/CommonUI.hpp"
 #include "Common/Theme.hpp"
 #include "DDayColours.hpp"
 

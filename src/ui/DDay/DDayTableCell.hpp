@@ -3,7 +3,7 @@
 // locale's full date style.
 #pragma once
 
-#include "Common/TableView.hpp"
+#include "Common/Tables/TableView.hpp"
 #include "DDay/DDayTable.hpp"
 
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "DDayTableViewController.hpp"
 
-#include "Common/AppServices.hpp"
-#include "Common/BannerView.hpp"
-#include "Common/NavigationController.hpp"
+#include "Common/Controls/BannerView.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "Common/Theme.hpp"
 #include "DDay/DDayEditor.hpp"
 #include "DDayEditView.hpp"

@@ -3,8 +3,8 @@
 // Done goes back to the photo view. It works on the photo view's list.
 #pragma once
 
-#include "Common/TableView.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Navigation/ViewController.hpp"
+#include "Common/Tables/TableView.hpp"
 #include "DDay/DDayData.hpp"
 
 namespace vantro::ui {

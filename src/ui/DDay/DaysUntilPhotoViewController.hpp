@@ -4,7 +4,7 @@
 // screen comes on screen. The rules live in `DaysUntilPhoto`; this class draws them.
 #pragma once
 
-#include "Common/ViewController.hpp"
+#include "Common/Navigation/ViewController.hpp"
 #include "DDay/DDayData.hpp"
 #include "DDay/DaysUntilPhoto.hpp"
 

@@ -3,8 +3,8 @@
 // here, above the tab bar, and is lent to the Adding page.
 #pragma once
 
-#include "Common/ShakeDetector.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Keypad/ShakeDetector.hpp"
+#include "Common/Navigation/ViewController.hpp"
 
 #include <array>
 

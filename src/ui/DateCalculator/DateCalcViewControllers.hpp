@@ -4,7 +4,7 @@
 // screen, which lends it to the Adding page.
 #pragma once
 
-#include "Common/ShakeDetector.hpp"
+#include "Common/Keypad/ShakeDetector.hpp"
 
 #include <QWidget>
 #include <memory>

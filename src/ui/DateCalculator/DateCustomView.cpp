@@ -1,11 +1,11 @@
 #include "DateCustomView.hpp"
 
-#include "Common/AppServices.hpp"
+#include "Common/Controls/StretchedPixmap.hpp"
 #include "Common/CoreGeometry.hpp"
-#include "Common/FieldArrows.hpp"
 #include "Common/FittingFont.hpp"
-#include "Common/NavigationController.hpp"
-#include "Common/StretchedPixmap.hpp"
+#include "Common/Keypad/FieldArrows.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "Common/Theme.hpp"
 #include "DateCalculator/DateCalculator.hpp"
 

@@ -1,6 +1,6 @@
 #include "HolidayCellView.hpp"
 
-#include "Common/AppServices.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "Common/Theme.hpp"
 
 #include <QFontMetricsF>

@@ -6,7 +6,7 @@
 // calendar (no date) shows its title only.
 #pragma once
 
-#include "Common/TableView.hpp"
+#include "Common/Tables/TableView.hpp"
 #include "HolidayCalendar/HolidayListModel.hpp"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "HolidayCountryAddViewController.hpp"
 
-#include "Common/AppServices.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "HolidayCalendar/NationCatalogue.hpp"
 
 namespace vantro::ui {

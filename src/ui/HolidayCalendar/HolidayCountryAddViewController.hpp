@@ -4,7 +4,7 @@
 // `HolidayCountryAdd`.
 #pragma once
 
-#include "Common/CatalogueAddViewController.hpp"
+#include "Common/Tables/CatalogueAddViewController.hpp"
 #include "HolidayCalendar/HolidayCountryAdd.hpp"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "HolidayCountrySettingViewController.hpp"
 
-#include "Common/AppServices.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "HolidayCalendar/NationCatalogue.hpp"
 #include "HolidayCountryAddViewController.hpp"
 

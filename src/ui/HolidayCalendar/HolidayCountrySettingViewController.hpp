@@ -5,7 +5,7 @@
 // `HolidayCountrySetting`.
 #pragma once
 
-#include "Common/ArrangeListViewController.hpp"
+#include "Common/Tables/ArrangeListViewController.hpp"
 #include "HolidayCalendar/HolidayCountrySetting.hpp"
 
 #include <string>

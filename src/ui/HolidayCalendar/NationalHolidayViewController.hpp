@@ -5,9 +5,9 @@
 // touches and timer firings.
 #pragma once
 
-#include "Common/QtOneShotScheduler.hpp"
-#include "Common/TableView.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Navigation/ViewController.hpp"
+#include "Common/Services/QtOneShotScheduler.hpp"
+#include "Common/Tables/TableView.hpp"
 #include "HolidayCalendar/HolidayListModel.hpp"
 
 #include <QPointer>

@@ -1,12 +1,12 @@
 #include "AppSettingTableViewController.hpp"
 
 #include "BacupRestore/BackupRestoreViewController.hpp"
-#include "Common/AppPreferenceKeys.hpp"
-#include "Common/AppServices.hpp"
-#include "Common/BannerView.hpp"
-#include "Common/DisplayCell.hpp"
-#include "Common/NavigationController.hpp"
-#include "Common/PreferenceStore.hpp"
+#include "Common/Controls/BannerView.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Services/AppServices.hpp"
+#include "Common/Settings/AppPreferenceKeys.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
+#include "Common/Tables/DisplayCell.hpp"
 #include "Common/Theme.hpp"
 
 namespace vantro::ui {

@@ -2,10 +2,10 @@
 // row. Nothing is stored until Save; Cancel leaves the preferences as they were.
 #pragma once
 
-#include "Common/DisplayCell.hpp"
-#include "Common/Switch.hpp"
-#include "Common/TableView.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Controls/Switch.hpp"
+#include "Common/Navigation/ViewController.hpp"
+#include "Common/Tables/DisplayCell.hpp"
+#include "Common/Tables/TableView.hpp"
 
 namespace vantro::ui {
 

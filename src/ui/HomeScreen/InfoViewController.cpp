@@ -1,9 +1,9 @@
 #include "InfoViewController.hpp"
 
-#include "Common/AppServices.hpp"
-#include "Common/BannerView.hpp"
-#include "Common/NavigationController.hpp"
-#include "Common/SystemSettings.hpp"
+#include "Common/Controls/BannerView.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Services/AppServices.hpp"
+#include "Common/Settings/SystemSettings.hpp"
 #include "Common/Theme.hpp"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 // its own navigation stack, made once by the launcher and presented again with its state kept.
 #pragma once
 
-#include "Common/TableView.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Navigation/ViewController.hpp"
+#include "Common/Tables/TableView.hpp"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
 // Stands in for a tool whose screen has not landed yet: its name as the title over an empty screen.
 #pragma once
 
-#include "Common/ViewController.hpp"
+#include "Common/Navigation/ViewController.hpp"
 
 namespace vantro::ui {
 

@@ -12,9 +12,9 @@
 // Which screen a tool button opens is one table, `toolScreens()` (ToolScreens.cpp).
 #pragma once
 
-#include "Common/BannerView.hpp"
-#include "Common/NavigationController.hpp"
-#include "Common/QtOneShotScheduler.hpp"
+#include "Common/Controls/BannerView.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Services/QtOneShotScheduler.hpp"
 #include "HomeScreen/ButtonBounce.hpp"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 // The screen each launcher button opens: one entry per tool (action name, tool name, animated push, factory).
-#include "Common/AppServices.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "Currency/CurrencyViewController.hpp"
 #include "DDay/DaysUntilPhotoViewController.hpp"
 #include "DateCalculator/DateCalcMainViewController.hpp"

@@ -1,10 +1,10 @@
 #include "VantroAppDelegate.hpp"
 
-#include "Common/AppPreferenceKeys.hpp"
-#include "Common/AppServices.hpp"
-#include "Common/PreferenceStore.hpp"
-#include "Common/Reachability.hpp"
-#include "Common/SystemSettings.hpp"
+#include "Common/Network/Reachability.hpp"
+#include "Common/Services/AppServices.hpp"
+#include "Common/Settings/AppPreferenceKeys.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
+#include "Common/Settings/SystemSettings.hpp"
 #include "RootViewController.hpp"
 
 namespace vantro::ui {

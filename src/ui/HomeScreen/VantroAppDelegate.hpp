@@ -2,9 +2,9 @@
 // navigation stack and shows the phone screen.
 #pragma once
 
-#include "Common/FileNoticeAlerts.hpp"
-#include "Common/NavigationController.hpp"
-#include "Common/PhoneScreen.hpp"
+#include "Common/Navigation/FileNoticeAlerts.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Navigation/PhoneScreen.hpp"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "CalibrationView.hpp"
 
-#include "Common/AppServices.hpp"
 #include "Common/DeclaredFonts.hpp"
 #include "Common/FittingFont.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "LandscapePainter.hpp"
 
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #include "InclinometerView.hpp"
 
-#include "Common/Accelerometer.hpp"
-#include "Common/AppServices.hpp"
 #include "Common/FittingFont.hpp"
+#include "Common/Services/Accelerometer.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "Common/Theme.hpp"
 #include "LandscapePainter.hpp"
 

@@ -4,8 +4,8 @@
 // class `Inclinometer`; this screen feeds it samples and touches and shows its state.
 #pragma once
 
-#include "Common/Accelerometer.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Navigation/ViewController.hpp"
+#include "Common/Services/Accelerometer.hpp"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "TurnedButton.hpp"
 
-#include "Common/AppServices.hpp"
+#include "Common/Controls/StretchedPixmap.hpp"
 #include "Common/FittingFont.hpp"
-#include "Common/StretchedPixmap.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "Common/Theme.hpp"
 #include "LandscapePainter.hpp"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Common/FittingFont.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Navigation/ViewController.hpp"
 
 #include <functional>
 #include <memory>

@@ -3,8 +3,8 @@
 // (`LoanCalculator`), which registers the defaults when the tool is opened.
 #pragma once
 
-#include "Common/ShakeDetector.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Keypad/ShakeDetector.hpp"
+#include "Common/Navigation/ViewController.hpp"
 #include "HomeScreen/RootViewController.hpp"
 
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "LoanDatePickerPlate.hpp"
 
-#include "Common/AppServices.hpp"
-#include "Common/CalendarDay.hpp"
-#include "Common/DatePickerView.hpp"
-#include "Common/NavigationController.hpp"
-#include "Common/PictureButton.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Controls/PictureButton.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Services/AppServices.hpp"
+#include "Common/Tables/DatePickerView.hpp"
 #include "Common/Theme.hpp"
 
 #include <QPropertyAnimation>

@@ -4,7 +4,7 @@
 // within the years 1900 to 2100: a day picked outside them is brought back to the nearest such day.
 #pragma once
 
-#include "Common/PickerView.hpp"
+#include "Common/Tables/PickerView.hpp"
 
 #include <QDate>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "LoanFileTypeSwitch.hpp"
 
-#include "Common/AppServices.hpp"
-#include "Common/StretchedPixmap.hpp"
+#include "Common/Controls/StretchedPixmap.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "Common/Theme.hpp"
 
 #include <QMouseEvent>

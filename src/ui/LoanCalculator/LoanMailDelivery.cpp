@@ -1,9 +1,9 @@
 #include "LoanMailDelivery.hpp"
 
-#include "Common/CalendarDay.hpp"
-#include "Common/MailMessage.hpp"
-#include "Common/PhoneScreen.hpp"
-#include "Common/Worker.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Navigation/PhoneScreen.hpp"
+#include "Common/Network/MailMessage.hpp"
+#include "Common/Services/Worker.hpp"
 #include "HomeScreen/RootViewController.hpp"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "LoanScheduleViewController.hpp"
 
-#include "Common/AppServices.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "Common/Theme.hpp"
 #include "LoanCalculator/LoanSchedule.hpp"
 #include "LoanScheduleView.hpp"

@@ -3,8 +3,8 @@
 // scroll as smoothly as 12), the banner strip and the e-mail button.
 #pragma once
 
-#include "Common/BannerView.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Controls/BannerView.hpp"
+#include "Common/Navigation/ViewController.hpp"
 
 #include <array>
 #include <functional>

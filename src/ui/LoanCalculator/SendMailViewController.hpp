@@ -3,7 +3,7 @@
 // A valid address is stored and the report composed and handed to the mail delivery; the screen closes.
 #pragma once
 
-#include "Common/ViewController.hpp"
+#include "Common/Navigation/ViewController.hpp"
 
 #include <QPointer>
 

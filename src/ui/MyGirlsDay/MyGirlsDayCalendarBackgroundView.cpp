@@ -1,8 +1,8 @@
 #include "MyGirlsDayCalendarBackgroundView.hpp"
 
-#include "Common/AppServices.hpp"
 #include "Common/DeclaredFonts.hpp"
 #include "Common/FittingFont.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "Common/Theme.hpp"
 #include "MyGirlsDay/MyGirlsDayCalendar.hpp"
 #include "MyGirlsDayCalendarPlateView.hpp"

@@ -1,8 +1,8 @@
 #include "MyGirlsDayCalendarPlateView.hpp"
 
-#include "Common/AppServices.hpp"
-#include "Common/DeviceContext.hpp"
-#include "Common/Formatters.hpp"
+#include "Common/Services/AppServices.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Text/Formatters.hpp"
 #include "Common/Theme.hpp"
 #include "MyGirlsDay/MyGirlsDayCalendar.hpp"
 

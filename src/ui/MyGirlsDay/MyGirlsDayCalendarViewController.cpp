@@ -1,9 +1,9 @@
 #include "MyGirlsDayCalendarViewController.hpp"
 
-#include "Common/AppServices.hpp"
-#include "Common/NavigationController.hpp"
+#include "Common/Keypad/ToolScreenEffects.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "Common/Theme.hpp"
-#include "Common/ToolScreenEffects.hpp"
 #include "MyGirlsDay/MyGirlsDayCalendar.hpp"
 #include "MyGirlsDay/MyGirlsDayCalendarPlates.hpp"
 #include "MyGirlsDayCalendarBackgroundView.hpp"

@@ -3,7 +3,7 @@
 // and the editor reach it through `calendarView`.
 #pragma once
 
-#include "Common/ViewController.hpp"
+#include "Common/Navigation/ViewController.hpp"
 
 #include <array>
 #include <memory>

@@ -2,7 +2,7 @@
 // next period, Save and Cancel, and Delete for a recorded period. It shows its `MyGirlsDayEditor`.
 #pragma once
 
-#include "Common/ViewController.hpp"
+#include "Common/Navigation/ViewController.hpp"
 
 #include <QRectF>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "MyGirlsDayViewController.hpp"
 
-#include "Common/AppServices.hpp"
-#include "Common/BannerView.hpp"
-#include "Common/CustomCell.hpp"
-#include "Common/NavigationController.hpp"
+#include "Common/Controls/BannerView.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Services/AppServices.hpp"
+#include "Common/Tables/CustomCell.hpp"
 #include "Common/Theme.hpp"
 #include "MyGirlsDay/MyGirlsDayCalendar.hpp"
 #include "MyGirlsDayCalendarViewController.hpp"

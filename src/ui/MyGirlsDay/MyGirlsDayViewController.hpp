@@ -2,8 +2,8 @@
 // opens the editor; a swipe across a recorded row deletes it; Add opens the editor for a new period.
 #pragma once
 
-#include "Common/TableView.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Navigation/ViewController.hpp"
+#include "Common/Tables/TableView.hpp"
 
 #include <vector>
 

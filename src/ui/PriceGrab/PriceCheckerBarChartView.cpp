@@ -1,6 +1,6 @@
 #include "PriceCheckerBarChartView.hpp"
 
-#include "Common/StringTable.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "Common/Theme.hpp"
 #include "PriceCompareLayout.hpp"
 #include "PriceGrab/PriceComparison.hpp"

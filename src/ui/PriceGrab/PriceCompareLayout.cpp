@@ -1,7 +1,7 @@
 #include "PriceCompareLayout.hpp"
 
 #include "Common/DeclaredFonts.hpp"
-#include "Common/StringTable.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "Common/Theme.hpp"
 #include "PriceGrab/PriceComparison.hpp"
 

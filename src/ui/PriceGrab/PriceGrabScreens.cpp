@@ -1,5 +1,5 @@
-#include "Common/NavigationController.hpp"
-#include "Common/ScreenRegistry.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Navigation/ScreenRegistry.hpp"
 #include "PriceGrab/PriceCompareViewController.hpp"
 #include "PriceGrab/PriceComparison.hpp"
 

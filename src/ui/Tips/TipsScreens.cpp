@@ -1,5 +1,5 @@
-#include "Common/NavigationController.hpp"
-#include "Common/ScreenRegistry.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Navigation/ScreenRegistry.hpp"
 #include "Tips/TipsCalculator.hpp"
 #include "Tips/TipsSettingTableViewController.hpp"
 #include "Tips/TipsViewController.hpp"

@@ -1,8 +1,8 @@
 #include "TipsSettingTableViewController.hpp"
 
-#include "Common/AppServices.hpp"
-#include "Common/DisplayCell.hpp"
-#include "Common/NavigationController.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Services/AppServices.hpp"
+#include "Common/Tables/DisplayCell.hpp"
 #include "Common/Theme.hpp"
 #include "Tips/TipsCalculator.hpp"
 #include "Tips/TipsSettings.hpp"

@@ -2,10 +2,10 @@
 // Save hands them over.
 #pragma once
 
-#include "Common/DisplayCell.hpp"
-#include "Common/Switch.hpp"
-#include "Common/TableView.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Controls/Switch.hpp"
+#include "Common/Navigation/ViewController.hpp"
+#include "Common/Tables/DisplayCell.hpp"
+#include "Common/Tables/TableView.hpp"
 
 #include <QPointer>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "TipsViewController.hpp"
 
-#include "Common/AppServices.hpp"
-#include "Common/MyNumPadView.hpp"
-#include "Common/NavigationController.hpp"
-#include "Common/PreferenceStore.hpp"
+#include "Common/Keypad/MyNumPadView.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Services/AppServices.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 #include "Tips/TipsCalculator.hpp"
 #include "TipsSettingTableViewController.hpp"
 #include "TipsView.hpp"

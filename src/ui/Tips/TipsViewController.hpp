@@ -2,9 +2,9 @@
 // in and out as the calculator asks and forwards touches, keypad presses, shakes and timer firings to it.
 #pragma once
 
-#include "Common/KeypadToolScreen.hpp"
-#include "Common/ShakeDetector.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Keypad/KeypadToolScreen.hpp"
+#include "Common/Keypad/ShakeDetector.hpp"
+#include "Common/Navigation/ViewController.hpp"
 
 #include <memory>
 

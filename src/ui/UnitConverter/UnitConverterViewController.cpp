@@ -1,11 +1,11 @@
 #include "UnitConverterViewController.hpp"
 
-#include "Common/AppServices.hpp"
-#include "Common/ConverterDisplay.hpp"
-#include "Common/Documents.hpp"
+#include "Common/Controls/ConverterDisplay.hpp"
+#include "Common/Files/Documents.hpp"
 #include "Common/FittingFont.hpp"
-#include "Common/MyNumPadView.hpp"
-#include "Common/PreferenceStore.hpp"
+#include "Common/Keypad/MyNumPadView.hpp"
+#include "Common/Services/AppServices.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 #include "Common/Theme.hpp"
 #include "UnitConverter/UnitConverter.hpp"
 

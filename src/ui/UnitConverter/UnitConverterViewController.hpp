@@ -2,10 +2,10 @@
 // keypad (always on screen) and the six category buttons, all showing its `UnitConverter`.
 #pragma once
 
-#include "Common/KeypadToolScreen.hpp"
-#include "Common/PickerView.hpp"
-#include "Common/ShakeDetector.hpp"
-#include "Common/ViewController.hpp"
+#include "Common/Keypad/KeypadToolScreen.hpp"
+#include "Common/Keypad/ShakeDetector.hpp"
+#include "Common/Navigation/ViewController.hpp"
+#include "Common/Tables/PickerView.hpp"
 
 #include <memory>
 #include <optional>

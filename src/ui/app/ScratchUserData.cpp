@@ -1,8 +1,8 @@
 #include "ScratchUserData.hpp"
 
-#include "Common/Documents.hpp"
-#include "Common/RegularFile.hpp"
-#include "Common/UserFolders.hpp"
+#include "Common/Files/Documents.hpp"
+#include "Common/Files/RegularFile.hpp"
+#include "Common/Files/UserFolders.hpp"
 
 #include <array>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "Common/ScreenRegistry.hpp"
+#include "Common/Navigation/ScreenRegistry.hpp"
 
 namespace vantro::ui {
 

@@ -3,13 +3,13 @@
 //   vantro [--scale F] [--locale L] [--documents DIR] [--sensor-replay FILE]
 //   vantro --snapshot SCREEN --out FILE.png [--locale L] [--documents DIR] [--scale F]
 //   vantro --list-screens | --measure-startup | --help | --version
-#include "Common/Accelerometer.hpp"
-#include "Common/CalendarDay.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
 #include "Common/DeclaredFonts.hpp"
-#include "Common/DeviceContext.hpp"
-#include "Common/NavigationController.hpp"
-#include "Common/QtTranslations.hpp"
-#include "Common/ScreenRegistry.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Navigation/ScreenRegistry.hpp"
+#include "Common/Services/Accelerometer.hpp"
+#include "Common/Services/QtTranslations.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 #include "HomeScreen/VantroAppDelegate.hpp"
 #include "ScratchUserData.hpp"
 

@@ -1,4 +1,4 @@
-#include "Common/AtomicFile.hpp"
+#include "Common/Files/AtomicFile.hpp"
 
 #include "TempFolder.hpp"
 

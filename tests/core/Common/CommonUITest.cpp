@@ -1,6 +1,6 @@
-#include "Common/CommonUI.hpp"
+#include "Common/Text/CommonUI.hpp"
 
-#include "Common/DeviceContext.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 #include "ProcessLocale.hpp"
 
 #include <gtest/gtest.h>

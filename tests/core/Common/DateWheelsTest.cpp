@@ -1,6 +1,6 @@
-#include "Common/DateWheels.hpp"
+#include "Common/Calendar/DateWheels.hpp"
 
-#include "Common/DeviceContext.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 
 #include <gtest/gtest.h>
 

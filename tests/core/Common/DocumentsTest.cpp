@@ -1,4 +1,4 @@
-#include "Common/Documents.hpp"
+#include "Common/Files/Documents.hpp"
 
 #include "TempFolder.hpp"
 

@@ -1,7 +1,7 @@
-#include "Common/FileNotices.hpp"
+#include "Common/Files/FileNotices.hpp"
 
-#include "Common/DamagedFile.hpp"
-#include "Common/PropertyList.hpp"
+#include "Common/Files/DamagedFile.hpp"
+#include "Common/Files/PropertyList.hpp"
 #include "TempFolder.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "Common/KeypadTool.hpp"
+#include "Common/Keypad/KeypadTool.hpp"
 
-#include "Common/DeviceContext.hpp"
-#include "Common/StringTable.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "RecordingEffects.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Common/ListOrder.hpp"
+#include "Common/Lists/ListOrder.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
-#include "Common/LunarCalendar.hpp"
+#include "Common/Calendar/LunarCalendar.hpp"
 
-#include "Common/CalendarDay.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
 
 #include <cstdio>
 #include <gtest/gtest.h>

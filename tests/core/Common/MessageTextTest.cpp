@@ -1,4 +1,4 @@
-#include "Common/MessageText.hpp"
+#include "Common/Text/MessageText.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Common/NumPadModel.hpp"
+#include "Common/Keypad/NumPadModel.hpp"
 
-#include "Common/NumberText.hpp"
+#include "Common/Text/NumberText.hpp"
 
 #include <clocale>
 #include <cmath>

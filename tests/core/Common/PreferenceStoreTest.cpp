@@ -1,4 +1,4 @@
-#include "Common/PreferenceStore.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 
 #include "TempFolder.hpp"
 

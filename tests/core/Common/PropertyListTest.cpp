@@ -1,4 +1,4 @@
-#include "Common/PropertyList.hpp"
+#include "Common/Files/PropertyList.hpp"
 
 #include "ProcessLocale.hpp"
 

@@ -1,4 +1,4 @@
-#include "Common/Reachability.hpp"
+#include "Common/Network/Reachability.hpp"
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>

@@ -1,8 +1,8 @@
-#include "Common/RegularFile.hpp"
+#include "Common/Files/RegularFile.hpp"
 
-#include "Common/PreferenceStore.hpp"
-#include "Common/PropertyList.hpp"
-#include "Common/SystemSettings.hpp"
+#include "Common/Files/PropertyList.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
+#include "Common/Settings/SystemSettings.hpp"
 #include "TempFolder.hpp"
 
 #include <chrono>

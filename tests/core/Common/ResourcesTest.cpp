@@ -1,6 +1,6 @@
-#include "Common/Resources.hpp"
+#include "Common/Files/Resources.hpp"
 
-#include "Common/DeviceContext.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "Common/SettingLinks.hpp"
+#include "Common/Settings/SettingLinks.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Common/ShakeDetector.hpp"
+#include "Common/Keypad/ShakeDetector.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>

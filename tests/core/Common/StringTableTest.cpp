@@ -1,6 +1,6 @@
-#include "Common/StringTable.hpp"
+#include "Common/Text/StringTable.hpp"
 
-#include "Common/DeviceContext.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 
 #include <cstdint>
 #include <cstdlib>

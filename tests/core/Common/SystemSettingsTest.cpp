@@ -1,4 +1,4 @@
-#include "Common/SystemSettings.hpp"
+#include "Common/Settings/SystemSettings.hpp"
 
 #include "TempFolder.hpp"
 

@@ -1,5 +1,5 @@
-#include "Common/CommonUI.hpp"
-#include "Common/StringTable.hpp"
+#include "Common/Text/CommonUI.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "Currency/CurrencyConversion.hpp"
 #include "Currency/CurrencyRates.hpp"
 #include "CurrencyFixture.hpp"

@@ -1,8 +1,8 @@
 // Shared pieces of the currency tests: entries with a given rate and a converter on a fresh folder.
 #pragma once
 
-#include "Common/DeviceContext.hpp"
-#include "Common/PreferenceStore.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 #include "Currency/CurrencyConverter.hpp"
 #include "RecordingEffects.hpp"
 #include "TempFolder.hpp"

@@ -1,4 +1,4 @@
-#include "Common/Resources.hpp"
+#include "Common/Files/Resources.hpp"
 #include "Currency/CurrencyCodesData.hpp"
 #include "Currency/CurrencyRates.hpp"
 #include "CurrencyFixture.hpp"

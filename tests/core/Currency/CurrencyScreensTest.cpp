@@ -1,4 +1,4 @@
-#include "Common/StringTable.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "Currency/CurrencyAdd.hpp"
 #include "Currency/CurrencySetting.hpp"
 #include "CurrencyFixture.hpp"

@@ -1,6 +1,6 @@
 #include "DDay/DDayCount.hpp"
 
-#include "Common/DeviceContext.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 #include "DDay/FlipNumberLayout.hpp"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "DDay/DDayData.hpp"
 
-#include "Common/DeviceContext.hpp"
-#include "Common/PropertyList.hpp"
+#include "Common/Files/PropertyList.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 #include "TempFolder.hpp"
 
 #include <chrono>

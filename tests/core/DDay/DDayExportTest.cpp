@@ -1,6 +1,6 @@
 #include "DDay/DDayExport.hpp"
 
-#include "Common/DeviceContext.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The photo view's and the editor's rules, without a window.
-#include "Common/DeviceContext.hpp"
-#include "Common/FileNotices.hpp"
-#include "Common/PropertyList.hpp"
+#include "Common/Files/FileNotices.hpp"
+#include "Common/Files/PropertyList.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 #include "DDay/DDayEditor.hpp"
 #include "DDay/DDayTable.hpp"
 #include "DDay/DaysUntilPhoto.hpp"

@@ -1,8 +1,8 @@
 #include "DateCalculator/DateCalculator.hpp"
 
-#include "Common/DeviceContext.hpp"
-#include "Common/PreferenceStore.hpp"
-#include "Common/StringTable.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "DateCalculator/DateCalcArithmetic.hpp"
 #include "RecordingEffects.hpp"
 #include "TempFolder.hpp"

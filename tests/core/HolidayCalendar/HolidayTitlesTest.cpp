@@ -1,5 +1,5 @@
 // Every holiday title the engine can produce has its German and Korean name.
-#include "Common/StringTable.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "HolidayCalendar/NationCatalogue.hpp"
 #include "HolidayCalendar/NationalHolidays.hpp"
 

@@ -1,6 +1,6 @@
 #include "HolidayCalendar/NationalHolidays.hpp"
 
-#include "Common/DeviceContext.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 #include "HolidayCalendar/NationCatalogue.hpp"
 
 #include <climits>

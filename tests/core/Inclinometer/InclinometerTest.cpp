@@ -1,6 +1,6 @@
 #include "Inclinometer/Inclinometer.hpp"
 
-#include "Common/PreferenceStore.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 #include "RecordingEffects.hpp"
 #include "TempFolder.hpp"
 

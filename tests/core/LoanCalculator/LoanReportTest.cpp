@@ -1,6 +1,6 @@
 #include "LoanCalculator/LoanReport.hpp"
 
-#include "Common/DeviceContext.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 
 #include <gtest/gtest.h>
 

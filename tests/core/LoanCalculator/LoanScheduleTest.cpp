@@ -1,6 +1,6 @@
 #include "LoanCalculator/LoanSchedule.hpp"
 
-#include "Common/DeviceContext.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "Common/DeviceContext.hpp"
-#include "Common/PreferenceStore.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 #include "MyGirlsDay/MyGirlsDayCalendar.hpp"
 #include "MyGirlsDay/MyGirlsDayEditor.hpp"
 #include "RecordingEffects.hpp"

@@ -1,7 +1,7 @@
 #include "Tips/TipsCalculator.hpp"
 
-#include "Common/DeviceContext.hpp"
-#include "Common/PreferenceStore.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 #include "ProcessLocale.hpp"
 #include "RecordingEffects.hpp"
 #include "TempFolder.hpp"

@@ -1,8 +1,8 @@
 #include "UnitConverter/UnitConverter.hpp"
 
-#include "Common/DeviceContext.hpp"
-#include "Common/PreferenceStore.hpp"
-#include "Common/PropertyList.hpp"
+#include "Common/Files/PropertyList.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 #include "RecordingEffects.hpp"
 #include "TempFolder.hpp"
 #include "ToolTest.hpp"

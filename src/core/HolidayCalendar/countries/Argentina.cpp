@@ -1,5 +1,5 @@
 // Argentina (catalogue index 0, code "AR").
-#include "Common/CalendarDay.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
 #include "HolidayCalendar/countries/Countries.hpp"
 #include "HolidayCalendar/countries/SharedRules.hpp"
 

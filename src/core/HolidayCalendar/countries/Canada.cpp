@@ -1,5 +1,5 @@
 // Canada (catalogue index 7, code "CA").
-#include "Common/CalendarDay.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
 #include "HolidayCalendar/countries/Countries.hpp"
 
 #include <optional>

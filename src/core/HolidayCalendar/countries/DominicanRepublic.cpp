@@ -1,5 +1,5 @@
 // Dominican Republic (catalogue index 15, code "DO").
-#include "Common/CalendarDay.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
 #include "HolidayCalendar/countries/Countries.hpp"
 #include "HolidayCalendar/countries/SharedRules.hpp"
 

@@ -1,5 +1,5 @@
 // Hong Kong (catalogue index 29, code "HK").
-#include "Common/LunarCalendar.hpp"
+#include "Common/Calendar/LunarCalendar.hpp"
 #include "HolidayCalendar/NationalHolidays.hpp"
 #include "HolidayCalendar/countries/Countries.hpp"
 #include "HolidayCalendar/countries/SharedRules.hpp"

@@ -1,7 +1,7 @@
 // Rules that more than one country's table uses and no rule kind expresses.
 #pragma once
 
-#include "Common/CalendarDay.hpp"
+#include "Common/Calendar/CalendarDay.hpp"
 #include "HolidayCalendar/HolidayRule.hpp"
 
 #include <optional>

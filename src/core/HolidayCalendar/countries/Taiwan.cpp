@@ -1,5 +1,5 @@
 // Taiwan (catalogue index 76, code "TW").
-#include "Common/LunarCalendar.hpp"
+#include "Common/Calendar/LunarCalendar.hpp"
 #include "HolidayCalendar/countries/Countries.hpp"
 #include "HolidayCalendar/countries/SharedRules.hpp"
 #include "HolidayCalendar/countries/SolarTerms.hpp"
