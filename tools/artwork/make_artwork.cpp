@@ -276,8 +276,8 @@ void keypad() {
         head.closeSubpath();
         p.fillPath(head, Qt::white);
     });
-    key(QStringLiteral("num_Done.png"), KeyKind::Done,
-        [](QPainter& p, const QRectF& r) { keyText(p, r, QStringLiteral("Done"), 30, Qt::white); });
+    // The keypad draws "Done" over its key in the user's language.
+    key(QStringLiteral("num_Done.png"), KeyKind::Done, {});
     key(QStringLiteral("num_none.png"), KeyKind::None, {});
 }
 
@@ -299,16 +299,10 @@ void storeButton() {
     p.setFont(font(15));
     p.drawText(QRectF(54, 7, 200, 20), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Vantro Full Edition"));
-    p.setPen(QColor(170, 176, 188));
-    p.setFont(font(11, false));
-    p.drawText(QRectF(54, 26, 200, 16), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("No ads, every tool"));
+    // The store button draws its line under the name and the pill's "GET" in the user's language.
     QPainterPath pill;
     pill.addRoundedRect(QRectF(246, 12, 64, 26), 13, 13);
     p.fillPath(pill, QColor(0, 122, 255));
-    p.setPen(Qt::white);
-    p.setFont(font(12));
-    p.drawText(QRectF(246, 12, 64, 26), Qt::AlignCenter, QStringLiteral("GET"));
     p.end();
     save(image, QStringLiteral("bt_MRV.png"));
 }

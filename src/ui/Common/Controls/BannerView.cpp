@@ -1,5 +1,6 @@
 #include "BannerView.hpp"
 
+#include "Common/FittingFont.hpp"
 #include "Common/Services/AppServices.hpp"
 #include "Common/Settings/SystemSettings.hpp"
 #include "Common/Theme.hpp"
@@ -75,6 +76,19 @@ void StoreButton::paintEvent(QPaintEvent*) {
     } else {
         p.drawPixmap(rect(), picture);
     }
+    // The picture holds the badge, the name and the pill; the line under the name and the pill's word are
+    // the user's language.
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF line(54, 26, 190, 16);
+    const FittedLine pitch = fitLine(localized("No ads, every tool"), line.width(), 11, 8, false);
+    p.setFont(pitch.font);
+    p.setPen(QColor(170, 176, 188));
+    p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, pitch.text);
+    const QRectF pill(246, 12, 64, 26);
+    const FittedLine get = fitLine(localized("GET"), pill.width() - 8, 12, 8, true);
+    p.setFont(get.font);
+    p.setPen(Qt::white);
+    p.drawText(pill, Qt::AlignCenter, get.text);
     if (isDown()) {
         p.fillRect(rect(), QColor(0, 0, 0, 70));
     }

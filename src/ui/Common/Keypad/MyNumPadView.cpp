@@ -1,5 +1,6 @@
 #include "MyNumPadView.hpp"
 
+#include "Common/FittingFont.hpp"
 #include "Common/Navigation/NavigationController.hpp"
 #include "Common/Services/AppServices.hpp"
 #include "Common/Text/CommonUI.hpp"
@@ -16,6 +17,17 @@ namespace {
 QRectF toRect(const NumPadRect& r) {
     return {r.x, r.y, r.width, r.height};
 }
+
+// "Done" in the user's language over the key's face (the picture's key body: 3, 2, 112 x 96 of 118 x 104).
+void drawDoneTitle(QPainter& p, const QRectF& frame) {
+    const QRectF body(frame.x() + frame.width() * 3 / 118, frame.y() + frame.height() * 2 / 104,
+                      frame.width() * 112 / 118, frame.height() * 96 / 104);
+    const FittedLine title = fitLine(localized("Done"), body.width() - 6, 15, 9, true);
+    p.setFont(title.font);
+    p.setPen(Qt::white);
+    p.drawText(body, Qt::AlignCenter, title.text);
+}
+
 } // namespace
 
 LocalNumberReceiver::LocalNumberReceiver(QLabel* label, std::string text) : m_label(label) {
@@ -139,6 +151,9 @@ void MyNumPadView::paintEvent(QPaintEvent*) {
         const QPixmap picture = name.empty() ? QPixmap() : imageNamed(QString::fromStdString(name));
         if (!picture.isNull()) {
             p.drawPixmap(frame, picture, QRectF(picture.rect()));
+            if (key.text == "Done") {
+                drawDoneTitle(p, frame);
+            }
         } else {
             p.setPen(Qt::white);
             p.drawText(frame, Qt::AlignCenter, QString::fromStdString(key.text));
