@@ -7,6 +7,14 @@
 #include <algorithm>
 
 namespace vantro {
+namespace {
+
+// A currency's name in the user's language (its English name is the key).
+std::string shownName(const std::string& englishName) {
+    return StringTable::lookup(englishName, "currency");
+}
+
+} // namespace
 
 CurrencyAdd::CurrencyAdd(CurrencyList& favorites, CurrencyCatalogue catalogue,
                          std::vector<CurrencyDisplaySection> displayList,
@@ -39,8 +47,10 @@ void CurrencyAdd::searchBarTextDidChange(std::string text) {
     }
     for (const CurrencyDisplaySection& section : m_displayList) {
         for (const CurrencyDisplayRow& row : section.rows) {
-            std::string rowText = currencyRowText(row.currencyCode, row.currencyName);
-            if (containsIgnoringCase(rowText, m_searchText)) {
+            // A search finds a currency by its code, its name as shown, or its English name.
+            std::string rowText = currencyRowText(row.currencyCode, shownName(row.currencyName));
+            if (containsIgnoringCase(rowText, m_searchText) ||
+                containsIgnoringCase(row.currencyName, m_searchText)) {
                 m_filteredListContent.push_back(std::move(rowText));
             }
         }
@@ -110,7 +120,7 @@ CurrencyAddRow CurrencyAdd::rowAt(std::size_t section, std::size_t row) const {
         content.text = m_filteredListContent[row];
     } else {
         const CurrencyDisplayRow& shown = m_displayList[section].rows[row];
-        content.text = currencyRowText(shown.currencyCode, shown.currencyName);
+        content.text = currencyRowText(shown.currencyCode, shownName(shown.currencyName));
     }
     const auto index = getIndexOfCurrencyCode(section, row);
     content.checked = index && m_checked[*index] == "YES";
@@ -167,7 +177,7 @@ void CurrencyAdd::save() {
     const auto& rows = m_allCurrencyCodes.rows();
     for (std::size_t index = 0; index < rows.size(); ++index) {
         if (m_checked[index] == "YES" && !getIndexFromFavorites(rows[index].code)) {
-            m_myFavoriteCodes.push_back(rows[index].entry(rows[index].name));
+            m_myFavoriteCodes.push_back(rows[index].entry(shownName(rows[index].name)));
         }
     }
 }

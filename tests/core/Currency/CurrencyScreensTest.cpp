@@ -3,6 +3,8 @@
 #include "Currency/CurrencySetting.hpp"
 #include "CurrencyFixture.hpp"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace vantro;
@@ -66,6 +68,33 @@ TEST(CurrencyAddTest, SearchFindsCodesAndNamesInAnyCase) {
     add.searchBarCancelButtonClicked();
     EXPECT_FALSE(add.inSearchMode());
     EXPECT_GT(add.numberOfSections(), 20u);
+}
+
+// Under another language the list, its search and an added favourite use the names of that language; the
+// English name still finds a currency.
+TEST(CurrencyAddTest, NamesInTheUsersLanguage) {
+    StringTable::setLocaleDirectory(std::filesystem::path(VANTRO_BINARY_DIR) / "locale");
+    {
+        const ScopedDeviceContext context(DeviceContext::forLocale("de_DE"));
+        CurrencyList list = {entry("USD", 1.0), entry("EUR", 0.9)};
+        CurrencyAdd add = CurrencyAdd::setUpDisplayList(list);
+        add.searchBarTextDidBeginEditing();
+        for (const char* typed : {"krone", "krona", "SEK"}) {
+            add.searchBarTextDidChange(typed);
+            const auto& found = add.filteredListContent();
+            EXPECT_NE(std::find(found.begin(), found.end(), "SEK : Schwedische Krone"), found.end()) << typed;
+        }
+        add.searchBarTextDidChange("schwedische");
+        ASSERT_EQ(add.filteredListContent().size(), 1u);
+        EXPECT_TRUE(add.didSelectRow(0, 0));
+        add.searchBarCancelButtonClicked();
+        EXPECT_EQ(add.rowAt(0, 0).text.substr(0, 3), "AED");
+        EXPECT_NE(add.rowAt(0, 0).text, "AED : UAE Dirham");
+        add.save();
+        ASSERT_EQ(list.size(), 3u);
+        EXPECT_EQ(list.back().name(), "Schwedische Krone");
+    }
+    StringTable::setLocaleDirectory({});
 }
 
 TEST(CurrencyAddTest, MarksAndSave) {
