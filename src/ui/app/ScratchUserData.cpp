@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -81,7 +82,9 @@ void copyLevel(const fs::path& from, const fs::path& to, int depth) {
 }
 
 // Removal when a signal ends the process: the handler only writes the signal's number to a pipe; a
-// thread waiting on it removes the folder, then ends the process by the same signal.
+// thread waiting on it removes the folder, then ends the process by the same signal. The folder is made
+// and named under the same lock the thread takes, and the thread ends the process still holding it, so a
+// signal at any moment leaves no folder behind.
 int g_signalPipe[2] = {-1, -1};
 std::mutex g_scratchMutex;
 fs::path g_scratchFolder; // guarded by g_scratchMutex
@@ -93,27 +96,18 @@ void onEndingSignal(int received) {
     errno = saved;
 }
 
-void removeOnEndingSignals(const fs::path& folder) {
-    {
-        const std::lock_guard lock(g_scratchMutex);
-        g_scratchFolder = folder;
-    }
-    if (g_signalPipe[0] >= 0) {
-        return;
-    }
-    if (::pipe2(g_signalPipe, O_CLOEXEC) != 0) {
+void watchEndingSignals() {
+    if (g_signalPipe[0] >= 0 || ::pipe2(g_signalPipe, O_CLOEXEC) != 0) {
         return;
     }
     std::thread([] {
         unsigned char number = 0;
         while (::read(g_signalPipe[0], &number, 1) < 0 && errno == EINTR) {
         }
-        {
-            const std::lock_guard lock(g_scratchMutex);
-            std::error_code ec;
-            if (!g_scratchFolder.empty()) {
-                fs::remove_all(g_scratchFolder, ec);
-            }
+        const std::lock_guard lock(g_scratchMutex);
+        std::error_code ec;
+        if (!g_scratchFolder.empty()) {
+            fs::remove_all(g_scratchFolder, ec);
         }
         std::signal(number, SIG_DFL);
         ::kill(::getpid(), number);
@@ -129,6 +123,19 @@ void removeOnEndingSignals(const fs::path& folder) {
             ::sigaction(ending, &action, nullptr);
         }
     }
+}
+
+// A new folder in `base`, named for removal on an ending signal; none when it cannot be made.
+std::optional<fs::path> makeScratchFolder(const fs::path& base) {
+    const std::string pattern = (base / "vantro-scratch-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const std::lock_guard lock(g_scratchMutex);
+    if (::mkdtemp(name.data()) == nullptr) {
+        return std::nullopt;
+    }
+    g_scratchFolder = name.data();
+    return g_scratchFolder;
 }
 
 void forgetScratchFolder() {
@@ -148,14 +155,12 @@ ScratchUserData::ScratchUserData() {
     if (ec) {
         base = "/tmp";
     }
-    const std::string pattern = (base / "vantro-scratch-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr) {
+    watchEndingSignals();
+    const std::optional<fs::path> made = makeScratchFolder(base);
+    if (!made) {
         return;
     }
-    const fs::path folder = name.data();
-    removeOnEndingSignals(folder);
+    const fs::path folder = *made;
     const fs::path config = folder / "config";
     const fs::path documents = folder / "documents";
     // Both locations are taken before the variables change; a missing source leaves an empty copy.
