@@ -85,6 +85,55 @@ private slots:
         QCOMPARE(app.navigationController()->viewControllers().size(), std::size_t{1});
     }
 
+    void arrowKeysMoveAFocusRingAndEnterOpensTheToolEscReturns() {
+        Services services;
+        services.settings.storeLink = ""; // their buttons are disabled, and the ring passes them over
+        services.settings.makerWebSite = "";
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        RootViewController* launcher = app.launcher();
+        PhoneScreen* screen = app.window();
+        QVERIFY(!launcher->keyboardFocusButton()); // no ring until a key is used
+        const auto focused = [&] {
+            return launcher->keyboardFocusButton() ? launcher->keyboardFocusButton()->action() : QString();
+        };
+        struct Step {
+            Qt::Key key;
+            const char* lands;
+        };
+        const Step steps[] = {
+            {Qt::Key_Down, "pressCurrency"}, // the first key shows the ring on the first button
+            {Qt::Key_Right, "pressDDay"},
+            {Qt::Key_Right, "pressDateCalculator"},
+            {Qt::Key_Right, "pressDateCalculator"}, // nothing further that way
+            {Qt::Key_Down, "pressMyGirlsDay"},
+            {Qt::Key_Down, "pressPriceGrab"},
+            {Qt::Key_Down, "pressInclinometer"}, // the disabled buttons below are passed over
+            {Qt::Key_Up, "pressTips"},
+            {Qt::Key_Left, "pressTips"},
+        };
+        for (const Step& step : steps) {
+            QTest::keyClick(screen, step.key);
+            QCOMPARE(focused(), QString::fromLatin1(step.lands));
+        }
+        QVERIFY(launcher->keyboardFocusButton()->isKeyboardFocused());
+
+        QTest::keyClick(screen, Qt::Key_Return);
+        QCOMPARE(app.navigationController()->viewControllers().size(), std::size_t{2});
+        QTest::keyClick(screen, Qt::Key_Escape); // the tool's back button
+        QCOMPARE(app.navigationController()->topViewController(), launcher);
+        QCOMPARE(focused(), QStringLiteral("pressTips")); // the ring stays where it was
+
+        // A touch takes the ring away.
+        LauncherButton* currency = launcher->buttonForAction(QStringLiteral("pressCurrency"));
+        QTest::mousePress(currency, Qt::LeftButton, {}, QPoint(40, 40));
+        QVERIFY(!launcher->keyboardFocusButton());
+        QVERIFY(!launcher->buttonForAction(QStringLiteral("pressTips"))->isKeyboardFocused());
+        QTest::mouseRelease(currency, Qt::LeftButton, {}, QPoint(400, 400));
+        QTest::keyClick(screen, Qt::Key_Enter); // nothing focused: nothing opens
+        QCOMPARE(app.navigationController()->viewControllers().size(), std::size_t{1});
+    }
+
     void linksOpenTheConfiguredAddresses() {
         Services services;
         VantroAppDelegate app;

@@ -1,6 +1,7 @@
 #include "RootViewController.hpp"
 
 #include "AppSettingTableViewController.hpp"
+#include "Common/Controls/KeyboardFocusRing.hpp"
 #include "Common/Files/Resources.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/Navigation/AlertView.hpp"
@@ -20,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -75,6 +77,9 @@ void LauncherButton::paintEvent(QPaintEvent*) {
         shape.addRoundedRect(icon, 13, 13);
         p.fillPath(shape, QColor(0, 0, 0, 90));
     }
+    if (m_keyboardFocused) {
+        drawKeyboardFocusRing(p, icon.adjusted(-3, -3, 3, 3), 15);
+    }
     if (!isEnabled()) {
         p.setOpacity(0.4);
         QPainterPath shape;
@@ -99,10 +104,59 @@ double LauncherButton::fittingCaptionSize(const std::vector<LauncherButton*>& bu
     return sharedFittingSize(captions, kLargestCaptionSize, kSmallestCaptionSize, true);
 }
 
+void LauncherButton::setKeyboardFocused(bool focused) {
+    m_keyboardFocused = focused;
+    update();
+}
+
 void LauncherButton::setCaptionSize(double pointSize) {
     m_captionSize = pointSize;
     update();
 }
+
+namespace {
+
+// The enabled button nearest to `from` in the direction of an arrow key, preferring one in line with it;
+// -1 when there is none that way.
+int nearestButtonToward(const std::vector<LauncherButton*>& buttons, int from, int key) {
+    const QPointF origin = buttons[static_cast<std::size_t>(from)]->geometry().center();
+    int best = -1;
+    double bestScore = 0;
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
+        const LauncherButton* button = buttons[static_cast<std::size_t>(i)];
+        if (i == from || !button->isEnabled()) {
+            continue;
+        }
+        const QPointF d = button->geometry().center() - origin;
+        double along = 0;
+        double across = 0;
+        switch (key) {
+        case Qt::Key_Left:
+            along = -d.x(), across = d.y();
+            break;
+        case Qt::Key_Right:
+            along = d.x(), across = d.y();
+            break;
+        case Qt::Key_Up:
+            along = -d.y(), across = d.x();
+            break;
+        default:
+            along = d.y(), across = d.x();
+            break;
+        }
+        if (along < 1) {
+            continue;
+        }
+        const double score = along + 2 * std::abs(across);
+        if (best < 0 || score < bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+} // namespace
 
 // ---- RootView resource ------------------------------------------------------------------------------
 
@@ -286,9 +340,54 @@ LauncherButton* RootViewController::buttonForAction(const QString& action) const
 }
 
 void RootViewController::touchDown(LauncherButton* button) {
+    setKeyboardFocus(-1);
     const auto found = std::find(m_buttons.begin(), m_buttons.end(), button);
     if (found != m_buttons.end()) {
         m_bounce->touchDown(static_cast<int>(found - m_buttons.begin()));
+    }
+}
+
+LauncherButton* RootViewController::keyboardFocusButton() const {
+    return m_keyboardFocus >= 0 ? m_buttons[static_cast<std::size_t>(m_keyboardFocus)] : nullptr;
+}
+
+void RootViewController::setKeyboardFocus(int index) {
+    if (LauncherButton* old = keyboardFocusButton()) {
+        old->setKeyboardFocused(false);
+    }
+    m_keyboardFocus = index;
+    if (LauncherButton* button = keyboardFocusButton()) {
+        button->setKeyboardFocused(true);
+    }
+}
+
+bool RootViewController::handleKey(int key, const QString& /*text*/) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (m_keyboardFocus < 0) {
+            const auto first = std::find_if(m_buttons.begin(), m_buttons.end(),
+                                            [](const LauncherButton* button) { return button->isEnabled(); });
+            if (first != m_buttons.end()) {
+                setKeyboardFocus(static_cast<int>(first - m_buttons.begin()));
+            }
+        } else if (const int next = nearestButtonToward(m_buttons, m_keyboardFocus, key); next >= 0) {
+            setKeyboardFocus(next);
+        }
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (const LauncherButton* button = keyboardFocusButton(); button && button->isEnabled()) {
+            invalidateTimer();
+            performAction(button->action());
+            return true;
+        }
+        return false;
+    default:
+        return false;
     }
 }
 

@@ -10,6 +10,10 @@
 // Each tool button is wired: touch-down → touchDown (the bounce starts), touch-up inside → its action,
 // touch-up outside → touchUpOutside. Every action that opens a tool calls `invalidateTimer` first.
 // Which screen a tool button opens is one table, `toolScreens()` (ToolScreens.cpp).
+//
+// From the keyboard, the arrow keys move a ring over the enabled buttons (to the nearest one that way)
+// and Enter or Return calls the ringed button's action. The ring appears with the first arrow key and
+// goes with the next touch, so nothing of it shows while only the mouse or touches are used.
 #pragma once
 
 #include "Common/Controls/BannerView.hpp"
@@ -39,6 +43,9 @@ public:
     QString caption() const { return m_caption; }
     double captionSize() const { return m_captionSize; }
     void setCaptionSize(double pointSize);
+    // The ring of keyboard focus around the picture.
+    bool isKeyboardFocused() const { return m_keyboardFocused; }
+    void setKeyboardFocused(bool focused);
     // The one caption size for these buttons: the largest (12 down to 9 points) at which every caption
     // fits its button's width.
     static double fittingCaptionSize(const std::vector<LauncherButton*>& buttons);
@@ -60,6 +67,7 @@ private:
     QString m_caption;
     double m_captionSize = kLargestCaptionSize;
     QString m_action;
+    bool m_keyboardFocused = false;
     QPoint m_pressGlobal;
     QPoint m_pressPos;
 };
@@ -107,6 +115,10 @@ public:
     void vantroPro();
     // Calls the action of that name (the RootView's wiring); false when there is none.
     bool performAction(const QString& action);
+    // Arrow keys move the keyboard focus over the buttons, Enter and Return press the focused one.
+    bool handleKey(int key, const QString& text) override;
+    // The button with the keyboard focus ring, if any.
+    LauncherButton* keyboardFocusButton() const;
 
     // Completion of the loan report mail.
     void messageSent();
@@ -120,6 +132,7 @@ public:
 
 private:
     void reachabilityAnswered(unsigned appearance, bool reachable);
+    void setKeyboardFocus(int index);
 
     class Frames;
     std::unique_ptr<QtOneShotScheduler> m_timers;
@@ -128,6 +141,7 @@ private:
     std::vector<LauncherButton*> m_buttons;
     QPointer<BannerView> m_banner;
     QPointer<NavigationController> m_infoNavigationController;
+    int m_keyboardFocus = -1; // index into m_buttons; -1 until an arrow key is used
     bool m_onScreen = false;
     unsigned m_appearance = 0; // counts viewWillAppear, to match a probe's answer to its appearance
 };
