@@ -79,6 +79,20 @@ QString DatePickerView::titleForRow(PickerView& /*picker*/, int row, int compone
     return QString::fromStdString(m_wheels.title(field, DateWheels::valueOfRow(field, row)));
 }
 
+void DatePickerView::pageComponent(int component, int direction) {
+    const Field field = m_wheels.order[static_cast<std::size_t>(component)];
+    const int months = field == Field::DayOfMonth ? 1 : field == Field::Month ? 12 : 120;
+    const Day paged = clampToWheels(addMonths(m_date, static_cast<long long>(direction) * months));
+    if (paged == m_date) {
+        return;
+    }
+    m_date = paged;
+    showDate(true);
+    if (onDateChanged) {
+        onDateChanged(paged);
+    }
+}
+
 void DatePickerView::didSelectRow(PickerView& /*picker*/, int /*row*/, int /*component*/) {
     const auto value = [this](Field field) {
         return DateWheels::valueOfRow(field, selectedRowInComponent(componentOf(field)));

@@ -1,7 +1,8 @@
 // A date picker like the phone's: three wheels of day, month and year (years 1 to 9999) in the order the
 // device's locale writes a date, on `PickerView`. A day the chosen month does not have rolls back to the
 // month's last day, as the phone's picker does. A change made by the user is told to `onDateChanged` once
-// the wheels settle; `setDate` from code is not.
+// the wheels settle; `setDate` from code is not. Page Up and Page Down go a month back or on from the day
+// wheel, a year from the month wheel and ten years from the year wheel.
 //
 //     auto* picker = new DatePickerView(this);
 //     picker->setDate(makeDay(2010, 1, 1), false);
@@ -33,6 +34,9 @@ public:
     void didSelectRow(PickerView& picker, int row, int component) override;
 
     std::function<void(Day)> onDateChanged;
+
+protected:
+    void pageComponent(int component, int direction) override;
 
 private:
     void showDate(bool animated);

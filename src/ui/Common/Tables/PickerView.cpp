@@ -1,9 +1,11 @@
 #include "PickerView.hpp"
 
+#include "Common/Controls/KeyboardFocusRing.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/Navigation/NavigationController.hpp"
 #include "Common/Theme.hpp"
 
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,7 +21,9 @@ constexpr double kTapSlop = 4; // points a touch may move and still be a tap
 constexpr double kInset = 8;   // frame around the wheels
 } // namespace
 
-PickerView::PickerView(QWidget* parent) : QWidget(parent) {}
+PickerView::PickerView(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 PickerView::~PickerView() = default;
 
@@ -52,6 +56,7 @@ void PickerView::reloadAllComponents() {
         wheel.selected = std::clamp(wheel.selected, 0, std::max(0, wheel.rows - 1));
         wheel.position = wheel.selected;
     }
+    m_focusedComponent = std::clamp(m_focusedComponent, 0, std::max(0, count - 1));
     update();
 }
 
@@ -213,12 +218,17 @@ void PickerView::paintEvent(QPaintEvent* /*event*/) {
         p.setBrush(QColor(90, 120, 200, 50));
         p.drawRoundedRect(bandRect.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     }
+    if (m_keyboardFocusShown && m_focusedComponent < numberOfComponents()) {
+        drawKeyboardFocusRing(p, componentRect(m_focusedComponent).adjusted(1, 2, -1, -2), 5);
+    }
 }
 
 void PickerView::mousePressEvent(QMouseEvent* event) {
+    showKeyboardFocus(false);
     m_dragComponent = componentAt(event->position());
     m_dragged = false;
     if (m_dragComponent >= 0) {
+        m_focusedComponent = m_dragComponent;
         Wheel& wheel = m_wheels[static_cast<std::size_t>(m_dragComponent)];
         if (wheel.animation) {
             wheel.animation->stop();
@@ -266,6 +276,117 @@ void PickerView::wheelEvent(QWheelEvent* event) {
     const int step = event->angleDelta().y() > 0 ? -1 : 1;
     settle(component, m_wheels[static_cast<std::size_t>(component)].selected + step, true, true);
     event->accept();
+}
+
+} // namespace vantro::ui
+
+namespace vantro::ui {
+
+void PickerView::turnTo(int component, int row) {
+    if (numberOfRowsInComponent(component) > 0) {
+        settle(component, row, true, true);
+    }
+}
+
+void PickerView::pageComponent(int component, int direction) {
+    const int page = std::max(1, height() / m_rowHeight - 1);
+    turnTo(component, selectedRowInComponent(component) + direction * page);
+}
+
+bool PickerView::typeAhead(const QString& text) {
+    if (text.isEmpty() || !text.at(0).isPrint() || !m_delegate) {
+        return false;
+    }
+    if (!m_sinceTyped.isValid() || m_sinceTyped.elapsed() > kTypingPauseMilliseconds) {
+        m_typed.clear();
+    }
+    m_sinceTyped.start();
+    const int component = m_focusedComponent;
+    const int rows = numberOfRowsInComponent(component);
+    const auto firstStartingWith = [&](const QString& typed) {
+        for (int row = 0; row < rows; ++row) {
+            if (m_delegate->titleForRow(*this, row, component).startsWith(typed, Qt::CaseInsensitive)) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    m_typed += text;
+    int row = firstStartingWith(m_typed);
+    if (row < 0) {
+        // What was typed before matches nothing with this key added: a new start.
+        m_typed = text;
+        row = firstStartingWith(m_typed);
+    }
+    if (row >= 0) {
+        turnTo(component, row);
+    }
+    return true;
+}
+
+void PickerView::keyPressEvent(QKeyEvent* event) {
+    const int count = numberOfComponents();
+    if (count == 0 || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int component = m_focusedComponent;
+    const int selected = selectedRowInComponent(component);
+    bool handled = true;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        turnTo(component, selected - 1);
+        break;
+    case Qt::Key_Down:
+        turnTo(component, selected + 1);
+        break;
+    case Qt::Key_Left:
+        m_focusedComponent = std::max(0, component - 1);
+        break;
+    case Qt::Key_Right:
+        m_focusedComponent = std::min(count - 1, component + 1);
+        break;
+    case Qt::Key_PageUp:
+        pageComponent(component, -1);
+        break;
+    case Qt::Key_PageDown:
+        pageComponent(component, 1);
+        break;
+    case Qt::Key_Home:
+        turnTo(component, 0);
+        break;
+    case Qt::Key_End:
+        turnTo(component, numberOfRowsInComponent(component) - 1);
+        break;
+    default:
+        handled = typeAhead(event->text());
+        break;
+    }
+    if (!handled) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    showKeyboardFocus(true);
+    event->accept();
+}
+
+void PickerView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        showKeyboardFocus(true);
+    }
+}
+
+void PickerView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    showKeyboardFocus(false);
+}
+
+void PickerView::showKeyboardFocus(bool shown) {
+    if (m_keyboardFocusShown != shown) {
+        m_keyboardFocusShown = shown;
+        update();
+    }
 }
 
 } // namespace vantro::ui

@@ -1,7 +1,13 @@
 // A picker of rows on turning wheels, one wheel (component) per column, each with a selection band across
 // the middle. A drag turns a wheel and it settles on the nearest row; a tap on a row above or below the
-// band turns that row into the band; the mouse wheel steps one row. Each settled change is told to the
-// delegate; `selectRow` from code is not.
+// band turns that row into the band; the mouse wheel steps one row on the wheel under the pointer. Each
+// settled change is told to the delegate; `selectRow` from code is not.
+//
+// From the keyboard, once the picker has the focus: Up and Down turn the focused wheel a row, Left and
+// Right focus the wheel beside it, Page Up and Page Down turn it a page (`pageComponent`), Home and End
+// go to its first and last rows, and typing turns it to the first row whose title starts with what was
+// typed (the typing starts over after a pause). A ring marks the focused wheel once a key has been used
+// on the picker; a click takes it away.
 //
 //     auto* picker = new PickerView(this);
 //     picker->setDelegate(&units);                       // two components of unit symbols
@@ -10,6 +16,7 @@
 //     picker->selectRow(3, 0, true);
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -46,6 +53,7 @@ public:
 
     // Not owned.
     void setDelegate(PickerViewDelegate* delegate) { m_delegate = delegate; }
+    PickerViewDelegate* delegate() const { return m_delegate; }
     void setRowHeight(int height);
     int rowHeight() const { return m_rowHeight; }
     // Widths of the wheels, centred together in the view; wheels without a width share the rest.
@@ -64,6 +72,11 @@ public:
     // The wheel and row under a point of the view, if any.
     std::optional<std::pair<int, int>> rowAt(QPointF point) const;
     QRectF componentRect(int component) const;
+    // The wheel the keys turn.
+    int focusedComponent() const { return m_focusedComponent; }
+    bool showsKeyboardFocus() const { return m_keyboardFocusShown; }
+
+    static constexpr int kTypingPauseMilliseconds = 1000;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +84,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+    // Page Up (-1) or Page Down (+1) on a wheel: the rows that fit the picker's height.
+    virtual void pageComponent(int component, int direction);
+    // Turns a wheel to a row as a touch would, telling the delegate.
+    void turnTo(int component, int row);
 
 private:
     struct Wheel {
@@ -82,6 +103,8 @@ private:
     double bandTop() const;
     int componentAt(QPointF point) const;
     void settle(int component, int row, bool animated, bool notify);
+    bool typeAhead(const QString& text);
+    void showKeyboardFocus(bool shown);
 
     PickerViewDelegate* m_delegate = nullptr;
     std::vector<Wheel> m_wheels;
@@ -94,6 +117,10 @@ private:
     double m_dragStartY = 0;
     double m_dragStartPosition = 0;
     bool m_dragged = false;
+    int m_focusedComponent = 0;
+    bool m_keyboardFocusShown = false;
+    QString m_typed;
+    QElapsedTimer m_sinceTyped;
 };
 
 } // namespace vantro::ui
