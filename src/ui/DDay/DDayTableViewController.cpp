@@ -34,7 +34,8 @@ void DDayTableViewController::viewDidLoad() {
     // Always in edit mode, and a touch on a row opens that entry's editor.
     m_tableView->setAllowsSelectionDuringEditing(true);
     m_tableView->reloadData();
-    setRightBarButton(BarButton{QStringLiteral("+"), BarButton::Style::Bordered, [this] { addDDay(); }});
+    setRightBarButton(BarButton{
+        QStringLiteral("+"), BarButton::Style::Bordered, [this] { addDDay(); }, {}, localized("Add")});
     setLeftBarButton(BarButton{localized("Done"), BarButton::Style::Done, [this] { done(); }});
     addStoreButtonAndBanner(this);
 }

@@ -54,7 +54,7 @@ LoanCalculatorSubViewController* LoanCalculatorViewController::currentPage() con
 void LoanCalculatorViewController::viewDidLoad() {
     resize(theme::kScreenWidth, theme::kContentHeight);
     setRightBarButton(BarButton{QStringLiteral("✉"), BarButton::Style::Bordered, [this] { sendmailButton(); },
-                                QStringLiteral("bt_email.png")});
+                                QStringLiteral("bt_email.png"), localized("Send by Mail")});
     for (std::size_t i = 0; i < 2; ++i) {
         auto* page = new LoanCalculatorSubViewController(m_model->page(i), this);
         page->setGeometry(0, 0, theme::kScreenWidth, theme::kContentHeight - LoanTabBar::kHeight);

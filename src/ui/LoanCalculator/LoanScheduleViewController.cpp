@@ -26,7 +26,7 @@ void LoanScheduleViewController::viewDidLoad() {
                                         onMail();
                                     }
                                 },
-                                QStringLiteral("bt_email.png")});
+                                QStringLiteral("bt_email.png"), localized("Send by Mail")});
     auto* heading = new LoanScheduleReportHeaderView(this);
     heading->setGeometry(0, 0, theme::kScreenWidth, theme::kContentHeight);
     m_scroll = new QScrollArea(this);

@@ -17,7 +17,8 @@ MyGirlsDayViewController::MyGirlsDayViewController(MyGirlsDayCalendarViewControl
                                                    QWidget* parent)
     : ViewController(parent), m_calendarView(calendarView) {
     setTitle(QString::fromStdString(MyGirlsDayCalendar::title()));
-    setRightBarButton(BarButton{QStringLiteral("+"), BarButton::Style::Bordered, [this] { addAction(); }});
+    setRightBarButton(BarButton{
+        QStringLiteral("+"), BarButton::Style::Bordered, [this] { addAction(); }, {}, localized("Add")});
 }
 
 void MyGirlsDayViewController::viewDidLoad() {

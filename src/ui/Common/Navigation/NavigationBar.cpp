@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QSizeF>
+#include <QToolTip>
 
 namespace vantro::ui {
 
@@ -142,6 +143,22 @@ bool NavigationBar::pressRight() {
     auto action = m_right->action;
     action();
     return true;
+}
+
+bool NavigationBar::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const Hit hit = hitAt(help->pos());
+        const std::optional<BarButton>& button = hit == Hit::Left ? m_left : m_right;
+        if ((hit == Hit::Left || hit == Hit::Right) && button && !button->toolTip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), button->toolTip, this, buttonRect(hit).toAlignedRect());
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void NavigationBar::mousePressEvent(QMouseEvent* event) {

@@ -25,6 +25,8 @@ public:
     QString backText() const { return m_backTitle; }
     QString leftText() const { return m_left ? m_left->text : QString(); }
     QString rightText() const { return m_right ? m_right->text : QString(); }
+    const std::optional<BarButton>& leftButton() const { return m_left; }
+    const std::optional<BarButton>& rightButton() const { return m_right; }
 
     // Where the title goes on a bar of this width whose buttons end at `left` and start at `right`:
     // centred on the bar at 19 points, smaller (down to 13) only while it would reach a button; a title
@@ -42,6 +44,7 @@ signals:
     void backPressed();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

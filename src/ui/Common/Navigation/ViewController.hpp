@@ -22,6 +22,9 @@ struct BarButton {
     // A picture shown instead of the text ("bt_email.png", drawn in 22 x 16 points); the text stands in
     // when the picture is missing.
     QString image = {};
+    // What a button that shows only a picture or a symbol does, in words: its tooltip and the name a
+    // screen reader says.
+    QString toolTip = {};
 };
 
 class ViewController : public QWidget {

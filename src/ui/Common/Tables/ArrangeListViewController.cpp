@@ -30,8 +30,8 @@ void ArrangeListViewController::viewDidLoad() {
     theme::whiteBackground(m_tableView);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
-    setRightBarButton(
-        BarButton{QStringLiteral("+"), BarButton::Style::Bordered, [this] { pushAddScreen(); }});
+    setRightBarButton(BarButton{
+        QStringLiteral("+"), BarButton::Style::Bordered, [this] { pushAddScreen(); }, {}, localized("Add")});
     setEditing(true, false);
 }
 
