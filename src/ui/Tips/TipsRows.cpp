@@ -3,6 +3,7 @@
 #include "Common/CoreGeometry.hpp"
 #include "Common/DeclaredFonts.hpp"
 #include "Common/FittingFont.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "Common/Theme.hpp"
 
 #include <QFontMetricsF>
@@ -71,6 +72,14 @@ TipsRows tipsRows(const TipsCalculator& tips) {
     result.captionFont =
         theme::font(sharedFittingSize(captions, kCaptionSize, kSmallestCaptionSize, true), true);
     return result;
+}
+
+QStringList tipPercentLabels() {
+    return {QStringLiteral("10%"), QStringLiteral("15%"), QStringLiteral("20%"), localized("Other")};
+}
+
+QStringList roundModeLabels() {
+    return {localized("Exact"), localized("RoundUp"), localized("RoundDown")};
 }
 
 } // namespace vantro::ui

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -33,5 +34,10 @@ struct TipsRows {
 
 // Rows top to bottom: the visible inputs in their order, then the outputs.
 TipsRows tipsRows(const TipsCalculator& tips);
+
+// The labels of the two strips, by segment: the tip percentages and the round modes (kRoundExact ...).
+// They are only shown: what is stored and read back are the segments' indexes.
+QStringList tipPercentLabels();
+QStringList roundModeLabels();
 
 } // namespace vantro::ui

@@ -1,5 +1,6 @@
 #include "TipsView.hpp"
 
+#include "AccessibleTipsView.hpp"
 #include "Common/Controls/StretchedPixmap.hpp"
 #include "Common/CoreGeometry.hpp"
 #include "Common/FittingFont.hpp"
@@ -72,6 +73,7 @@ void drawOutputGroup(QPainter& painter, const TipsLayout& layout, double width) 
 TipsView::TipsView(TipsViewController* viewController)
     : QWidget(viewController), m_viewController(viewController) {
     setGeometry(0, 0, theme::kScreenWidth, theme::kContentHeight);
+    installAccessibleTipsView();
 }
 
 void TipsView::paintEvent(QPaintEvent* /*event*/) {
@@ -114,18 +116,14 @@ void TipsView::paintEvent(QPaintEvent* /*event*/) {
         }
     }
 
-    // The labels are only shown: what is stored and read back are the stops' indexes.
-    drawStrip(painter, layout.tipPercentStrip,
-              {QStringLiteral("10%"), QStringLiteral("15%"), QStringLiteral("20%"), localized("Other")},
+    drawStrip(painter, layout.tipPercentStrip, tipPercentLabels(),
               {TipsCalculator::tipMarkerStop(0), TipsCalculator::tipMarkerStop(1),
                TipsCalculator::tipMarkerStop(2), TipsCalculator::tipMarkerStop(3)},
               TipsCalculator::tipMarkerStop(1) - TipsCalculator::tipMarkerStop(0), tips.tipMarkerCentreX(),
               TipsCalculator::kTipMarkerWidth);
     const double third = TipsCalculator::kRoundMarkerWidth;
-    drawStrip(painter, layout.roundModeStrip,
-              {localized("Exact"), localized("RoundUp"), localized("RoundDown")},
-              {third / 2, third * 1.5, third * 2.5}, third, tips.roundMarkerCentreX(),
-              TipsCalculator::kRoundMarkerWidth);
+    drawStrip(painter, layout.roundModeStrip, roundModeLabels(), {third / 2, third * 1.5, third * 2.5}, third,
+              tips.roundMarkerCentreX(), TipsCalculator::kRoundMarkerWidth);
 }
 
 void TipsView::mousePressEvent(QMouseEvent* event) {

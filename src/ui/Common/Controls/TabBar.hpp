@@ -28,6 +28,9 @@ public:
     int selectedIndex() const { return m_selected; }
     void setSelectedIndex(int index);
     int count() const { return static_cast<int>(m_items.size()); }
+    QString itemTitle(int index) const {
+        return index >= 0 && index < count() ? m_items[static_cast<std::size_t>(index)].title : QString();
+    }
     QRectF itemRect(int index) const;
 
 signals:

@@ -1,5 +1,6 @@
 #include "AlertView.hpp"
 
+#include "Common/Controls/AccessibleControls.hpp"
 #include "Common/Theme.hpp"
 #include "PhoneScreen.hpp"
 
@@ -30,6 +31,7 @@ AlertView* AlertView::show(const QString& title, const QString& message, const Q
         new AlertView(title, message, buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : buttons,
                       std::move(delegate), parent);
     g_current = alert;
+    announceAlert(alert);
     return alert;
 }
 

@@ -26,6 +26,7 @@ public:
     void pressButton(int index);
     // Dismisses without telling the delegate.
     void dismiss();
+    QRectF buttonRect(int index) const;
 
     // The alert on screen, if any (the most recent one).
     static AlertView* current();
@@ -50,7 +51,6 @@ private:
     AlertView(const QString& title, const QString& message, const QStringList& buttons, Delegate delegate,
               QWidget* host);
     QRectF panelRect() const;
-    QRectF buttonRect(int index) const;
     double messageHeight() const;
     QRectF messageRect() const;
     void scrollMessageBy(double pixels);

@@ -1,6 +1,7 @@
 #include "PhoneScreen.hpp"
 
 #include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Controls/AccessibleControls.hpp"
 #include "Common/Services/Accelerometer.hpp"
 #include "Common/Text/Formatters.hpp"
 #include "Common/Theme.hpp"
@@ -53,6 +54,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
 
 PhoneScreen::PhoneScreen(QWidget* parent) : QWidget(parent), m_statusBar(new StatusBar(this)) {
     g_instance = this;
+    installAccessibleControls();
     setFixedSize(theme::kScreenWidth, theme::kScreenHeight);
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -19,7 +19,11 @@ public:
     explicit DisplayCell(QWidget* parent = nullptr);
     QLabel* nameLabel() const { return m_nameLabel; }
     QWidget* view() const { return accessoryView(); }
-    void setView(QWidget* view) { setAccessoryView(view); }
+    // The name label names the view for screen readers.
+    void setView(QWidget* view) {
+        setAccessoryView(view);
+        m_nameLabel->setBuddy(view);
+    }
     void setHighlighted(bool highlighted) override;
     // The size the name starts from before shrinking to fit (16 unless shared with other rows).
     void setNameSize(double size);

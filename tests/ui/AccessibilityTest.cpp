@@ -1,0 +1,183 @@
+#include "Common/Controls/AccessibleControls.hpp"
+#include "Common/Controls/Switch.hpp"
+#include "Common/Navigation/AlertView.hpp"
+#include "Common/Navigation/NavigationController.hpp"
+#include "Common/Navigation/PhoneScreen.hpp"
+#include "Common/Settings/DeviceContext.hpp"
+#include "Common/Tables/PickerView.hpp"
+#include "Common/Text/StringTable.hpp"
+#include "HomeScreen/RootViewController.hpp"
+#include "HomeScreen/VantroAppDelegate.hpp"
+#include "Tips/TipsCalculator.hpp"
+#include "Tips/TipsRows.hpp"
+#include "Tips/TipsView.hpp"
+#include "Tips/TipsViewController.hpp"
+#include "UiTestSupport.hpp"
+
+#include <QAccessible>
+#include <QtTest>
+
+namespace vantro::ui::test {
+namespace {
+
+// The child of `parent` with that role and name, if any.
+QAccessibleInterface* childNamed(QAccessibleInterface* parent, QAccessible::Role role, const QString& name) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        if (child != nullptr && child->role() == role && child->text(QAccessible::Name) == name) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+void press(QAccessibleInterface* part) {
+    QVERIFY(part->actionInterface() != nullptr);
+    part->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { NavigationController::setAnimationsEnabled(false); }
+
+    void launcherAndBarSpeakTheUsersLanguageAndPress() {
+        Services services;
+        ScopedDeviceContext german(DeviceContext::forLocale("de_DE"));
+        StringTable::reload();
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        RootViewController* launcher = app.launcher();
+
+        QAccessibleInterface* currency =
+            QAccessible::queryAccessibleInterface(launcher->buttonForAction(QStringLiteral("pressCurrency")));
+        QCOMPARE(currency->role(), QAccessible::Button);
+        QCOMPARE(currency->text(QAccessible::Name), QStringLiteral("Währung"));
+
+        QAccessibleInterface* bar =
+            QAccessible::queryAccessibleInterface(app.navigationController()->navigationBar());
+        QCOMPARE(bar->role(), QAccessible::ToolBar);
+        QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Vantro Lite"));
+        QVERIFY(childNamed(bar, QAccessible::Button, QStringLiteral("Info")));
+        QAccessibleInterface* settings =
+            childNamed(bar, QAccessible::Button, QStringLiteral("Einstellungen"));
+        QVERIFY(settings);
+        QCOMPARE(bar->indexOfChild(settings), bar->childCount() - 1);
+        QVERIFY(!settings->rect().isEmpty());
+        press(settings);
+        QCOMPARE(app.navigationController()->topViewController()->title(), QStringLiteral("Einstellungen"));
+        // The bar's parts follow the screen on top.
+        QVERIFY(childNamed(bar, QAccessible::Button, QStringLiteral("Abbrechen")));
+        QVERIFY(!childNamed(bar, QAccessible::Button, QStringLiteral("Info")));
+
+        // The settings' switches: check boxes named by their rows, toggled by the toggle action.
+        Switch* shake = app.navigationController()->topViewController()->findChildren<Switch*>().value(0);
+        QVERIFY(shake);
+        QAccessibleInterface* toggle = QAccessible::queryAccessibleInterface(shake);
+        QCOMPARE(toggle->role(), QAccessible::CheckBox);
+        QVERIFY(!toggle->text(QAccessible::Name).isEmpty());
+        const bool wasOn = shake->isOn();
+        QCOMPARE(bool(toggle->state().checked), wasOn);
+        toggle->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(shake->isOn(), !wasOn);
+        QCOMPARE(bool(toggle->state().checked), !wasOn);
+        StringTable::reload();
+    }
+
+    void tipCalculatorFieldsAndStrips() {
+        Services services;
+        ScopedDeviceContext american(DeviceContext::forLocale("en_US"));
+        StringTable::reload();
+        NavigationController navigation{new ViewController};
+        auto* tips = new TipsViewController;
+        navigation.pushViewController(tips, false);
+        TipsCalculator& calc = tips->calculator();
+        calc.touchInput(TipsCalculator::kAmount);
+        for (const char* key : {"4", "2"}) {
+            calc.pressKey(key);
+        }
+        tips->refresh();
+        auto* view = tips->findChild<TipsView*>();
+        QVERIFY(view);
+        QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(view);
+        QCOMPARE(screen->text(QAccessible::Name), tips->title());
+
+        // Every row: an input is an editable field, an output a text, each named by its caption and
+        // carrying the value shown.
+        const TipsRows rows = tipsRows(calc);
+        for (const TipsRow& row : rows.rows) {
+            const QAccessible::Role role = row.input ? QAccessible::EditableText : QAccessible::StaticText;
+            QAccessibleInterface* field = childNamed(screen, role, row.caption);
+            QVERIFY2(field, qPrintable(row.caption));
+            QCOMPARE(field->text(QAccessible::Value), row.value);
+            QCOMPARE(bool(field->state().focused), row.input && calc.currentInput() == row.input);
+        }
+        const TipsRow& amount = *std::find_if(rows.rows.begin(), rows.rows.end(), [](const TipsRow& row) {
+            return row.input == TipsCalculator::kAmount;
+        });
+        QVERIFY(amount.value.contains(QStringLiteral("42")));
+
+        // The strips are radio buttons; a press chooses as a touch does.
+        QAccessibleInterface* twenty = childNamed(screen, QAccessible::RadioButton, QStringLiteral("20%"));
+        QVERIFY(twenty);
+        QVERIFY(!twenty->state().checked);
+        press(twenty);
+        QCOMPARE(calc.tipPercentSelection(), 2);
+        QVERIFY(twenty->state().checked);
+        press(childNamed(screen, QAccessible::RadioButton, roundModeLabels().at(TipsCalculator::kRoundUp)));
+        QCOMPARE(calc.roundMode(), TipsCalculator::kRoundUp);
+        StringTable::reload();
+    }
+
+    void alertIsAnnouncedAndItsButtonsPress() {
+        Services services;
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        std::vector<QWidget*> announced;
+        setAlertListener([&](QWidget* alert) { announced.push_back(alert); });
+        int pressed = -1;
+        AlertView* alert = AlertView::show(QStringLiteral("Loan"), QStringLiteral("Mail sent successfully!"),
+                                           {QStringLiteral("Cancel"), QStringLiteral("OK")},
+                                           [&](int index) { pressed = index; });
+        setAlertListener({});
+        QCOMPARE(announced, std::vector<QWidget*>{alert});
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(alert);
+        QCOMPARE(spoken->role(), QAccessible::AlertMessage);
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Loan"));
+        QCOMPARE(spoken->text(QAccessible::Description), QStringLiteral("Mail sent successfully!"));
+        QAccessibleInterface* ok = childNamed(spoken, QAccessible::Button, QStringLiteral("OK"));
+        QVERIFY(ok);
+        QVERIFY(spoken->childAt(ok->rect().center().x(), ok->rect().center().y()) == ok);
+        press(ok);
+        QCOMPARE(pressed, 1);
+    }
+
+    void pickerWheelsAreSpinBoxesWithTheirRow() {
+        struct Rows : PickerViewDelegate {
+            int numberOfComponentsInPickerView(PickerView&) override { return 2; }
+            int numberOfRowsInComponent(PickerView&, int) override { return 3; }
+            QString titleForRow(PickerView&, int row, int component) override {
+                return QStringLiteral("%1-%2").arg(component).arg(row);
+            }
+        } rows;
+        PhoneScreen screen;
+        PickerView picker(&screen);
+        picker.resize(320, 216);
+        picker.setDelegate(&rows);
+        picker.reloadAllComponents();
+        picker.selectRow(2, 1, false);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&picker);
+        QCOMPARE(spoken->childCount(), 2);
+        QCOMPARE(spoken->child(0)->role(), QAccessible::SpinBox);
+        QCOMPARE(spoken->child(0)->text(QAccessible::Value), QStringLiteral("0-0"));
+        QCOMPARE(spoken->child(1)->text(QAccessible::Value), QStringLiteral("1-2"));
+    }
+};
+
+} // namespace vantro::ui::test
+
+QTEST_MAIN(vantro::ui::test::AccessibilityTest)
+#include "AccessibilityTest.moc"
