@@ -8,8 +8,10 @@
 #include "Common/Navigation/NavigationController.hpp"
 #include "Common/Navigation/ScreenRegistry.hpp"
 #include "Common/Services/Accelerometer.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "Common/Services/QtTranslations.hpp"
 #include "Common/Settings/DeviceContext.hpp"
+#include "DeskWindow.hpp"
 #include "HomeScreen/VantroAppDelegate.hpp"
 #include "ScratchUserData.hpp"
 
@@ -48,7 +50,8 @@ void usage(FILE* to) {
         "       vantro --snapshot SCREEN --out FILE.png [--locale L] [--documents DIR] [--scale F]\n"
         "       vantro --list-screens | --measure-startup | --help | --version\n"
         "\n"
-        "  --scale F             draw the screen F times larger (0.25 to 8)\n"
+        "  --scale F             draw the screen F times larger (0.25 to 8); the window starts at that\n"
+        "                        size, and resizing it scales the screen to fit (F11: full screen)\n"
         "  --locale L            run as if the device's locale were L (de_DE, ko_KR ...): language,\n"
         "                        region, currency and number style; default: LC_ALL / LANG\n"
         "  --documents DIR       the folder of the user's data files (a relative one within the\n"
@@ -202,7 +205,8 @@ int main(int argc, char** argv) {
                              "instead with: vantro --snapshot launcher --out launcher.png\n");
         return 1;
     }
-    if (options.scale > 0) {
+    if (options.scale > 0 && offscreen) {
+        // A rendered screen is drawn at the scale; the window scales the screen itself.
         qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
     }
     if (!options.locale.empty()) {
@@ -279,6 +283,8 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    delegate.applicationDidFinishLaunching(true);
+    delegate.applicationDidFinishLaunching(false);
+    vantro::ui::DeskWindow window(*delegate.window(), vantro::ui::AppServices::preferences(), options.scale);
+    window.show();
     return QApplication::exec();
 }
