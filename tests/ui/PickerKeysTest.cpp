@@ -60,10 +60,15 @@ private slots:
         }
         QCOMPARE(rows.told.back(), std::make_pair(1, 2));
         QCOMPARE(picker.selectedRowInComponent(0), 6); // the other wheel stays
-        // A key that is not the picker's goes on to the screen.
+        // A key that is not the picker's goes on to the screen, and so does typing after a click.
         QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
         QApplication::sendEvent(&picker, &backspace);
         QVERIFY(!backspace.isAccepted());
+        QTest::mouseClick(&picker, Qt::LeftButton, {}, picker.componentRect(0).center().toPoint());
+        QKeyEvent digit(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QApplication::sendEvent(&picker, &digit);
+        QVERIFY(!digit.isAccepted());
+        QCOMPARE(picker.selectedRowInComponent(0), 6);
     }
 
     void theMouseWheelTurnsTheWheelUnderThePointer() {

@@ -359,7 +359,9 @@ void PickerView::keyPressEvent(QKeyEvent* event) {
         turnTo(component, numberOfRowsInComponent(component) - 1);
         break;
     default:
-        handled = typeAhead(event->text());
+        // Typing goes to the wheel only once the keyboard works on the picker; after a mere click it
+        // goes on to the screen (digits to its keypad).
+        handled = m_keyboardFocusShown && typeAhead(event->text());
         break;
     }
     if (!handled) {

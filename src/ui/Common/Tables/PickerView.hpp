@@ -5,9 +5,10 @@
 //
 // From the keyboard, once the picker has the focus: Up and Down turn the focused wheel a row, Left and
 // Right focus the wheel beside it, Page Up and Page Down turn it a page (`pageComponent`), Home and End
-// go to its first and last rows, and typing turns it to the first row whose title starts with what was
-// typed (the typing starts over after a pause). A ring marks the focused wheel once a key has been used
-// on the picker; a click takes it away.
+// go to its first and last rows. A ring marks the focused wheel once the keyboard works on the picker
+// (Tab brought the focus, or one of those keys was used); a click takes it away. While the ring shows,
+// typing turns the wheel to the first row whose title starts with what was typed (the typing starts
+// over after a pause); without it, typed keys go on to the screen.
 //
 //     auto* picker = new PickerView(this);
 //     picker->setDelegate(&units);                       // two components of unit symbols
