@@ -1,9 +1,12 @@
 #include "Common/Navigation/NavigationBar.hpp"
 
 #include "Common/Navigation/PhoneScreen.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "Common/Settings/DeviceContext.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "Common/Theme.hpp"
 
+#include <QToolTip>
 #include <QtTest>
 
 namespace vantro::ui::test {
@@ -73,6 +76,29 @@ private slots:
     }
 
     // The status bar's clock speaks the locale's short time style.
+    void aButtonShowingOnlyASymbolHasItsTooltipInTheUsersLanguage() {
+        ScopedDeviceContext korean(DeviceContext::forLocale("ko_KR"));
+        StringTable::reload();
+        ViewController item;
+        item.setRightBarButton(
+            BarButton{QStringLiteral("✉"), BarButton::Style::Bordered, [] {}, {}, localized("Send by Mail")});
+        item.setLeftBarButton(BarButton{localized("Cancel"), BarButton::Style::Bordered, [] {}});
+        NavigationBar bar;
+        bar.resize(theme::kScreenWidth, theme::kNavigationBarHeight);
+        bar.showItem(&item, QString());
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const auto tipAt = [&](NavigationBar::Hit which) {
+            const QPoint at = bar.buttonRect(which).center().toPoint();
+            QHelpEvent help(QEvent::ToolTip, at, bar.mapToGlobal(at));
+            QApplication::sendEvent(&bar, &help);
+            return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipAt(NavigationBar::Hit::Right), QStringLiteral("메일로 보내기"));
+        QCOMPARE(tipAt(NavigationBar::Hit::Left), QString()); // a button with words needs none
+        StringTable::reload();
+    }
+
     void clockFollowsTheLocale() {
         const struct {
             const char* locale;
