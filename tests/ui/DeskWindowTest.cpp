@@ -4,6 +4,7 @@
 #include "Common/Settings/PreferenceStore.hpp"
 #include "UiTestSupport.hpp"
 
+#include <QAccessible>
 #include <QGraphicsProxyWidget>
 #include <QtTest>
 
@@ -39,6 +40,11 @@ private slots:
         window.resize(640, 960);
         QCoreApplication::processEvents();
         QCOMPARE(window.itemAt(QPoint(320, 600)), static_cast<QGraphicsItem*>(screen.graphicsProxyWidget()));
+        // Screen readers find the phone screen in the window, not an empty view.
+        QAccessibleInterface* desk = QAccessible::queryAccessibleInterface(&window);
+        QCOMPARE(desk->childCount(), 1);
+        QCOMPARE(desk->child(0)->object(), &screen);
+        QCOMPARE(desk->indexOfChild(desk->child(0)), 0);
     }
 
     void theFrameIsRememberedAndTheStartScaleWins() {

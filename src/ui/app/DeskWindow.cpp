@@ -1,5 +1,6 @@
 #include "DeskWindow.hpp"
 
+#include "AccessibleDeskWindow.hpp"
 #include "Common/Navigation/PhoneScreen.hpp"
 #include "Common/Settings/PreferenceStore.hpp"
 #include "Common/Theme.hpp"
@@ -34,6 +35,7 @@ bool liesOnAScreen(const QRect& frame) {
 
 DeskWindow::DeskWindow(PhoneScreen& screen, PreferenceStore& preferences, double startScale)
     : m_screen(screen), m_preferences(preferences), m_proxy(nullptr) {
+    installAccessibleDeskWindow();
     setWindowTitle(screen.windowTitle());
     setScene(new QGraphicsScene(this));
     m_proxy = scene()->addWidget(&screen);

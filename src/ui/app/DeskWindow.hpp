@@ -30,6 +30,7 @@ public:
     DeskWindow(PhoneScreen& screen, PreferenceStore& preferences, double startScale = 0);
     ~DeskWindow() override;
 
+    PhoneScreen* phoneScreen() const { return &m_screen; }
     // How many window pixels one point of the phone screen takes now.
     double screenScale() const;
     void toggleFullScreen();
