@@ -16,6 +16,7 @@
 #include "Common/Theme.hpp"
 #include "InfoViewController.hpp"
 
+#include <QAccessible>
 #include <QDebug>
 #include <QFile>
 #include <QJsonArray>
@@ -358,6 +359,9 @@ void RootViewController::setKeyboardFocus(int index) {
     m_keyboardFocus = index;
     if (LauncherButton* button = keyboardFocusButton()) {
         button->setKeyboardFocused(true);
+        // A screen reader follows the ring and says the tool's name.
+        QAccessibleEvent focus(button, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
     }
 }
 
