@@ -21,6 +21,7 @@
 #include "HomeScreen/VantroAppDelegate.hpp"
 #include "UiTestSupport.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImageWriter>
 #include <QLabel>
@@ -117,6 +118,10 @@ private slots:
         QVERIFY(photo->counterView()->dday() < 0);
         QVERIFY(!photo->leftButton()->isEnabled());
         QVERIFY(!photo->rightButton()->isEnabled());
+        // Arrows without words: a tooltip says what they do, and screen readers name them so.
+        QCOMPARE(photo->leftButton()->toolTip(), QStringLiteral("Previous Entry"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(photo->rightButton())->text(QAccessible::Name),
+                 QStringLiteral("Next Entry"));
         // The default picture fills the view behind the counter and the plate.
         QVERIFY(photo->photoView());
         QVERIFY(!photo->photoView()->picture().isNull());

@@ -153,6 +153,7 @@ void DDayEditView::viewDidLoad() {
     m_photoButton = new PictureButton({}, {}, 0, 0, this);
     m_photoButton->setGeometry(kPhoto);
     m_photoButton->setToolTip(localized("Select Image"));
+    m_photoButton->setAccessibleName(m_photoButton->toolTip());
     connect(m_photoButton, &QAbstractButton::clicked, this, [this] { selectPhoto(); });
 
     m_dateField = new QLabel(this);

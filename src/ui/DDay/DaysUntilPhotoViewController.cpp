@@ -86,11 +86,13 @@ void DaysUntilPhotoViewController::viewDidLoad() {
     m_left->setDisabledPicture(QStringLiteral("bt_left_arrow_dis.png"));
     m_left->setGeometry(0, arrowTop, kArrowSide, kArrowSide);
     m_left->setToolTip(localized("Previous Entry"));
+    m_left->setAccessibleName(m_left->toolTip());
     connect(m_left, &QAbstractButton::clicked, this, [this] { prevItem(); });
     m_right = new PictureButton({}, QStringLiteral("bt_right_arrow.png"), 0, 0, m_plate);
     m_right->setDisabledPicture(QStringLiteral("bt_right_arrow_dis.png"));
     m_right->setGeometry(theme::kScreenWidth - kArrowSide, arrowTop, kArrowSide, kArrowSide);
     m_right->setToolTip(localized("Next Entry"));
+    m_right->setAccessibleName(m_right->toolTip());
     connect(m_right, &QAbstractButton::clicked, this, [this] { nextItem(); });
     const int labelWidth = theme::kScreenWidth - 2 * kArrowSide - 8;
     m_titleLabel = plateLabel(m_plate);

@@ -66,6 +66,7 @@ void MyGirlsDayCalendarViewController::viewDidLoad() {
         arrow->setFocusPolicy(Qt::NoFocus);
         arrow->setGeometry(x, 2, 16, 16);
         arrow->setToolTip(amount > 0 ? localized("Previous month") : localized("Next month"));
+        arrow->setAccessibleName(arrow->toolTip());
         connect(arrow, &QToolButton::clicked, this, [this, amount = amount] { turnByArrow(amount); });
         m_arrows.push_back(arrow);
         arrow->show();
