@@ -3,6 +3,7 @@
 #include "Common/Navigation/NavigationController.hpp"
 #include "Common/Theme.hpp"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -22,6 +23,12 @@ Switch::Switch(QWidget* parent) : QWidget(parent) {
 }
 
 void Switch::setOn(bool on, bool animated) {
+    if (m_on != on) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
     m_on = on;
     m_animation.stop();
     const double target = on ? 1.0 : 0.0;

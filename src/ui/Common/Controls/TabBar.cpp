@@ -4,6 +4,7 @@
 #include "Common/Services/AppServices.hpp"
 #include "Common/Theme.hpp"
 
+#include <QAccessible>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,6 +35,9 @@ void TabBar::setSelectedIndex(int index) {
     if (index >= 0 && index < count()) {
         m_selected = index;
         update();
+        QAccessibleEvent selected(this, QAccessible::Selection);
+        selected.setChild(index);
+        QAccessible::updateAccessibility(&selected);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Common/Navigation/NavigationController.hpp"
 #include "Common/Theme.hpp"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -107,6 +108,12 @@ void PickerView::settle(int component, int row, bool animated, bool notify) {
         wheel.position = row;
     }
     update();
+    if (changed) {
+        // Screen readers say the wheel's new row.
+        QAccessibleEvent turned(this, QAccessible::ValueChanged);
+        turned.setChild(component);
+        QAccessible::updateAccessibility(&turned);
+    }
     if (notify && changed && m_delegate) {
         m_delegate->didSelectRow(*this, row, component);
     }
@@ -341,10 +348,10 @@ void PickerView::keyPressEvent(QKeyEvent* event) {
         turnTo(component, selected + 1);
         break;
     case Qt::Key_Left:
-        m_focusedComponent = std::max(0, component - 1);
+        focusComponent(std::max(0, component - 1));
         break;
     case Qt::Key_Right:
-        m_focusedComponent = std::min(count - 1, component + 1);
+        focusComponent(std::min(count - 1, component + 1));
         break;
     case Qt::Key_PageUp:
         pageComponent(component, -1);
@@ -382,6 +389,17 @@ void PickerView::focusInEvent(QFocusEvent* event) {
 void PickerView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     showKeyboardFocus(false);
+}
+
+void PickerView::focusComponent(int component) {
+    if (component == m_focusedComponent) {
+        return;
+    }
+    m_focusedComponent = component;
+    update();
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(component);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void PickerView::showKeyboardFocus(bool shown) {

@@ -106,6 +106,7 @@ private:
     void settle(int component, int row, bool animated, bool notify);
     bool typeAhead(const QString& text);
     void showKeyboardFocus(bool shown);
+    void focusComponent(int component);
 
     PickerViewDelegate* m_delegate = nullptr;
     std::vector<Wheel> m_wheels;
