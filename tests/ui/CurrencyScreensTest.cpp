@@ -1,3 +1,4 @@
+#include "Common/Controls/AccessibleControls.hpp"
 #include "Common/Keypad/MyNumPadView.hpp"
 #include "Common/Navigation/AlertView.hpp"
 #include "Common/Navigation/PhoneScreen.hpp"
@@ -125,7 +126,12 @@ private slots:
         const QPoint seven = pad->mapTo(screen, QPoint(30, 20));
         QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, seven);
         QCOMPARE(converter->converter().number(), std::string("7"));
+        std::vector<QWidget*> announced;
+        setAlertListener([&](QWidget* alert) { announced.push_back(alert); });
         converter->showUpdating("Updating...");
+        setAlertListener({});
+        QCOMPARE(announced.size(), std::size_t{1}); // screen readers say it
+        QCOMPARE(announced.front()->accessibleName(), QStringLiteral("Updating..."));
         QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, seven);
         QTest::keyClick(screen->windowHandle(), Qt::Key_8);
         QCOMPARE(converter->converter().number(), std::string("7"));

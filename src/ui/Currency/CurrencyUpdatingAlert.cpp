@@ -1,5 +1,6 @@
 #include "CurrencyUpdatingAlert.hpp"
 
+#include "Common/Controls/AccessibleControls.hpp"
 #include "Common/Navigation/PhoneScreen.hpp"
 #include "Common/Theme.hpp"
 
@@ -18,10 +19,12 @@ CurrencyUpdatingAlert::CurrencyUpdatingAlert(const QString& message, QWidget* ho
         setGeometry(parentWidget()->rect());
     }
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(message);
     startTimer(100);
     show();
     raise();
     setFocus();
+    announceAlert(this);
 }
 
 void CurrencyUpdatingAlert::paintEvent(QPaintEvent* /*event*/) {
