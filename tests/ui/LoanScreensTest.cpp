@@ -15,9 +15,11 @@
 #include "LoanCalculator/LoanFileTypeSwitch.hpp"
 #include "LoanCalculator/LoanScheduleView.hpp"
 #include "LoanCalculator/LoanScheduleViewController.hpp"
+#include "LoanCalculator/LoanTabBar.hpp"
 #include "LoanCalculator/SendMailViewController.hpp"
 #include "UiTestSupport.hpp"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -185,6 +187,15 @@ private slots:
         f.services.preferences->setInteger("kLCDefaultsLastView", 1);
         f.navigation.pushViewController(again, false);
         QCOMPARE(again->currentPage(), again->vc2());
+
+        // A screen reader's press on the first page's tab does what a touch does.
+        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(again->findChild<LoanTabBar*>());
+        QCOMPARE(tabs->role(), QAccessible::PageTabList);
+        QCOMPARE(tabs->childCount(), 2);
+        QVERIFY(tabs->child(1)->state().selected);
+        tabs->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(again->currentPage(), again->vc1());
+        QCOMPARE(f.services.preferences->integerForKey("kLCDefaultsLastView"), 0);
     }
 
     void scheduleBlocksFollowTheScroll() {
@@ -233,6 +244,11 @@ private slots:
         QVERIFY(!mail->fileTypeChoiceView()->fileTypeCSV()); // "NO" registered
         QTest::mouseClick(mail->fileTypeChoiceView(), Qt::LeftButton, {}, QPoint(10, 18));
         QVERIFY(f.services.preferences->boolForKey("LoanCalculatorFileTypeCSV"));
+        QAccessibleInterface* types = QAccessible::queryAccessibleInterface(mail->fileTypeChoiceView());
+        QCOMPARE(types->child(1)->text(QAccessible::Name), QStringLiteral(".TXT"));
+        QVERIFY(types->child(0)->state().checked);
+        types->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!f.services.preferences->boolForKey("LoanCalculatorFileTypeCSV"));
 
         const std::pair<QString, QString> refused[] = {
             {QStringLiteral("@@"), QStringLiteral("E-mail address is empty.")},

@@ -1,5 +1,6 @@
 #include "LoanFileTypeSwitch.hpp"
 
+#include "AccessibleLoanControls.hpp"
 #include "Common/Controls/StretchedPixmap.hpp"
 #include "Common/Services/AppServices.hpp"
 #include "Common/Theme.hpp"
@@ -17,6 +18,7 @@ constexpr double kKnobWidth = 44;
 
 LoanFileTypeSwitch::LoanFileTypeSwitch(QWidget* parent) : QWidget(parent) {
     resize(94, 36);
+    installAccessibleLoanControls();
 }
 
 void LoanFileTypeSwitch::setFileTypeCSV(bool csv, bool /*animated*/) {

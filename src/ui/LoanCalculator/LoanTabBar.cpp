@@ -1,5 +1,6 @@
 #include "LoanTabBar.hpp"
 
+#include "AccessibleLoanControls.hpp"
 #include "Common/Services/AppServices.hpp"
 #include "Common/Theme.hpp"
 
@@ -9,7 +10,15 @@
 namespace vantro::ui {
 
 LoanTabBar::LoanTabBar(QStringList titles, QStringList images, QWidget* parent)
-    : QWidget(parent), m_titles(std::move(titles)), m_images(std::move(images)) {}
+    : QWidget(parent), m_titles(std::move(titles)), m_images(std::move(images)) {
+    installAccessibleLoanControls();
+}
+
+QRectF LoanTabBar::tabRect(int index) const {
+    const double width =
+        static_cast<double>(this->width()) / static_cast<double>(std::max<qsizetype>(1, m_titles.size()));
+    return {width * index, 0, width, static_cast<double>(height())};
+}
 
 void LoanTabBar::setSelectedIndex(int index) {
     m_selected = std::clamp(index, 0, static_cast<int>(m_titles.size()) - 1);
@@ -20,10 +29,8 @@ void LoanTabBar::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), QColor(16, 17, 20));
-    const double width =
-        static_cast<double>(this->width()) / static_cast<double>(std::max<qsizetype>(1, m_titles.size()));
     for (int i = 0; i < m_titles.size(); ++i) {
-        const QRectF tab(width * i, 0, width, height());
+        const QRectF tab = tabRect(i);
         const bool selected = i == m_selected;
         if (selected) {
             painter.fillRect(tab.adjusted(3, 2, -3, -2), QColor(255, 255, 255, 28));

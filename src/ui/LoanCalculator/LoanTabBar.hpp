@@ -2,6 +2,7 @@
 // its image and title.
 #pragma once
 
+#include <QRectF>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -17,6 +18,8 @@ public:
     // Titles and image names, one per tab.
     LoanTabBar(QStringList titles, QStringList images, QWidget* parent = nullptr);
 
+    const QStringList& titles() const { return m_titles; }
+    QRectF tabRect(int index) const;
     int selectedIndex() const { return m_selected; }
     // Selects without telling `onSelect`.
     void setSelectedIndex(int index);
