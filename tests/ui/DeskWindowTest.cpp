@@ -2,6 +2,8 @@
 
 #include "Common/Navigation/PhoneScreen.hpp"
 #include "Common/Settings/PreferenceStore.hpp"
+#include "HomeScreen/RootViewController.hpp"
+#include "HomeScreen/VantroAppDelegate.hpp"
 #include "UiTestSupport.hpp"
 
 #include <QAccessible>
@@ -81,6 +83,32 @@ private slots:
             DeskWindow window(screen, restarted);
             QCOMPARE(window.size(), QSize(320, 480));
         }
+    }
+
+    void keysReachTheLauncherThroughTheWindowAfterATouch() {
+        Services services;
+        VantroAppDelegate app;
+        app.applicationDidFinishLaunching(false);
+        DeskWindow window(*app.window(), *services.preferences);
+        window.resize(640, 960);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        RootViewController* launcher = app.launcher();
+        // A touch on a tool button released outside it, then the keys: the ring shows and moves, Enter
+        // opens the tool.
+        const QPoint currency = window.mapFromScene(QPointF(56, 120));
+        QTest::mousePress(window.viewport(), Qt::LeftButton, {}, currency);
+        QTest::mouseRelease(window.viewport(), Qt::LeftButton, {}, QPoint(320, 940));
+        QCOMPARE(app.navigationController()->viewControllers().size(), std::size_t{1});
+        QTest::keyClick(&window, Qt::Key_Down);
+        QTest::keyClick(&window, Qt::Key_Right);
+        QVERIFY(launcher->keyboardFocusButton());
+        QCOMPARE(launcher->keyboardFocusButton()->action(), QStringLiteral("pressDDay"));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCOMPARE(app.navigationController()->viewControllers().size(), std::size_t{2});
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QCOMPARE(app.navigationController()->viewControllers().size(), std::size_t{1});
     }
 
     void f11TogglesFullScreen() {

@@ -39,6 +39,8 @@ LauncherButton::LauncherButton(const QPixmap& picture, const QString& caption, Q
     : QAbstractButton(parent), m_picture(picture), m_caption(caption) {
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(caption);
+    // A touch target: the keyboard works on the launcher's ring, so a click leaves the focus where it is.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void LauncherButton::mousePressEvent(QMouseEvent* event) {
