@@ -3,6 +3,7 @@
 #include "Common/Tables/CountryTableCell.hpp"
 #include "Common/Theme.hpp"
 
+#include <QAccessible>
 #include <QtTest>
 
 namespace vantro::ui::test {
@@ -46,6 +47,28 @@ public:
     bool canMoveRowAtIndexPath(TableView&, IndexPath) override { return true; }
     void moveRowAtIndexPath(TableView&, IndexPath from, IndexPath to) override {
         sections[static_cast<std::size_t>(from.section)].second.move(from.row, to.row);
+    }
+    void didSelectRowAtIndexPath(TableView&, IndexPath path) override { selected.push_back(path); }
+};
+
+// A long list of numbered rows; row 1 keeps one switch that the screen hands to each new cell of it.
+class LongList : public TableViewDataSource, public TableViewDelegate {
+public:
+    explicit LongList(int rows) : count(rows), kept(new QLabel(QStringLiteral("kept"))) {}
+    int count;
+    QPointer<QLabel> kept;
+    std::vector<IndexPath> selected;
+    int numberOfRowsInSection(TableView&, int) override { return count; }
+    TableViewCell* cellForRowAtIndexPath(TableView&, IndexPath path) override {
+        auto* cell = new TableViewCell();
+        cell->setText(QStringLiteral("Row %1").arg(path.row));
+        if (path.row == 1) {
+            cell->setAccessoryView(kept);
+        }
+        if (path.row == 2) {
+            cell->setAccessoryType(TableViewCell::AccessoryType::Checkmark);
+        }
+        return cell;
     }
     void didSelectRowAtIndexPath(TableView&, IndexPath path) override { selected.push_back(path); }
 };
@@ -152,6 +175,72 @@ private slots:
         QVERIFY(table.moveRow({2, 0}, {2, 2}));
         QCOMPARE(data.sections[2].second, (QStringList{"Chile", "China", "Canada"}));
         QCOMPARE(textAt(table, {2, 2}), QStringLiteral("Canada"));
+    }
+
+    // Only the rows in and near view have cells, however long the list; scrolling builds the rows that
+    // come into view and drops those far away, and an accessory view the screen keeps outlives its cell.
+    void aLongListBuildsCellsOnlyNearWhatIsShown() {
+        LongList data(10000);
+        TableView table(TableView::Style::Plain);
+        table.resize(320, 416);
+        table.show();
+        table.setDataSource(&data);
+        table.setDelegate(&data);
+        table.reloadData();
+        QVERIFY(table.builtCellCount() <= 3 * 416 / 44 + 2);
+        QCOMPARE(table.rectForRowAtIndexPath({0, 9999}).top(), 9999 * 44);
+
+        table.setContentOffset(table.rectForRowAtIndexPath({0, 5000}).top());
+        QVERIFY(table.builtCellCount() <= 3 * 416 / 44 + 2);
+        const TableViewCell* shown = table.cellForRowAtIndexPath({0, 5000});
+        QCOMPARE(shown->text(), QStringLiteral("Row 5000"));
+        QCOMPARE(shown->geometry(), table.rectForRowAtIndexPath({0, 5000}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(data.kept); // parked while row 1 has no cell
+        QVERIFY(!data.kept->isVisible());
+
+        table.setContentOffset(0);
+        QCOMPARE(table.cellForRowAtIndexPath({0, 1})->accessoryView(), data.kept.data());
+        QVERIFY(data.kept->isVisible());
+        QTest::mouseClick(table.cellForRowAtIndexPath({0, 3}), Qt::LeftButton);
+        QCOMPARE(data.selected, (std::vector<IndexPath>{{0, 3}}));
+    }
+
+    // A screen reader finds the table and every row, with or without a cell, by its text.
+    void rowsAreAccessibleByTheirText() {
+        LongList data(500);
+        TableView table(TableView::Style::Plain);
+        table.resize(320, 416);
+        table.show();
+        auto* search = new SearchField();
+        table.setTableHeaderView(search);
+        table.setDataSource(&data);
+        table.setDelegate(&data);
+        table.reloadData();
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&table);
+        QVERIFY(list != nullptr);
+        QCOMPARE(list->role(), QAccessible::Table);
+        QCOMPARE(list->childCount(), 1 + 500);
+        QCOMPARE(list->child(0)->object(), search);
+        QCOMPARE(list->tableInterface()->rowCount(), 500);
+
+        QAccessibleInterface* far = list->child(1 + 400);
+        QCOMPARE(far->role(), QAccessible::Cell);
+        QCOMPARE(far->text(QAccessible::Name), QStringLiteral("Row 400"));
+        QVERIFY(far->state().offscreen);
+        QCOMPARE(list->indexOfChild(far), 1 + 400);
+        QCOMPARE(far->tableCellInterface()->rowIndex(), 400);
+        QVERIFY(list->child(1 + 2)->state().selected);  // checked
+        QVERIFY(!list->child(1 + 3)->state().selected); // plain
+        const QRect shown = list->child(1 + 3)->rect();
+        QCOMPARE(list->childAt(shown.center().x(), shown.center().y()), list->child(1 + 3));
+
+        far->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(data.selected, (std::vector<IndexPath>{{0, 400}}));
+        data.count = 10;
+        table.reloadData();
+        QVERIFY(!far->isValid());
+        QCOMPARE(list->childCount(), 1 + 10);
     }
 };
 

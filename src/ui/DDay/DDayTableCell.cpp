@@ -20,6 +20,12 @@ DDayTableCell::DDayTableCell(DDayRow row, QImage picture, QWidget* parent)
     setObjectName(QString::fromLatin1(kReuseIdentifier));
 }
 
+QString DDayTableCell::accessibleText() const {
+    return QStringList{QString::fromStdString(m_row.title), QString::fromStdString(m_row.label),
+                       QString::fromStdString(m_row.dateText)}
+        .join(QStringLiteral(", "));
+}
+
 void DDayTableCell::paintContent(QPainter& p, const QRectF& content) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

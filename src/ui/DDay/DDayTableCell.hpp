@@ -18,6 +18,7 @@ public:
 
     DDayTableCell(DDayRow row, QImage picture, QWidget* parent = nullptr);
     const DDayRow& row() const { return m_row; }
+    QString accessibleText() const override;
 
 protected:
     void paintContent(QPainter& painter, const QRectF& content) override;

@@ -123,6 +123,19 @@ void HolidayTableViewCell::setHighlighted(bool highlighted) {
     m_view->setHighlighted(highlighted);
 }
 
+QString HolidayTableViewCell::accessibleText() const {
+    const HolidayRowContent& content = m_view->content();
+    QStringList parts{QString::fromStdString(content.title)};
+    if (!content.holiday) {
+        return parts.front();
+    }
+    parts << QString::fromStdString(content.dayCount) << QString::fromStdString(content.dateText);
+    if (m_view->drawsLunarDate() && content.lunarText) {
+        parts << QString::fromStdString(*content.lunarText);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 void HolidayTableViewCell::paintContent(QPainter&, const QRectF&) {}
 
 void HolidayTableViewCell::layoutSubviews() {

@@ -50,6 +50,8 @@ public:
     explicit HolidayTableViewCell(QWidget* parent = nullptr);
     HolidayCellView* view() const { return m_view; }
     void setHighlighted(bool highlighted) override;
+    // The title, the day count, the date and, when drawn, the lunar date.
+    QString accessibleText() const override;
 
 protected:
     void paintContent(QPainter& painter, const QRectF& content) override;

@@ -3,7 +3,9 @@
 #include "Common/FittingFont.hpp"
 #include "Common/Services/AppServices.hpp"
 #include "Common/Theme.hpp"
+#include "TableAccessible.hpp"
 
+#include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -239,6 +241,23 @@ void TableViewCell::setAccessoryView(QWidget* view) {
 void TableViewCell::setHighlighted(bool highlighted) {
     m_highlighted = highlighted;
     update();
+}
+
+QString TableViewCell::accessibleText() const {
+    QStringList parts;
+    if (!m_text.isEmpty()) {
+        parts << m_text;
+    } else {
+        for (const QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (!label->text().isEmpty() && label != m_accessoryView) {
+                parts << label->text();
+            }
+        }
+    }
+    if (!m_detailText.isEmpty()) {
+        parts << m_detailText;
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 QRectF TableViewCell::contentRect() const {
@@ -511,7 +530,10 @@ void SearchField::paintEvent(QPaintEvent* event) {
 
 TableView::TableView(Style style, QWidget* parent)
     : QScrollArea(parent), m_style(style), m_content(new TableContent(this)),
-      m_pinnedHeader(new TablePinnedHeader(this)), m_indexStrip(new TableIndexStrip(this)) {
+      m_pinnedHeader(new TablePinnedHeader(this)), m_indexStrip(new TableIndexStrip(this)),
+      m_parkedViews(new QWidget(m_content)) {
+    installTableAccessibility();
+    m_parkedViews->hide();
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -527,7 +549,10 @@ TableView::TableView(Style style, QWidget* parent)
     m_fling->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_fling, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { verticalScrollBar()->setValue(value.toInt()); });
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { updatePinnedHeader(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        updatePinnedHeader();
+        updateVisibleCells();
+    });
     watch(m_content);
     m_indexStrip->hide();
 }
@@ -561,6 +586,7 @@ bool TableView::eventFilter(QObject* watched, QEvent* event) {
             m_drag.startY = m_drag.lastY = mouse->globalPosition().y();
             m_drag.startOffset = contentOffset();
             m_drag.lastTime = mouse->timestamp();
+            m_drag.pressedWidget = static_cast<QWidget*>(watched);
         }
         break;
     }
@@ -598,6 +624,7 @@ bool TableView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
         const bool scrolled = m_drag.scrolling;
         m_drag.pressed = false;
+        m_drag.pressedWidget = nullptr;
         m_drag.scrolling = false;
         if (scrolled) {
             // Keep gliding for a moment at the speed the finger left with.
@@ -641,16 +668,16 @@ int TableView::rowWidth() const {
 }
 
 void TableView::reloadData() {
-    // Later, not now: a reload may come from inside one of these cells' own touch handling.
     for (auto& section : m_sections) {
         for (TableViewCell* cell : section.cells) {
-            cell->hide();
-            cell->m_table = nullptr;
-            cell->deleteLater();
+            if (cell != nullptr) {
+                discardCell(cell);
+            }
         }
     }
     m_sections.clear();
     m_indexTitles.clear();
+    tableAccessibilityReset(*this);
     if (m_dataSource == nullptr) {
         layoutRows();
         return;
@@ -662,28 +689,11 @@ void TableView::reloadData() {
         section.header = m_dataSource->titleForHeaderInSection(*this, s);
         section.footer = m_dataSource->titleForFooterInSection(*this, s);
         const int rows = std::max(0, m_dataSource->numberOfRowsInSection(*this, s));
+        section.cells.assign(static_cast<std::size_t>(rows), nullptr);
+        section.heights.reserve(static_cast<std::size_t>(rows));
         for (int r = 0; r < rows; ++r) {
-            const IndexPath path{s, r};
-            TableViewCell* cell = m_dataSource->cellForRowAtIndexPath(*this, path);
-            if (cell == nullptr) {
-                cell = new TableViewCell();
-            }
-            cell->setParent(m_content);
-            cell->m_table = this;
-            cell->m_indexPath = path;
-            cell->m_grouped = m_style == Style::Grouped;
-            cell->m_firstInSection = r == 0;
-            cell->m_lastInSection = r == rows - 1;
-            cell->m_deletable = m_dataSource->canEditRowAtIndexPath(*this, path);
-            cell->m_disabledDeleteControl =
-                !cell->m_deletable && m_dataSource->showsDisabledDeleteControlAtIndexPath(*this, path);
-            cell->m_movable = m_dataSource->canMoveRowAtIndexPath(*this, path);
-            cell->m_editing = m_editing;
-            cell->show();
-            watch(cell);
-            section.cells.push_back(cell);
             section.heights.push_back(static_cast<int>(
-                m_delegate ? m_delegate->heightForRowAtIndexPath(*this, path) : m_rowHeight));
+                m_delegate ? m_delegate->heightForRowAtIndexPath(*this, {s, r}) : m_rowHeight));
         }
     }
     if (m_style == Style::Plain) {
@@ -691,6 +701,92 @@ void TableView::reloadData() {
     }
     m_indexStrip->setVisible(!m_indexTitles.isEmpty());
     layoutRows();
+}
+
+TableViewCell* TableView::buildCell(IndexPath path) {
+    Section& section = m_sections[static_cast<std::size_t>(path.section)];
+    const auto row = static_cast<std::size_t>(path.row);
+    TableViewCell* cell = m_dataSource ? m_dataSource->cellForRowAtIndexPath(*this, path) : nullptr;
+    if (cell == nullptr) {
+        cell = new TableViewCell();
+    }
+    cell->setParent(m_content);
+    cell->m_table = this;
+    cell->m_indexPath = path;
+    cell->m_grouped = m_style == Style::Grouped;
+    cell->m_firstInSection = path.row == 0;
+    cell->m_lastInSection = row + 1 == section.cells.size();
+    cell->m_deletable = m_dataSource && m_dataSource->canEditRowAtIndexPath(*this, path);
+    cell->m_disabledDeleteControl = m_dataSource && !cell->m_deletable &&
+                                    m_dataSource->showsDisabledDeleteControlAtIndexPath(*this, path);
+    cell->m_movable = m_dataSource && m_dataSource->canMoveRowAtIndexPath(*this, path);
+    cell->m_editing = m_editing;
+    cell->setGeometry(rowLeft(), section.tops[row], rowWidth(), section.heights[row]);
+    cell->show();
+    watch(cell);
+    section.cells[row] = cell;
+    return cell;
+}
+
+// Later, not now: the cell may be the one whose own touch handling led here.
+void TableView::discardCell(TableViewCell* cell) {
+    if (QWidget* view = cell->m_accessoryView) {
+        view->hide();
+        view->setParent(m_parkedViews);
+    }
+    cell->hide();
+    cell->m_table = nullptr;
+    cell->deleteLater();
+}
+
+void TableView::updateVisibleCells() {
+    // Cells are built a screenful ahead either way and dropped two screenfuls away, so that a slow scroll
+    // neither builds nor drops on every step.
+    const int offset = contentOffset();
+    const int screen = std::max(1, viewport()->height());
+    const int buildTop = offset - screen;
+    const int buildBottom = offset + 2 * screen;
+    const int keepTop = offset - 2 * screen;
+    const int keepBottom = offset + 3 * screen;
+    for (std::size_t s = 0; s < m_sections.size(); ++s) {
+        Section& section = m_sections[s];
+        if (section.tops.empty() || section.tops.front() > keepBottom ||
+            section.tops.back() + section.heights.back() < keepTop) {
+            for (TableViewCell*& cell : section.cells) {
+                if (cell != nullptr && !cellIsBusy(cell)) {
+                    discardCell(cell);
+                    cell = nullptr;
+                }
+            }
+            continue;
+        }
+        for (std::size_t r = 0; r < section.cells.size(); ++r) {
+            const int top = section.tops[r];
+            const int bottom = top + section.heights[r];
+            TableViewCell*& cell = section.cells[r];
+            if (cell == nullptr && bottom > buildTop && top < buildBottom) {
+                buildCell({static_cast<int>(s), static_cast<int>(r)});
+            } else if (cell != nullptr && (bottom < keepTop || top > keepBottom) && !cellIsBusy(cell)) {
+                discardCell(cell);
+                cell = nullptr;
+            }
+        }
+    }
+}
+
+bool TableView::cellIsBusy(const TableViewCell* cell) const {
+    const QWidget* pressed = m_drag.pressedWidget;
+    return cell->m_pressed || cell->m_dragging || cell->m_confirmingDelete || cell->m_highlighted ||
+           (pressed != nullptr && (pressed == cell || cell->isAncestorOf(pressed)));
+}
+
+int TableView::builtCellCount() const {
+    int count = 0;
+    for (const auto& section : m_sections) {
+        count += static_cast<int>(std::count_if(section.cells.begin(), section.cells.end(),
+                                                [](const TableViewCell* cell) { return cell != nullptr; }));
+    }
+    return count;
 }
 
 void TableView::layoutRows() {
@@ -710,10 +806,12 @@ void TableView::layoutRows() {
                                                            : kPlainHeaderHeight;
         section.headerHeight = section.header.isEmpty() ? 0 : headerHeight;
         y += section.headerHeight;
-        section.tops.clear();
-        for (std::size_t r = 0; r < section.cells.size(); ++r) {
-            section.tops.push_back(y);
-            section.cells[r]->setGeometry(rowLeft(), y, rowWidth(), section.heights[r]);
+        section.tops.resize(section.heights.size());
+        for (std::size_t r = 0; r < section.heights.size(); ++r) {
+            section.tops[r] = y;
+            if (TableViewCell* cell = section.cells[r]) {
+                cell->setGeometry(rowLeft(), y, rowWidth(), section.heights[r]);
+            }
             y += section.heights[r];
         }
         section.footerTop = y;
@@ -727,6 +825,7 @@ void TableView::layoutRows() {
     m_indexStrip->setGeometry(width() - kIndexStripWidth, 0, kIndexStripWidth, height());
     m_indexStrip->raise();
     updatePinnedHeader();
+    updateVisibleCells();
     m_content->update();
     if (m_delegate != nullptr) {
         m_delegate->didLayoutRows(*this);
@@ -778,7 +877,11 @@ TableViewCell* TableView::cellForRowAtIndexPath(IndexPath indexPath) const {
     if (indexPath.row < 0 || indexPath.row >= static_cast<int>(cells.size())) {
         return nullptr;
     }
-    return cells[static_cast<std::size_t>(indexPath.row)];
+    if (TableViewCell* cell = cells[static_cast<std::size_t>(indexPath.row)]) {
+        return cell;
+    }
+    // Building a cell changes what the table holds, not what it shows.
+    return const_cast<TableView*>(this)->buildCell(indexPath);
 }
 
 int TableView::numberOfRowsInSection(int section) const {
@@ -788,9 +891,23 @@ int TableView::numberOfRowsInSection(int section) const {
     return static_cast<int>(m_sections[static_cast<std::size_t>(section)].cells.size());
 }
 
+QString TableView::headerTitleInSection(int section) const {
+    return section < 0 || section >= numberOfSections()
+               ? QString()
+               : m_sections[static_cast<std::size_t>(section)].header;
+}
+
 QRect TableView::rectForRowAtIndexPath(IndexPath indexPath) const {
-    const TableViewCell* cell = cellForRowAtIndexPath(indexPath);
-    return cell ? cell->geometry() : QRect();
+    if (indexPath.section < 0 || indexPath.section >= numberOfSections() || indexPath.row < 0 ||
+        indexPath.row >= numberOfRowsInSection(indexPath.section)) {
+        return {};
+    }
+    const Section& section = m_sections[static_cast<std::size_t>(indexPath.section)];
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (const TableViewCell* cell = section.cells[row]; cell != nullptr && cell->m_dragging) {
+        return cell->geometry();
+    }
+    return {rowLeft(), section.tops[row], rowWidth(), section.heights[row]};
 }
 
 void TableView::selectRowAtIndexPath(IndexPath indexPath) {
@@ -836,6 +953,9 @@ void TableView::setEditing(bool editing) {
     m_editing = editing;
     for (auto& section : m_sections) {
         for (TableViewCell* cell : section.cells) {
+            if (cell == nullptr) {
+                continue;
+            }
             cell->m_editing = editing;
             cell->m_confirmingDelete = false;
             cell->layoutSubviews();
@@ -864,7 +984,7 @@ bool TableView::swipeRowAtIndexPath(IndexPath indexPath) {
     }
     for (auto& section : m_sections) {
         for (TableViewCell* other : section.cells) {
-            if (other != cell && other->m_confirmingDelete) {
+            if (other != nullptr && other != cell && other->m_confirmingDelete) {
                 other->m_confirmingDelete = false;
                 other->layoutSubviews();
                 other->update();

@@ -1,11 +1,14 @@
 // A scrolling table of rows in sections, plain or grouped, with its cells, as the phone's table view.
 //
 // A data source says how many sections and rows there are and builds each row's cell; a delegate gives
-// row heights and hears selections. Sections may carry header and footer texts; a plain table may show
-// section index titles down its right edge (a touch on a letter jumps to its section). A header view
-// (a `SearchField`, say) scrolls with the rows. In edit mode rows the data source allows show a delete
-// control (minus, then a "Delete" button) and, when movable, a grip that drags the row within its
-// section.
+// row heights and hears selections. Only the rows in and near the visible part have cells: a row's cell is
+// built when the row scrolls into view (or is asked for) and dropped a while after it has scrolled away,
+// so a list of any length opens and scrolls in the time of one screenful. A cell's accessory view outlives
+// the cell (the table keeps it, hidden), so a screen may hand the same switch to the row's next cell.
+// Sections may carry header and footer texts; a plain table may show section index titles down its right edge
+// (a touch on a letter jumps to its section). A header view (a `SearchField`, say) scrolls with the rows. In
+// edit mode rows the data source allows show a delete control (minus, then a "Delete" button) and, when
+// movable, a grip that drags the row within its section.
 //
 //     class Countries : public TableViewDataSource, public TableViewDelegate { ... };
 //     auto* table = new TableView(TableView::Style::Grouped, this);
@@ -68,6 +71,8 @@ public:
     void setSelectionStyle(SelectionStyle style) { m_selectionStyle = style; }
     bool isHighlighted() const { return m_highlighted; }
     virtual void setHighlighted(bool highlighted);
+    // What a screen reader says for the row: its text and detail text, or the texts of its labels.
+    virtual QString accessibleText() const;
 
 protected:
     // Where the content goes, between the edit control and the accessory.
@@ -194,11 +199,16 @@ public:
     void setTableHeaderView(QWidget* view);
     QWidget* tableHeaderView() const { return m_headerView; }
 
-    // Rebuilds every cell from the data source.
+    // Asks the data source again for the rows and rebuilds the cells of the visible ones.
     void reloadData();
+    // The row's cell, built now if the row has none (null for no such row).
     TableViewCell* cellForRowAtIndexPath(IndexPath indexPath) const;
+    // The rows that have a cell just now.
+    int builtCellCount() const;
     int numberOfSections() const { return static_cast<int>(m_sections.size()); }
     int numberOfRowsInSection(int section) const;
+    // The section's header text as the data source gave it at the last reload.
+    QString headerTitleInSection(int section) const;
     QRect rectForRowAtIndexPath(IndexPath indexPath) const;
 
     // As a touch on the row would (asks the delegate, then reports the selection).
@@ -244,11 +254,17 @@ private:
         int headerHeight = 0;
         int footerTop = 0;
         int footerHeight = 0;
-        std::vector<TableViewCell*> cells;
+        std::vector<TableViewCell*> cells; // null where the row has no cell
         std::vector<int> tops;
         std::vector<int> heights;
     };
     void layoutRows();
+    TableViewCell* buildCell(IndexPath indexPath);
+    void discardCell(TableViewCell* cell);
+    // Pressed, dragged, highlighted or showing its "Delete" button: kept however far it scrolls.
+    bool cellIsBusy(const TableViewCell* cell) const;
+    // Builds the cells of the rows in and near view and drops those far out of it.
+    void updateVisibleCells();
     void updatePinnedHeader();
     void cellTapped(TableViewCell* cell);
     void cellDragged(TableViewCell* cell, int contentY);
@@ -271,6 +287,8 @@ private:
     QWidget* m_indexStrip;
     QStringList m_indexTitles;
     std::vector<Section> m_sections;
+    // Accessory views of dropped cells, hidden, for the data source to hand to the rows' next cells.
+    QWidget* m_parkedViews;
     void watch(QWidget* widget);
     struct Drag {
         bool pressed = false;
@@ -279,7 +297,8 @@ private:
         int startOffset = 0;
         double lastY = 0;
         qint64 lastTime = 0;
-        double velocity = 0; // points per millisecond
+        double velocity = 0;             // points per millisecond
+        QPointer<QWidget> pressedWidget; // its cell is kept while the finger is down
     } m_drag;
     QVariantAnimation* m_fling;
 };
