@@ -37,8 +37,9 @@ class HolidayNationList {
 public:
     static constexpr std::string_view kFileName = "holidayNations.db";
     // The screens make at most one entry per catalogue country; a file with more entries than this
-    // (written elsewhere) would take the holiday list far too long to show, and is refused as damaged.
-    static constexpr std::size_t kMaxEntries = 256;
+    // (written elsewhere) would take the holiday list too long to compute, and is refused as damaged.
+    // The list shows any number of rows at once; this bounds the work, not the table.
+    static constexpr std::size_t kMaxEntries = 4096;
 
     enum class LoadResult {
         Read,       // the file was there and read
