@@ -3,6 +3,7 @@
 #include "Common/Settings/DeviceContext.hpp"
 #include "Common/Text/CommonUI.hpp"
 #include "Common/Text/NumberText.hpp"
+#include "Common/Text/SharedFormatters.hpp"
 #include "Common/Text/StringTable.hpp"
 #include "Common/Text/TextReplace.hpp"
 
@@ -52,18 +53,6 @@ Prototype prototype(const std::string& code) {
         NumberFormatter formatter = CommonUI::getCurrencyFormatterWithCode(code);
         std::string symbol = takeCurrencySymbol(formatter);
         found = cache.emplace(key, Prototype{std::move(formatter), std::move(symbol)}).first;
-    }
-    return found->second;
-}
-
-NumberFormatter rateFormatter() {
-    static std::mutex mutex;
-    static std::map<std::string, NumberFormatter> cache;
-    const std::lock_guard lock(mutex);
-    const std::string locale = DeviceContext::current().localeId();
-    auto found = cache.find(locale);
-    if (found == cache.end()) {
-        found = cache.emplace(locale, NumberFormatter::create(NumberFormatter::Style::Decimal)).first;
     }
     return found->second;
 }
@@ -141,7 +130,8 @@ CurrencyConversion convertCurrency(const CurrencyEntry& from, const CurrencyEntr
     if (fromRate && toRate) {
         out.rate = *toRate / *fromRate;
     }
-    const std::string rateText = out.rate ? rateFormatter().format(*out.rate) : "-";
+    const std::string rateText =
+        out.rate ? sharedNumberFormatter(NumberFormatter::Style::Decimal).format(*out.rate) : "-";
     out.title = currencyTitleLine(from.name(), to.name(), fromSymbol, toSymbol, rateText);
     out.value = amountFromDisplay(display, fromFormatter);
     out.amount = std::isfinite(out.value) ? trimmedBlanks(fromFormatter.format(out.value)) : "-";

@@ -3,6 +3,7 @@
 #include "Common/Settings/DeviceContext.hpp"
 #include "Common/Text/Formatters.hpp"
 #include "Common/Text/NumberText.hpp"
+#include "Common/Text/SharedFormatters.hpp"
 
 #include <algorithm>
 #include <array>
@@ -68,7 +69,7 @@ private:
 };
 
 int currencyDecimals() {
-    return std::max(0, CommonUI::getCurrencyFormatterWithCode().maximumFractionDigits());
+    return std::max(0, sharedNumberFormatter(NumberFormatter::Style::Currency).maximumFractionDigits());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Common/Settings/DeviceContext.hpp"
 #include "NumberText.hpp"
+#include "SharedFormatters.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -70,17 +71,13 @@ std::optional<std::string> fixedCurrencySymbol(const std::string& code) {
 }
 
 NumberFormatter CommonUI::getCurrencyFormatterWithCode(const std::string& code) {
-    NumberFormatter formatter = NumberFormatter::create(NumberFormatter::Style::Currency, code);
-    if (auto symbol = fixedCurrencySymbol(formatter.currencyCode())) {
-        formatter.setCurrencySymbol(*symbol);
-    }
-    return formatter;
+    return sharedNumberFormatter(NumberFormatter::Style::Currency, code);
 }
 
 // --- number texts ---
 
 std::string addCurrencySign(const std::string& plainNumber) {
-    return CommonUI::getCurrencyFormatterWithCode().format(leadingNumber(plainNumber));
+    return sharedNumberFormatter(NumberFormatter::Style::Currency).format(leadingNumber(plainNumber));
 }
 
 namespace {
@@ -114,7 +111,7 @@ std::size_t countTrailing(const std::string& text, const std::string& unit) {
 } // namespace
 
 std::string clearCurrencySign(const std::string& currencyText) {
-    const NumberFormatter formatter = CommonUI::getCurrencyFormatterWithCode();
+    const NumberFormatter& formatter = sharedNumberFormatter(NumberFormatter::Style::Currency);
     const std::string symbol = formatter.currencySymbol();
     if (symbol.empty() || currencyText.find(symbol) == std::string::npos) {
         return currencyText;
@@ -146,7 +143,7 @@ std::optional<std::string> clearPercentSign(const std::string& percentText) {
 }
 
 std::string getLocalFormatNumber(const std::string& plainNumber) {
-    const NumberFormatter formatter = NumberFormatter::create(NumberFormatter::Style::Decimal);
+    const NumberFormatter& formatter = sharedNumberFormatter(NumberFormatter::Style::Decimal);
     const std::string zero = formatter.format(0);
     const std::size_t trailing =
         plainNumber.find('.') != std::string::npos ? countTrailing(plainNumber, "0") : 0;
@@ -164,11 +161,11 @@ std::string getLocalFormatNumber(const std::string& plainNumber) {
 }
 
 std::string getZeroString() {
-    return NumberFormatter::create(NumberFormatter::Style::Plain).format(0);
+    return sharedNumberFormatter(NumberFormatter::Style::Plain).format(0);
 }
 
 std::string getPlainNumber(const std::string& shown) {
-    return NumberFormatter::create(NumberFormatter::Style::Decimal).plainNumberText(shown);
+    return sharedNumberFormatter(NumberFormatter::Style::Decimal).plainNumberText(shown);
 }
 
 double readLocalNumber(const std::string& shown) {
@@ -176,7 +173,7 @@ double readLocalNumber(const std::string& shown) {
 }
 
 std::string getLocalTypedNumber(const std::string& plainNumber) {
-    return NumberFormatter::create(NumberFormatter::Style::Decimal).localTypedText(plainNumber);
+    return sharedNumberFormatter(NumberFormatter::Style::Decimal).localTypedText(plainNumber);
 }
 
 namespace {

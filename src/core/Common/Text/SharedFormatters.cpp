@@ -1,0 +1,35 @@
+#include "SharedFormatters.hpp"
+
+#include "Common/Settings/DeviceContext.hpp"
+#include "CommonUI.hpp"
+
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace vantro {
+
+const NumberFormatter& sharedNumberFormatter(NumberFormatter::Style style, const std::string& currencyCode) {
+    static std::mutex mutex;
+    static std::map<std::tuple<std::string, NumberFormatter::Style, std::string>, NumberFormatter> made;
+    const DeviceContext& context = DeviceContext::current();
+    const bool currency = style == NumberFormatter::Style::Currency;
+    auto key = std::make_tuple(context.localeId(), style,
+                               !currency              ? std::string()
+                               : currencyCode.empty() ? context.currencyCode
+                                                      : currencyCode);
+    const std::lock_guard lock(mutex);
+    auto found = made.find(key);
+    if (found == made.end()) {
+        NumberFormatter formatter = NumberFormatter::create(style, std::get<2>(key));
+        if (currency) {
+            if (auto symbol = fixedCurrencySymbol(formatter.currencyCode())) {
+                formatter.setCurrencySymbol(*symbol);
+            }
+        }
+        found = made.emplace(std::move(key), std::move(formatter)).first;
+    }
+    return found->second;
+}
+
+} // namespace vantro
