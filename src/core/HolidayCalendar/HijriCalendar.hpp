@@ -8,14 +8,13 @@
 //     hijri.daysOf(10, 1, 2026);   // 1 Shawwal: {2026-03-20, 1447}
 //     hijri.daysOf(1, 1, 2008);    // 1 Muharram: {2008-01-10, 1429}, {2008-12-29, 1430}
 //
-// The ICU calendar is made on first use and kept; the days of the last few questions are kept too, so
-// an engine that asks the same feast for many countries computes it once.
+// The first days of the Hijri months that touch a Gregorian year are converted once per year for the
+// whole process (one ICU calendar, behind a lock) and kept: every later question about that year, from
+// any engine, is day arithmetic.
 #pragma once
 
 #include "Common/Calendar/CalendarDay.hpp"
 
-#include <memory>
-#include <unicode/calendar.h>
 #include <vector>
 
 namespace vantro {
@@ -30,29 +29,10 @@ struct HijriDay {
 
 class HijriCalendar {
 public:
-    HijriCalendar();
-    ~HijriCalendar();
-    HijriCalendar(HijriCalendar&&) noexcept;
-    HijriCalendar& operator=(HijriCalendar&&) noexcept;
-
     // Every day of the Gregorian year that is the given day (1-29) of the given Hijri month (1 = Muharram
     // ... 12 = Dhu al-Hijjah), earliest first. Empty where the calendar cannot carry the year (before the
     // Hijra, beyond the years calendar days carry) or when ICU fails.
     std::vector<HijriDay> daysOf(int month, int day, int gregorianYear);
-
-private:
-    struct Answer {
-        int month;
-        int day;
-        int gregorianYear;
-        std::vector<HijriDay> days;
-    };
-
-    std::vector<HijriDay> compute(int month, int day, int gregorianYear);
-
-    std::unique_ptr<icu::Calendar> m_calendar;
-    bool m_calendarFailed = false;
-    std::vector<Answer> m_answers;
 };
 
 } // namespace vantro

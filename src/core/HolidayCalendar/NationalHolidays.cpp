@@ -217,7 +217,7 @@ public:
 private:
     int m_year;
     const HolidayContext& m_context;
-    HijriCalendar m_hijri; // one per engine: made on the first Islamic row past the stored tables
+    HijriCalendar m_hijri;
     std::unique_ptr<icu::Collator> m_collator;
     bool m_collatorMade = false;
 };
