@@ -1,6 +1,7 @@
 #include "LoanSchedule.hpp"
 
 #include "Common/Settings/DeviceContext.hpp"
+#include "Common/Text/DecimalText.hpp"
 #include "Common/Text/Formatters.hpp"
 #include "Common/Text/NumberText.hpp"
 #include "Common/Text/SharedFormatters.hpp"
@@ -31,8 +32,8 @@ Day firstOfMonth(Day day) {
 class MonthLabels {
 public:
     MonthLabels()
-        : m_years(DateFormatter::withPattern("yyyy")), m_months(DateFormatter::withPattern("MM")),
-          m_whole(DateFormatter::withPattern("yyyy-MM")), m_gregorian(m_whole.isGregorian()) {}
+        : m_years(sharedDateFormatter("yyyy")), m_months(sharedDateFormatter("MM")),
+          m_whole(sharedDateFormatter("yyyy-MM")), m_gregorian(m_whole.isGregorian()) {}
 
     const std::string& label(Day day) {
         const DayFields f = fieldsOf(day);
@@ -57,9 +58,9 @@ public:
     }
 
 private:
-    DateFormatter m_years;
-    DateFormatter m_months;
-    DateFormatter m_whole;
+    const DateFormatter& m_years;
+    const DateFormatter& m_months;
+    const DateFormatter& m_whole;
     bool m_gregorian;
     int m_year = 0;
     int m_month = 0;
@@ -137,12 +138,12 @@ std::vector<LoanScheduleBlocks::RowTexts> LoanScheduleBlocks::rowTexts(std::int6
         return rows;
     }
     rows.reserve(static_cast<std::size_t>(count));
-    NumberFormatter numbers = NumberFormatter::create(NumberFormatter::Style::Decimal);
+    NumberFormatter numbers = sharedNumberFormatter(NumberFormatter::Style::Decimal);
     const int decimals = currencyDecimals();
     numbers.setMaximumFractionDigits(decimals);
     numbers.setMinimumFractionDigits(decimals);
-    const DateFormatter dates =
-        DateFormatter::withPattern(DeviceContext::current().language == "en" ? "MMM, yyyy" : "yyyy-MM");
+    const DateFormatter& dates =
+        sharedDateFormatter(DeviceContext::current().language == "en" ? "MMM, yyyy" : "yyyy-MM");
     const Day first = firstMonth(block);
     forEachScheduleRow(
         m_balances[static_cast<std::size_t>(block)], m_input.interestPerMonth, m_input.monthlyPayment,
@@ -165,10 +166,7 @@ std::string loanScheduleText(const LoanScheduleInput& input) {
     out.reserve(out.size() + static_cast<std::size_t>(n) * 48);
     const Day start = dayOf(input.startDate);
     const bool arabic = DeviceContext::current().language == "ar";
-    NumberFormatter numbers = NumberFormatter::create(NumberFormatter::Style::Decimal);
-    numbers.setUsesGrouping(false);
-    numbers.setMinimumFractionDigits(0);
-    numbers.setMaximumFractionDigits(currencyDecimals());
+    const DecimalText numbers(sharedNumberFormatter(NumberFormatter::Style::Decimal), currencyDecimals());
     MonthLabels labels;
     forEachScheduleRow(input.principal, input.interestPerMonth, input.monthlyPayment, 1, n,
                        [&](const LoanScheduleRow& row) {

@@ -32,4 +32,15 @@ const NumberFormatter& sharedNumberFormatter(NumberFormatter::Style style, const
     return found->second;
 }
 
+const DateFormatter& sharedDateFormatter(const std::string& pattern) {
+    thread_local std::map<std::tuple<std::string, std::string, std::string>, DateFormatter> made;
+    const DeviceContext& context = DeviceContext::current();
+    auto key = std::make_tuple(context.localeId(), context.timeZone, pattern);
+    auto found = made.find(key);
+    if (found == made.end()) {
+        found = made.emplace(std::move(key), DateFormatter::withPattern(pattern)).first;
+    }
+    return found->second;
+}
+
 } // namespace vantro
