@@ -36,14 +36,15 @@ std::string trimmedBlanks(std::string text) {
     return text;
 }
 
-// The formatters a conversion starts from, made once per locale and code (creating an ICU currency
-// formatter reads locale data and costs far more than copying one); every caller gets its own copy.
+// The formatters of a conversion, made once per locale and code (creating an ICU currency formatter
+// reads locale data and costs far more than formatting) and shared: they are never changed afterwards.
 struct Prototype {
     NumberFormatter formatter; // currency style, without symbol
+    NumberFormatter halfUp;    // the same, rounding half-up: the converted amount
     std::string symbol;
 };
 
-Prototype prototype(const std::string& code) {
+const Prototype& prototype(const std::string& code) {
     static std::mutex mutex;
     static std::map<std::pair<std::string, std::string>, Prototype> cache;
     const std::lock_guard lock(mutex);
@@ -52,17 +53,12 @@ Prototype prototype(const std::string& code) {
     if (found == cache.end()) {
         NumberFormatter formatter = CommonUI::getCurrencyFormatterWithCode(code);
         std::string symbol = takeCurrencySymbol(formatter);
-        found = cache.emplace(key, Prototype{std::move(formatter), std::move(symbol)}).first;
+        NumberFormatter halfUp = formatter;
+        halfUp.setRoundingMode(RoundingMode::HalfUp);
+        found =
+            cache.emplace(key, Prototype{std::move(formatter), std::move(halfUp), std::move(symbol)}).first;
     }
     return found->second;
-}
-
-NumberFormatter formatterWithoutSymbol(const std::string& code, std::string* symbol = nullptr) {
-    Prototype made = prototype(code);
-    if (symbol != nullptr) {
-        *symbol = std::move(made.symbol);
-    }
-    return std::move(made.formatter);
 }
 
 } // namespace
@@ -115,16 +111,14 @@ std::string displayAmount(const std::string& typed, const std::string& code) {
     if (!std::isfinite(value)) {
         return "-";
     }
-    return trimmedBlanks(formatterWithoutSymbol(code).format(value));
+    return trimmedBlanks(prototype(code).formatter.format(value));
 }
 
 CurrencyConversion convertCurrency(const CurrencyEntry& from, const CurrencyEntry& to,
                                    const std::string& display) {
     CurrencyConversion out;
-    std::string fromSymbol;
-    std::string toSymbol;
-    const NumberFormatter fromFormatter = formatterWithoutSymbol(from.code(), &fromSymbol);
-    NumberFormatter toFormatter = formatterWithoutSymbol(to.code(), &toSymbol);
+    const Prototype& fromMade = prototype(from.code());
+    const Prototype& toMade = prototype(to.code());
     const auto fromRate = from.rateValue();
     const auto toRate = to.rateValue();
     if (fromRate && toRate) {
@@ -132,15 +126,14 @@ CurrencyConversion convertCurrency(const CurrencyEntry& from, const CurrencyEntr
     }
     const std::string rateText =
         out.rate ? sharedNumberFormatter(NumberFormatter::Style::Decimal).format(*out.rate) : "-";
-    out.title = currencyTitleLine(from.name(), to.name(), fromSymbol, toSymbol, rateText);
-    out.value = amountFromDisplay(display, fromFormatter);
-    out.amount = std::isfinite(out.value) ? trimmedBlanks(fromFormatter.format(out.value)) : "-";
-    toFormatter.setRoundingMode(RoundingMode::HalfUp);
+    out.title = currencyTitleLine(from.name(), to.name(), fromMade.symbol, toMade.symbol, rateText);
+    out.value = amountFromDisplay(display, fromMade.formatter);
+    out.amount = std::isfinite(out.value) ? trimmedBlanks(fromMade.formatter.format(out.value)) : "-";
     if (out.rate) {
         out.converted = out.value * *out.rate;
     }
     out.result =
-        out.rate && std::isfinite(out.converted) ? trimmedBlanks(toFormatter.format(out.converted)) : "-";
+        out.rate && std::isfinite(out.converted) ? trimmedBlanks(toMade.halfUp.format(out.converted)) : "-";
     return out;
 }
 
@@ -149,7 +142,7 @@ std::string plainCurrencyAmount(double value, const std::string& code) {
         return "-";
     }
     const auto digits = static_cast<std::size_t>(
-        std::max(CommonUI::getCurrencyFormatterWithCode(code).maximumFractionDigits(), 0));
+        std::max(sharedNumberFormatter(NumberFormatter::Style::Currency, code).maximumFractionDigits(), 0));
     // The shortest text that reads back as the value, as ICU rounds it, then rounded half-up (ties away
     // from zero) on its decimal digits.
     char buffer[400];

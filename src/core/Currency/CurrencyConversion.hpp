@@ -1,8 +1,8 @@
 // Converting an amount between two favourites, with the texts the converter shows.
 //
-// Every conversion works on formatters of its own (currency style for the entry's code, the fixed symbols
-// of CommonUI), copied from one made once per locale and code. A formatter's symbol is found by formatting 0
-// with and without it, and the formatter is then used without symbol. The result is rounded half-up to the
+// Conversions work on formatters made once per locale and code and then shared (currency style for the
+// entry's code, the fixed symbols of CommonUI). A formatter's symbol is found by formatting 0 with and
+// without it, and the formatter is then used without symbol. The result is rounded half-up to the
 // to-currency's fraction digits.
 //
 //     auto c = convertCurrency(usd, eur, "100.00");     // en_US, EUR rate 0.712
