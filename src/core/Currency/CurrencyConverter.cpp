@@ -3,7 +3,6 @@
 #include "Common/Settings/AppPreferenceKeys.hpp"
 #include "Common/Settings/DeviceContext.hpp"
 #include "Common/Settings/PreferenceStore.hpp"
-#include "Common/Text/CommonUI.hpp"
 #include "Common/Text/Formatters.hpp"
 #include "Common/Text/StringTable.hpp"
 #include "CurrencyConversion.hpp"
@@ -17,12 +16,11 @@ constexpr const char* kUpdatingMessage = "Updating...";
 } // namespace
 
 CurrencyConverter::CurrencyConverter(std::optional<std::filesystem::path> dataPath, CurrencyServices services)
-    : m_dataPath(std::move(dataPath)), m_services(std::move(services)), m_prefs(m_services.store),
-      m_data(m_dataPath), m_shake(m_services.shakeClock), m_numberField("0"),
-      m_numPad({.useUpdate = true, .autoDeleteDot = true},
-               CommonUI::getCurrencyFormatterWithCode().decimalSeparator()) {
-    m_numPad.setDelegate(this);
-    m_numPad.setReceiver(&m_numberField);
+    : KeypadTool(services.effects, {.useUpdate = true, .autoDeleteDot = true}, std::nullopt,
+                 services.shakeClock),
+      m_dataPath(std::move(dataPath)), m_services(std::move(services)), m_prefs(m_services.store),
+      m_data(m_dataPath), m_numberField("0") {
+    numPad().setReceiver(&m_numberField);
     readDataFromFile();
     m_prefs.registerDefaults();
     m_lastUpdateDate = m_prefs.lastUpdate();
@@ -79,13 +77,13 @@ void CurrencyConverter::viewWillAppear() {
 
 void CurrencyConverter::viewDidAppear() {
     displayUpdateTimeInNavigationTitle();
-    m_shake.startListening(m_services.store != nullptr &&
+    shake().startListening(m_services.store != nullptr &&
                            m_services.store->boolForKey(kDefaultUseShakeToAllClear));
 }
 
 void CurrencyConverter::viewWillDisappear() {
     m_onScreen = false;
-    m_shake.stopListening();
+    shake().stopListening();
 }
 
 // --- rates ---
@@ -164,6 +162,7 @@ void CurrencyConverter::scheduleStart() {
 
 void CurrencyConverter::timerFired(ScreenTimer timer) {
     if (timer != ScreenTimer::CurrencyUpdate) {
+        KeypadTool::timerFired(timer);
         return;
     }
     const Pending pending = std::exchange(m_pending, Pending::None);
@@ -235,10 +234,6 @@ std::string CurrencyConverter::fromCode() const {
     return m_rowFrom < m_myFavoriteCodes.size() ? m_myFavoriteCodes[m_rowFrom].code() : std::string();
 }
 
-void CurrencyConverter::pressKey(std::string_view key) {
-    m_numPad.pressKey(key);
-}
-
 void CurrencyConverter::willCareInput(NumPadModel& /*numPad*/) {
     m_numberField.setText(m_number);
 }
@@ -293,18 +288,7 @@ void CurrencyConverter::updateKeyAnswered(bool isReachable) {
 void CurrencyConverter::clearInput() {
     m_numberField.setText("0");
     m_number = "0";
-    keyPressed(m_numPad);
-}
-
-bool CurrencyConverter::accelerometerDidAccelerate(const Acceleration& sample) {
-    if (!m_shake.didAccelerate(sample)) {
-        return false;
-    }
-    if (m_services.effects.sound != nullptr) {
-        m_services.effects.sound->playSound("Erase", "caf");
-    }
-    clearInput();
-    return true;
+    keyPressed(numPad());
 }
 
 } // namespace vantro

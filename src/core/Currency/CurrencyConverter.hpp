@@ -20,9 +20,7 @@
 
 #include "Common/Calendar/CalendarDay.hpp"
 #include "Common/Files/PropertyList.hpp"
-#include "Common/Keypad/NumPadModel.hpp"
-#include "Common/Keypad/ScreenEffects.hpp"
-#include "Common/Keypad/ShakeDetector.hpp"
+#include "Common/Keypad/KeypadTool.hpp"
 #include "CurrencyCatalogue.hpp"
 #include "CurrencyCodesData.hpp"
 #include "CurrencyEntry.hpp"
@@ -71,7 +69,7 @@ struct CurrencyServices {
     std::function<CurrencyCatalogue()> catalogue;
 };
 
-class CurrencyConverter final : public MyNumPadViewDelegate {
+class CurrencyConverter final : public KeypadTool {
 public:
     static constexpr double kDownloadDelay = 0.1;
     static constexpr double kRequestDelay = 0.2;
@@ -98,8 +96,9 @@ public:
     std::size_t finishUpdate(const std::optional<PlistArray>& rows);
     bool isUpdating() const { return m_updating; }
     void alertNetworkNotAvailable();
-    void timerFired(ScreenTimer timer);
+    void timerFired(ScreenTimer timer) override;
     void alertViewClickedButtonAtIndex(int index);
+    void alertButtonPressed(int index) override { alertViewClickedButtonAtIndex(index); }
     void displayUpdateTimeInNavigationTitle();
 
     // --- conversion ---
@@ -112,16 +111,14 @@ public:
     void pickerDidSelectRow(std::size_t row, int component);
 
     // --- keypad ---
-    NumPadModel& numPad() { return m_numPad; }
-    void pressKey(std::string_view key);
     void willCareInput(NumPadModel& numPad) override;
     void keyPressed(NumPadModel& numPad) override;
     void dataChanged(NumPadModel& numPad) override;
     void commitUpdate(NumPadModel& numPad) override;
 
     // --- shake ---
-    bool accelerometerDidAccelerate(const Acceleration& sample);
     void clearInput(); // what a shake does after the erase sound
+    void clearByShake() override { clearInput(); }
 
     // --- state ---
     CurrencyList& myFavoriteCodes() { return m_myFavoriteCodes; }
@@ -155,9 +152,7 @@ private:
     CurrencyServices m_services;
     CurrencyPreferences m_prefs;
     CurrencyCodesData m_data;
-    ShakeDetector m_shake;
     NumPadText m_numberField;
-    NumPadModel m_numPad;
     CurrencyList m_myFavoriteCodes;
     std::size_t m_rowFrom = 0;
     std::size_t m_rowTo = 0;

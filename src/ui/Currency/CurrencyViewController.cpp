@@ -3,9 +3,6 @@
 #include "Common/Controls/ConverterDisplay.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/Keypad/MyNumPadView.hpp"
-#include "Common/Keypad/NumPadRelay.hpp"
-#include "Common/Keypad/ShakeToClear.hpp"
-#include "Common/Keypad/ToolScreenEffects.hpp"
 #include "Common/Navigation/AlertView.hpp"
 #include "Common/Navigation/NavigationController.hpp"
 #include "Common/Network/Reachability.hpp"
@@ -49,26 +46,12 @@ CurrencyServices servicesFor(CurrencyUpdateView* view, const ScreenEffects& effe
 } // namespace
 
 CurrencyViewController::CurrencyViewController(QWidget* parent, ShakeDetector::Clock shakeClock)
-    : ViewController(parent), m_effects(new ToolScreenEffects(this)),
+    : ViewController(parent), m_keypad(new KeypadToolScreen(this, std::move(shakeClock))),
       m_converter(std::make_unique<CurrencyConverter>(CurrencyCodesData::getDataPath(),
-                                                      servicesFor(this, m_effects->effects()))),
-      m_relay(std::make_unique<NumPadRelay>(m_converter->numPad(), [this] { refresh(); })),
-      m_shake(new ShakeToClear(
-          [this] {
-              m_converter->clearInput();
-              refresh();
-          },
-          this, std::move(shakeClock))) {
+                                                      servicesFor(this, m_keypad->effects()))) {
     setTitle(QString::fromStdString(m_converter->title()));
     setBackButtonTitle(localized("Back"));
-    m_effects->onTimer = [this](ScreenTimer timer) {
-        m_converter->timerFired(timer);
-        refresh();
-    };
-    m_effects->onAlertButton = [this](int index) {
-        m_converter->alertViewClickedButtonAtIndex(index);
-        refresh();
-    };
+    m_keypad->attach(*m_converter, [this] { refresh(); });
 }
 
 CurrencyViewController::~CurrencyViewController() {
@@ -89,8 +72,7 @@ void CurrencyViewController::viewDidLoad() {
     auto* keypadHost = new QWidget(this);
     keypadHost->setGeometry(0, kKeypadTop, theme::kScreenWidth, MyNumPadView::kHeight);
     keypadHost->show();
-    m_numPad = new MyNumPadView({.useUpdate = true, .autoDeleteDot = true}, keypadHost);
-    m_numPad->model().setDelegate(m_relay.get());
+    m_numPad = m_keypad->createNumPad(keypadHost);
     m_numPad->slideIn();
 }
 
@@ -102,13 +84,13 @@ void CurrencyViewController::viewWillAppear(bool /*animated*/) {
 
 void CurrencyViewController::viewDidAppear(bool /*animated*/) {
     m_converter->viewDidAppear();
-    m_shake->startListening();
+    m_keypad->startListening();
     update();
 }
 
 void CurrencyViewController::viewWillDisappear(bool /*animated*/) {
     m_converter->viewWillDisappear();
-    m_shake->stopListening();
+    m_keypad->stopListening();
 }
 
 void CurrencyViewController::settingAction() {

@@ -6,6 +6,7 @@
 // keys, timers and shakes.
 #pragma once
 
+#include "Common/Keypad/KeypadToolScreen.hpp"
 #include "Common/Keypad/ShakeDetector.hpp"
 #include "Common/Navigation/ViewController.hpp"
 #include "Common/Tables/PickerView.hpp"
@@ -18,9 +19,6 @@
 namespace vantro::ui {
 
 class MyNumPadView;
-class NumPadRelay;
-class ShakeToClear;
-class ToolScreenEffects;
 
 class CurrencyViewController : public ViewController, public PickerViewDelegate, public CurrencyUpdateView {
     Q_OBJECT
@@ -31,7 +29,8 @@ public:
     ~CurrencyViewController() override;
 
     CurrencyConverter& converter() { return *m_converter; }
-    ToolScreenEffects& screenEffects() { return *m_effects; }
+    ToolScreenEffects& screenEffects() { return m_keypad->screenEffects(); }
+    ShakeToClear& shakeToClear() { return m_keypad->shakeToClear(); }
     // Null until the view is built.
     MyNumPadView* numPadView() const { return m_numPad; }
     PickerView* pickerView() const { return m_picker; }
@@ -62,10 +61,8 @@ protected:
 private:
     void refresh();
 
-    ToolScreenEffects* m_effects;
+    KeypadToolScreen* m_keypad;
     std::unique_ptr<CurrencyConverter> m_converter;
-    std::unique_ptr<NumPadRelay> m_relay;
-    ShakeToClear* m_shake;
     PickerView* m_picker = nullptr;
     MyNumPadView* m_numPad = nullptr;
     QPointer<CurrencyUpdatingAlert> m_alertViewForUpdate;

@@ -12,7 +12,9 @@ KeypadTool::KeypadTool(ScreenEffects effects, NumPadOptions options, std::option
 }
 
 void KeypadTool::pressKey(std::string_view key) {
-    m_numPad.pressKey(key);
+    if (keypadShown()) {
+        m_numPad.pressKey(key);
+    }
 }
 
 void KeypadTool::startHelpTimer() {
@@ -39,8 +41,16 @@ void KeypadTool::alertViewClickedButtonAtIndex(int index) {
     }
 }
 
+void KeypadTool::timerFired(ScreenTimer timer) {
+    if (timer == ScreenTimer::Help) {
+        showHelpMessage();
+    } else if (timer == ScreenTimer::Blink) {
+        animateIndicator();
+    }
+}
+
 void KeypadTool::startTimer() {
-    m_effects.startTimer(ScreenTimer::Blink, kBlinkInterval, true);
+    m_effects.startTimer(ScreenTimer::Blink, blinkInterval(), true);
 }
 
 void KeypadTool::stopTimer() {

@@ -45,14 +45,24 @@ public:
 
     // --- keypad ---
     NumPadModel& numPad() { return m_numPad; }
-    // Presses the key with this text ("7", ".", "B", "C", "P", "Done"); disabled or unknown keys do nothing.
+    // Presses the key with this text ("7", ".", "B", "C", "P", "Done"); disabled or unknown keys do nothing,
+    // and so does every key while the keypad is not shown.
     void pressKey(std::string_view key);
+    // Whether the keypad is up (a tool that hides it overrides this).
+    virtual bool keypadShown() const { return true; }
 
     // --- idle help (nothing without one) ---
     void startHelpTimer();
     void stopHelpTimer();
-    void showHelpMessage(); // the help timer fired
-    void alertViewClickedButtonAtIndex(int index);
+    void showHelpMessage();                        // the help timer fired
+    void alertViewClickedButtonAtIndex(int index); // a button of the idle help's alert
+    // A button of the alert on screen: the idle help's by default; a tool with alerts of its own
+    // overrides it.
+    virtual void alertButtonPressed(int index) { alertViewClickedButtonAtIndex(index); }
+
+    // A screen timer fired: the help and blink timers by default; a tool with timers of its own
+    // overrides it and hands the others on.
+    virtual void timerFired(ScreenTimer timer);
 
     // --- the current field's blinking indicator ---
     void startTimer();
@@ -73,6 +83,8 @@ protected:
     void setIndicatorVisible(bool visible) { m_indicatorVisible = visible; }
     // Whether a field has the indicator; without one the blink timer stops itself when it fires.
     virtual bool hasIndicator() const { return true; }
+    // The blink timer's interval.
+    virtual double blinkInterval() const { return kBlinkInterval; }
 
 private:
     ScreenEffects m_effects;

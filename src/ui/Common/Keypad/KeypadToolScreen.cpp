@@ -30,15 +30,11 @@ void KeypadToolScreen::attach(KeypadTool& tool, std::function<void()> refresh) {
     m_refresh = std::move(refresh);
     m_relay = std::make_unique<NumPadRelay>(tool.numPad(), [this] { this->refresh(); });
     m_effects->onTimer = [this](ScreenTimer timer) {
-        if (timer == ScreenTimer::Help) {
-            m_tool->showHelpMessage();
-        } else {
-            m_tool->animateIndicator();
-        }
+        m_tool->timerFired(timer);
         this->refresh();
     };
     m_effects->onAlertButton = [this](int index) {
-        m_tool->alertViewClickedButtonAtIndex(index);
+        m_tool->alertButtonPressed(index);
         this->refresh();
     };
 }
