@@ -58,11 +58,10 @@ bool contains(const Rect& frame, Point point) {
 
 DateCalculator::DateCalculator(int viewMode, PreferenceStore* store, ScreenEffects effects, Clock now,
                                ShakeDetector::Clock shakeClock)
-    : m_viewMode(std::clamp(viewMode, 0, kPageCount - 1)), m_preferences(store), m_effects(effects),
-      m_now(now ? std::move(now) : Clock(&vantro::now)), m_shake(std::move(shakeClock)), m_daysLabel("0"),
-      m_numPad({.notUseFraction = true, .usePlusMinus = true, .useDone = true},
-               CommonUI::getCurrencyFormatterWithCode().decimalSeparator()) {
-    m_numPad.setDelegate(this);
+    : KeypadTool(effects, {.notUseFraction = true, .usePlusMinus = true, .useDone = true}, std::nullopt,
+                 std::move(shakeClock)),
+      m_viewMode(std::clamp(viewMode, 0, kPageCount - 1)), m_preferences(store),
+      m_now(now ? std::move(now) : Clock(&vantro::now)), m_daysLabel("0") {
     m_preferences.registerDefaultValue(m_now());
     switch (m_viewMode) {
     case kBetween:
@@ -160,15 +159,15 @@ void DateCalculator::loadView() {
 }
 
 void DateCalculator::viewDidUnload() {
-    m_effects.stopTimer(ScreenTimer::Blink);
+    stopTimer();
 }
 
 void DateCalculator::startShakeListening() {
-    m_shake.startListening(m_preferences.useShakeToAllClear());
+    shake().startListening(m_preferences.useShakeToAllClear());
 }
 
 void DateCalculator::stopShakeListening() {
-    m_shake.stopListening();
+    shake().stopListening();
 }
 
 // --- computations ---
@@ -412,33 +411,23 @@ std::string DateCalculator::inputText(int input) const {
 }
 
 void DateCalculator::moveIndicatorToControl(int input) {
-    m_effects.stopTimer(ScreenTimer::Blink);
+    stopTimer();
     m_currentInput = std::clamp(input, 0, inputCount() - 1);
-    m_indicatorVisible = true;
-    m_effects.startTimer(ScreenTimer::Blink, kBlinkInterval, true);
-}
-
-void DateCalculator::animateIndicator() {
-    m_indicatorVisible = !m_indicatorVisible;
+    setIndicatorVisible(true);
+    startTimer();
 }
 
 void DateCalculator::showNumpad() {
     if (m_viewMode != kAdding) {
         return;
     }
-    m_numPad.setReceiver(&m_daysLabel);
+    numPad().setReceiver(&m_daysLabel);
     m_numPadShown = true;
 }
 
 void DateCalculator::hideNumpad() {
-    m_numPad.setReceiver(nullptr);
+    numPad().setReceiver(nullptr);
     m_numPadShown = false;
-}
-
-void DateCalculator::pressKey(std::string_view key) {
-    if (m_numPadShown) {
-        m_numPad.pressKey(key);
-    }
 }
 
 void DateCalculator::willCareInput(NumPadModel& /*numPad*/) {
@@ -490,20 +479,9 @@ void DateCalculator::resetToToday() {
     }
 }
 
-bool DateCalculator::accelerometerDidAccelerate(const Acceleration& sample) {
-    if (!m_shake.didAccelerate(sample)) {
-        return false;
-    }
-    if (m_effects.sound != nullptr) {
-        m_effects.sound->playSound("Erase", "caf");
-    }
-    resetToToday();
-    return true;
-}
-
 void DateCalculator::showAlert(const std::string& message) {
-    if (m_effects.alerts != nullptr) {
-        m_effects.alerts->showAlert({title(), message, StringTable::lookup("OK"), {}});
+    if (effects().alerts != nullptr) {
+        effects().alerts->showAlert({title(), message, StringTable::lookup("OK"), {}});
     }
 }
 

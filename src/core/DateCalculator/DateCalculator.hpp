@@ -20,9 +20,7 @@
 //     adding.resultText();                                    // "Sep 27, 2012"
 #pragma once
 
-#include "Common/Keypad/NumPadModel.hpp"
-#include "Common/Keypad/ScreenEffects.hpp"
-#include "Common/Keypad/ShakeDetector.hpp"
+#include "Common/Keypad/KeypadTool.hpp"
 #include "Common/Text/CommonUI.hpp"
 #include "DateCalcPreferences.hpp"
 
@@ -38,7 +36,7 @@ extern const char* const kDateCalcLeapMonthMessage;
 // The message of the range alert (looked up).
 inline constexpr const char* kDateCalcRangeMessage = "This lunar calculator supports year from 1900 to 2043.";
 
-class DateCalculator final : public MyNumPadViewDelegate {
+class DateCalculator final : public KeypadTool {
 public:
     static constexpr int kBetween = 0;
     static constexpr int kAdding = 1;
@@ -47,7 +45,6 @@ public:
     static constexpr int kPageCount = 4;
 
     static constexpr double kBlinkInterval = 0.3;      // the current-input indicator
-    static constexpr double kSlideDuration = 0.3;      // keypad and indicator
     static constexpr double kKnobDuration = 0.5;       // the direction knob settling
     static constexpr float kNumPadHeight = 159;        // the keypad's height as it slides
     static constexpr float kNumPadTopFromBottom = 203; // its top above the application frame's bottom
@@ -126,12 +123,9 @@ public:
 
     // --- indicator and keypad ---
     void moveIndicatorToControl(int input);
-    void animateIndicator(); // the blink timer fired
     void showNumpad();
     void hideNumpad();
-    NumPadModel& numPad() { return m_numPad; }
-    // Presses the key with this text; disabled keys and keys while the keypad is hidden do nothing.
-    void pressKey(std::string_view key);
+    bool keypadShown() const override { return m_numPadShown; }
     void willCareInput(NumPadModel& numPad) override;
     void keyPressed(NumPadModel& numPad) override;
     void dataChanged(NumPadModel& numPad) override;
@@ -139,8 +133,7 @@ public:
     // --- shake ---
     // The visible page's clear: back to today.
     void resetToToday();
-    // One accelerometer sample; true when it was a shake (the erase sound played and the page reset).
-    bool accelerometerDidAccelerate(const Acceleration& sample);
+    void clearByShake() override { resetToToday(); }
 
     // --- state ---
     int viewMode() const { return m_viewMode; }
@@ -165,8 +158,9 @@ public:
     float knobX() const { return m_knobX; }
     bool isSliding() const { return m_sliding; }
     bool numPadShown() const { return m_numPadShown; }
-    bool indicatorVisible() const { return m_indicatorVisible; }
-    const ShakeDetector& shakeDetector() const { return m_shake; }
+
+protected:
+    double blinkInterval() const override { return kBlinkInterval; }
 
 private:
     void setBaseDate(Instant date);
@@ -176,11 +170,8 @@ private:
 
     int m_viewMode;
     DateCalcPreferences m_preferences;
-    ScreenEffects m_effects;
     Clock m_now;
-    ShakeDetector m_shake;
     NumPadText m_daysLabel;
-    NumPadModel m_numPad;
     Instant m_baseDate;
     Instant m_secondDate;
     Day m_pickerDay{};
@@ -195,7 +186,6 @@ private:
     float m_knobX = kKnobSolarToLunarX;
     bool m_sliding = false;
     bool m_numPadShown = false;
-    bool m_indicatorVisible = false;
 };
 
 } // namespace vantro

@@ -1,8 +1,8 @@
 #include "DateCalcMainViewController.hpp"
 
 #include "Common/Controls/TabBar.hpp"
+#include "Common/Keypad/KeypadToolScreen.hpp"
 #include "Common/Keypad/MyNumPadView.hpp"
-#include "Common/Keypad/ShakeToClear.hpp"
 #include "Common/Services/AppServices.hpp"
 #include "Common/Settings/PreferenceStore.hpp"
 #include "Common/Theme.hpp"
@@ -19,13 +19,7 @@ constexpr int kNumPadTop = theme::kContentHeight - static_cast<int>(DateCalculat
 } // namespace
 
 DateCalcMainViewController::DateCalcMainViewController(QWidget* parent, ShakeDetector::Clock shakeClock)
-    : ViewController(parent), m_shake(new ShakeToClear(
-                                  [this] {
-                                      if (DateCalcViewControllers* page = visiblePage()) {
-                                          page->resetToToday();
-                                      }
-                                  },
-                                  this, std::move(shakeClock))) {
+    : ViewController(parent), m_shakeClock(std::move(shakeClock)) {
     setTitle(QString::fromStdString(DateCalculator::title()));
 }
 
@@ -44,7 +38,7 @@ void DateCalcMainViewController::viewDidLoad() {
     resize(theme::kScreenWidth, theme::kContentHeight);
     std::vector<TabBar::Item> items;
     for (int mode = 0; mode < DateCalculator::kPageCount; ++mode) {
-        auto* page = new DateCalcViewControllers(mode, this);
+        auto* page = new DateCalcViewControllers(mode, this, m_shakeClock);
         page->hide();
         m_pages[static_cast<std::size_t>(mode)] = page;
         items.push_back({QString::fromStdString(page->calculator().tabTitle()),
@@ -57,10 +51,8 @@ void DateCalcMainViewController::viewDidLoad() {
     m_numPadHost = new QWidget(this);
     m_numPadHost->setGeometry(0, kNumPadTop, theme::kScreenWidth, MyNumPadView::kHeight);
     m_numPadHost->hide();
-    m_numPad =
-        new MyNumPadView({.notUseFraction = true, .usePlusMinus = true, .useDone = true}, m_numPadHost);
+    m_numPad = m_pages[DateCalculator::kAdding]->createNumPad(m_numPadHost);
     m_numPad->hide();
-    m_pages[DateCalculator::kAdding]->setNumPad(m_numPad, m_numPadHost);
 
     showPage(DateCalcPreferences(&AppServices::preferences()).lastView());
 }
@@ -88,15 +80,19 @@ void DateCalcMainViewController::selectPage(int index) {
     }
     showPage(index);
     DateCalcPreferences(&AppServices::preferences()).setLastView(index);
-    m_shake->startListening();
+    visiblePage()->keypad().startListening();
 }
 
 void DateCalcMainViewController::viewDidAppear(bool /*animated*/) {
-    m_shake->startListening();
+    if (DateCalcViewControllers* page = visiblePage()) {
+        page->keypad().startListening();
+    }
 }
 
 void DateCalcMainViewController::viewWillDisappear(bool /*animated*/) {
-    m_shake->stopListening();
+    if (DateCalcViewControllers* page = visiblePage()) {
+        page->keypad().stopListening();
+    }
 }
 
 } // namespace vantro::ui

@@ -12,7 +12,6 @@ namespace vantro::ui {
 
 class DateCalcViewControllers;
 class MyNumPadView;
-class ShakeToClear;
 class TabBar;
 
 class DateCalcMainViewController : public ViewController {
@@ -28,7 +27,6 @@ public:
     DateCalcViewControllers* visiblePage() const;
     TabBar* tabBar() const { return m_tabBar; }
     MyNumPadView* numPadView() const { return m_numPad; }
-    ShakeToClear& shakeToClear() { return *m_shake; }
 
     // Shows a page as a touch on its tab does: stores it as the page shown last and makes it the shake
     // listener.
@@ -45,7 +43,7 @@ private:
     TabBar* m_tabBar = nullptr;
     QWidget* m_numPadHost = nullptr;
     MyNumPadView* m_numPad = nullptr;
-    ShakeToClear* m_shake;
+    ShakeDetector::Clock m_shakeClock;
     int m_visible = 0;
 };
 

@@ -4,8 +4,6 @@
 #include "Common/Controls/Switch.hpp"
 #include "Common/CoreGeometry.hpp"
 #include "Common/Keypad/MyNumPadView.hpp"
-#include "Common/Keypad/NumPadRelay.hpp"
-#include "Common/Keypad/ToolScreenEffects.hpp"
 #include "Common/Navigation/NavigationController.hpp"
 #include "Common/Services/AppServices.hpp"
 #include "Common/Tables/DatePickerView.hpp"
@@ -18,8 +16,6 @@
 #include <QTimer>
 
 namespace vantro::ui {
-namespace {} // namespace
-
 namespace {
 // The picker within its frame: the frame pieces take eight points above and below it.
 constexpr double kPickerFrameHeight = 8;
@@ -28,19 +24,13 @@ QRectF pickerRect() {
 }
 } // namespace
 
-DateCalcViewControllers::DateCalcViewControllers(int viewMode, QWidget* parent)
-    : QWidget(parent), m_effects(new ToolScreenEffects(this)),
+DateCalcViewControllers::DateCalcViewControllers(int viewMode, QWidget* parent,
+                                                 ShakeDetector::Clock shakeClock)
+    : QWidget(parent), m_keypad(new KeypadToolScreen(this, std::move(shakeClock))),
       m_calculator(
-          std::make_unique<DateCalculator>(viewMode, &AppServices::preferences(), m_effects->effects())) {
+          std::make_unique<DateCalculator>(viewMode, &AppServices::preferences(), m_keypad->effects())) {
     setGeometry(0, 0, static_cast<int>(DateCalculator::kPageWidth),
                 static_cast<int>(DateCalculator::kPageHeight));
-    m_effects->onTimer = [this](ScreenTimer timer) {
-        if (timer == ScreenTimer::Blink) {
-            m_calculator->animateIndicator();
-            m_view->update();
-        }
-    };
-    m_effects->onAlertButton = [this](int) { refresh(); };
 
     // Built in the page's order: picker, background with heading and captions, controls.
     m_picker = new DatePickerView(this);
@@ -62,6 +52,7 @@ DateCalcViewControllers::DateCalcViewControllers(int viewMode, QWidget* parent)
             refresh();
         });
     }
+    m_keypad->attach(*m_calculator, [this] { refresh(); });
     m_calculator->loadView();
     refresh();
 }
@@ -74,11 +65,10 @@ int DateCalcViewControllers::viewMode() const {
     return m_calculator->viewMode();
 }
 
-void DateCalcViewControllers::setNumPad(MyNumPadView* numPad, QWidget* host) {
-    m_numPad = numPad;
+MyNumPadView* DateCalcViewControllers::createNumPad(QWidget* host) {
     m_numPadHost = host;
-    m_relay = std::make_unique<NumPadRelay>(m_calculator->numPad(), [this] { refresh(); });
-    m_numPad->model().setDelegate(m_relay.get());
+    m_numPad = m_keypad->createNumPad(host);
+    return m_numPad;
 }
 
 void DateCalcViewControllers::refresh() {
@@ -115,11 +105,6 @@ void DateCalcViewControllers::refresh() {
         }
     }
     m_view->update();
-}
-
-void DateCalcViewControllers::resetToToday() {
-    m_calculator->resetToToday();
-    refresh();
 }
 
 void DateCalcViewControllers::paintEvent(QPaintEvent* /*event*/) {
