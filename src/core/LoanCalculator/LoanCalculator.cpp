@@ -5,6 +5,10 @@
 namespace vantro {
 
 LoanCalculator::LoanCalculator(PreferenceStore* store, ScreenEffects effects, LoanCalculatorPage::Clock clock)
+    : LoanCalculator(store, effects, {effects, effects}, std::move(clock)) {}
+
+LoanCalculator::LoanCalculator(PreferenceStore* store, ScreenEffects effects,
+                               std::array<ScreenEffects, 2> pageEffects, LoanCalculatorPage::Clock clock)
     : m_preferences(store), m_effects(effects),
       m_help(
           effects, {"Loan Help", "Touch each amount in order to make changes."},
@@ -12,8 +16,9 @@ LoanCalculator::LoanCalculator(PreferenceStore* store, ScreenEffects effects, Lo
           [this](bool on) { m_preferences.setShowHelpOnIdle(on); }) {
     m_preferences.registerDefaultsForLC(clock ? clock() : now());
     m_pages[0] =
-        std::make_unique<LoanCalculatorPage>(LoanCalculatorPage::kAmortization, store, effects, clock);
-    m_pages[1] = std::make_unique<LoanCalculatorPage>(LoanCalculatorPage::kComparison, store, effects, clock);
+        std::make_unique<LoanCalculatorPage>(LoanCalculatorPage::kAmortization, store, pageEffects[0], clock);
+    m_pages[1] =
+        std::make_unique<LoanCalculatorPage>(LoanCalculatorPage::kComparison, store, pageEffects[1], clock);
     for (auto& page : m_pages) {
         page->setActivityHandler([this] { clearHelpTimer(); });
     }

@@ -23,6 +23,9 @@ public:
     // `store` may be null. Registers the tool's defaults (the start date defaults to now) and builds both
     // pages; each page is computed when its view is loaded.
     LoanCalculator(PreferenceStore* store, ScreenEffects effects = {}, LoanCalculatorPage::Clock clock = {});
+    // The same, each page with effects of its own (its alerts, its blink timer); `effects` keeps the help.
+    LoanCalculator(PreferenceStore* store, ScreenEffects effects, std::array<ScreenEffects, 2> pageEffects,
+                   LoanCalculatorPage::Clock clock = {});
 
     std::string title() const; // "Loan", looked up
 

@@ -69,12 +69,10 @@ LoanBarChart loanBarChart(const std::array<double, 8>& valuesA, const std::array
 
 LoanCalculatorPage::LoanCalculatorPage(int viewMode, PreferenceStore* store, ScreenEffects effects,
                                        Clock clock)
-    : m_viewMode(viewMode == kComparison ? kComparison : kAmortization), m_preferences(store),
-      m_effects(effects), m_clock(clock ? std::move(clock) : Clock(now)),
-      m_currency(CommonUI::getCurrencyFormatterWithCode()),
-      m_decimal(NumberFormatter::create(NumberFormatter::Style::Decimal)),
-      m_numPad({.useAllClear = true, .useDone = true, .autoDeleteDot = true}, m_currency.decimalSeparator()) {
-    m_numPad.setDelegate(this);
+    : KeypadTool(effects, {.useAllClear = true, .useDone = true, .autoDeleteDot = true}, std::nullopt, {}),
+      m_viewMode(viewMode == kComparison ? kComparison : kAmortization), m_preferences(store),
+      m_clock(clock ? std::move(clock) : Clock(now)), m_currency(CommonUI::getCurrencyFormatterWithCode()),
+      m_decimal(NumberFormatter::create(NumberFormatter::Style::Decimal)) {
     if (isAmortization()) {
         m_inputs = {LoanField::Amount, LoanField::TermYear, LoanField::TermMonth,
                     LoanField::AnnualInterestRate, LoanField::StartDate};
@@ -129,7 +127,7 @@ void LoanCalculatorPage::loadView() {
         field(LoanField::AnnualInterestRate2).setText(number(saved.annualInterest2));
     }
     m_currentInput = 0;
-    m_numPad.setReceiver(&field(LoanField::Amount));
+    numPad().setReceiver(&field(LoanField::Amount));
     moveIndicatorToControl(LoanField::Amount);
     m_amountBackup = text(LoanField::Amount);
     if (m_currency.currencySymbol() != m_preferences.lastCurrencySymbol()) {
@@ -258,8 +256,8 @@ std::string LoanCalculatorPage::initCurrency(const std::string& stored) const {
 }
 
 void LoanCalculatorPage::alertMaximumTerm() {
-    if (m_effects.alerts != nullptr) {
-        m_effects.alerts->showAlert(
+    if (effects().alerts != nullptr) {
+        effects().alerts->showAlert(
             {StringTable::lookup("Loan"), StringTable::lookup(kTermAlert), StringTable::lookup("OK"), {}});
     }
 }
@@ -281,10 +279,6 @@ LoanScheduleInput LoanCalculatorPage::scheduleButton() const {
 
 // --- keypad ---
 
-void LoanCalculatorPage::pressKey(std::string_view key) {
-    m_numPad.pressKey(key);
-}
-
 void LoanCalculatorPage::typeText(LoanField f, const std::string& raw) {
     const auto found = std::find(m_inputs.begin(), m_inputs.end(), f);
     if (found == m_inputs.end() || f == LoanField::StartDate) {
@@ -293,7 +287,7 @@ void LoanCalculatorPage::typeText(LoanField f, const std::string& raw) {
     setCurrent(static_cast<std::size_t>(found - m_inputs.begin()));
     showNumpad(f);
     field(f).setText(raw);
-    keyPressed(m_numPad);
+    keyPressed(numPad());
 }
 
 void LoanCalculatorPage::willCareInput(NumPadModel& numPad) {
@@ -330,12 +324,12 @@ void LoanCalculatorPage::commitAllClear(NumPadModel& /*numPad*/) {
 }
 
 void LoanCalculatorPage::showNumpad(LoanField f) {
-    m_numPad.setReceiver(&field(f));
+    numPad().setReceiver(&field(f));
     m_numPadShown = true;
 }
 
 void LoanCalculatorPage::hideNumpad() {
-    m_numPad.setReceiver(nullptr);
+    numPad().setReceiver(nullptr);
     m_numPadShown = false;
 }
 
@@ -412,20 +406,8 @@ void LoanCalculatorPage::closeDatePicker() {
 void LoanCalculatorPage::moveIndicatorToControl(LoanField f) {
     stopTimer();
     m_indicatorField = f;
-    m_indicatorVisible = true;
+    setIndicatorVisible(true);
     startTimer();
-}
-
-void LoanCalculatorPage::startTimer() {
-    m_effects.startTimer(ScreenTimer::Blink, kBlinkInterval, true);
-}
-
-void LoanCalculatorPage::stopTimer() {
-    m_effects.stopTimer(ScreenTimer::Blink);
-}
-
-void LoanCalculatorPage::animateIndicator() {
-    m_indicatorVisible = !m_indicatorVisible;
 }
 
 Rect LoanCalculatorPage::indicatorFrame() const {

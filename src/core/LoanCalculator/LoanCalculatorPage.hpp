@@ -20,8 +20,7 @@
 //     page.outputs(0).monthlyPayment;                 // "$599.55"
 #pragma once
 
-#include "Common/Keypad/NumPadModel.hpp"
-#include "Common/Keypad/ScreenEffects.hpp"
+#include "Common/Keypad/KeypadTool.hpp"
 #include "Common/Text/CommonUI.hpp"
 #include "LoanCalculatorPreferences.hpp"
 #include "LoanSchedule.hpp"
@@ -78,13 +77,10 @@ struct LoanBarChart {
 };
 LoanBarChart loanBarChart(const std::array<double, 8>& valuesA, const std::array<double, 8>& valuesB);
 
-class LoanCalculatorPage final : public MyNumPadViewDelegate {
+class LoanCalculatorPage final : public KeypadTool {
 public:
     static constexpr int kAmortization = 1;
     static constexpr int kComparison = 2;
-
-    static constexpr double kBlinkInterval = 0.6;
-    static constexpr double kSlideDuration = 0.3;
 
     using Clock = std::function<Instant()>;
 
@@ -115,8 +111,6 @@ public:
     LoanScheduleInput scheduleButton() const;
 
     // --- keypad ---
-    NumPadModel& numPad() { return m_numPad; }
-    void pressKey(std::string_view key);
     // The field becomes current and takes `raw` (digits and ".") as if it had just been typed there:
     // cut to the field's precision, shown in its style, and the page recomputed. Other fields keep
     // their texts.
@@ -132,11 +126,9 @@ public:
     void dateChanged(Instant date);
     void closeDatePicker();
 
-    // --- indicator ---
+    // --- indicator, shake ---
     void moveIndicatorToControl(LoanField field);
-    void startTimer();
-    void stopTimer();
-    void animateIndicator(); // the blink timer fired
+    void clearByShake() override { clearBtn(); }
 
     // --- state ---
     // The inputs in touch order.
@@ -155,7 +147,6 @@ public:
     LoanBarChart barChart() const;
     bool numPadShown() const { return m_numPadShown; }
     bool datePickerShown() const { return m_datePickerShown; }
-    bool indicatorVisible() const { return m_indicatorVisible; }
     LoanField indicatorField() const { return m_indicatorField; }
     // The field's frame moved 15 left and 10 down, 30 wider.
     Rect indicatorFrame() const;
@@ -197,7 +188,6 @@ private:
 
     int m_viewMode;
     LoanCalculatorPreferences m_preferences;
-    ScreenEffects m_effects;
     Clock m_clock;
     std::function<void()> m_activity;
     NumberFormatter m_currency;
@@ -210,10 +200,8 @@ private:
     std::array<LoanOutputs, 2> m_outputs{};
     std::array<LoanPie, 2> m_pies{};
     std::array<LoanFigures, 2> m_figures{};
-    NumPadModel m_numPad;
     bool m_numPadShown = false;
     bool m_datePickerShown = false;
-    bool m_indicatorVisible = false;
     LoanField m_indicatorField = LoanField::Amount;
 };
 

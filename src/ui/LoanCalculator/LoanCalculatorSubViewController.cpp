@@ -5,8 +5,8 @@
 #include "Common/CoreGeometry.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/Keypad/FieldArrows.hpp"
+#include "Common/Keypad/KeypadToolScreen.hpp"
 #include "Common/Keypad/MyNumPadView.hpp"
-#include "Common/Keypad/NumPadRelay.hpp"
 #include "Common/Services/AppServices.hpp"
 #include "Common/Theme.hpp"
 #include "LoanCalculator/LCAmortizationDrawing.hpp"
@@ -26,9 +26,9 @@ constexpr double kAmortizationSize = 22;
 
 } // namespace
 
-LoanCalculatorSubViewController::LoanCalculatorSubViewController(LoanCalculatorPage& page, QWidget* parent)
-    : ViewController(parent), m_page(page),
-      m_relay(std::make_unique<NumPadRelay>(page.numPad(), [this] { refresh(); })) {
+LoanCalculatorSubViewController::LoanCalculatorSubViewController(LoanCalculatorPage& page,
+                                                                 KeypadToolScreen& keypad, QWidget* parent)
+    : ViewController(parent), m_page(page), m_keypad(keypad) {
     setTitle(localized(page.isAmortization() ? "Amortization" : "Comparison"));
 }
 
@@ -59,13 +59,7 @@ void LoanCalculatorSubViewController::viewDidLoad() {
         });
     }
     m_page.loadView();
-    m_numPad = new MyNumPadView({.useAllClear = true, .useDone = true, .autoDeleteDot = true}, this);
-    m_numPad->model().setDelegate(m_relay.get());
-    refresh();
-}
-
-void LoanCalculatorSubViewController::clearBtn() {
-    m_page.clearBtn();
+    m_numPad = m_keypad.createNumPad(this);
     refresh();
 }
 

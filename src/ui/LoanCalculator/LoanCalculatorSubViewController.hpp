@@ -18,8 +18,8 @@ class LoanCalculatorPage;
 namespace vantro::ui {
 
 class BarChartView;
+class KeypadToolScreen;
 class MyNumPadView;
-class NumPadRelay;
 class PieChartView;
 
 // A field or a result of the amortization page as drawn: a typed field keeps its latest digits in sight,
@@ -36,8 +36,9 @@ class LoanCalculatorSubViewController : public ViewController {
     Q_OBJECT
 
 public:
-    // `page` is the core page (owned by the container's model).
-    explicit LoanCalculatorSubViewController(LoanCalculatorPage& page, QWidget* parent = nullptr);
+    // `page` is the core page (owned by the container's model), `keypad` the keypad piece attached to it.
+    LoanCalculatorSubViewController(LoanCalculatorPage& page, KeypadToolScreen& keypad,
+                                    QWidget* parent = nullptr);
     ~LoanCalculatorSubViewController() override;
 
     LoanCalculatorPage& page() { return m_page; }
@@ -52,9 +53,6 @@ public:
     void viewDidLoad() override;
     // Shows the page's state: keypad in or out, charts, texts.
     void refresh();
-    // `clearBtn:` as a shake calls it.
-    void clearBtn();
-
     static std::vector<LoanFieldText> amortizationTexts(const LoanCalculatorPage& page);
 
 protected:
@@ -66,7 +64,7 @@ private:
     void paintComparisonFields(QPainter& painter);
 
     LoanCalculatorPage& m_page;
-    std::unique_ptr<NumPadRelay> m_relay;
+    KeypadToolScreen& m_keypad;
     PieChartView* m_pie1 = nullptr;
     PieChartView* m_pie2 = nullptr;
     BarChartView* m_bars = nullptr;

@@ -1,7 +1,7 @@
 #include "LoanCalculatorViewController.hpp"
 
 #include "Common/Calendar/CalendarDay.hpp"
-#include "Common/Keypad/ShakeToClear.hpp"
+#include "Common/Keypad/KeypadToolScreen.hpp"
 #include "Common/Keypad/ToolScreenEffects.hpp"
 #include "Common/Navigation/NavigationController.hpp"
 #include "Common/Network/Reachability.hpp"
@@ -23,26 +23,26 @@ namespace vantro::ui {
 LoanCalculatorViewController::LoanCalculatorViewController(RootViewController* rootViewController,
                                                            QWidget* parent, ShakeDetector::Clock shakeClock)
     : ViewController(parent), m_rootViewController(rootViewController),
-      m_effects(new ToolScreenEffects(this)),
-      m_model(std::make_unique<LoanCalculator>(&AppServices::preferences(), m_effects->effects())),
-      m_shake(new ShakeToClear(
-          [this] {
-              if (auto* page = currentPage()) {
-                  page->clearBtn();
-              }
-          },
-          this, std::move(shakeClock))) {
+      m_effects(new ToolScreenEffects(this)), m_keypads{new KeypadToolScreen(this, shakeClock),
+                                                        new KeypadToolScreen(this, shakeClock)},
+      m_model(
+          std::make_unique<LoanCalculator>(&AppServices::preferences(), m_effects->effects(),
+                                           std::array{m_keypads[0]->effects(), m_keypads[1]->effects()})) {
     setTitle(QString::fromStdString(m_model->title()));
     setBackButtonTitle(localized("Back"));
     m_effects->onTimer = [this](ScreenTimer timer) {
         if (timer == ScreenTimer::Help) {
             m_model->showHelpMessage();
-        } else if (auto* page = currentPage()) {
-            page->page().animateIndicator();
-            page->update();
         }
     };
     m_effects->onAlertButton = [this](int index) { m_model->alertViewClickedButtonAtIndex(index); };
+    for (std::size_t i = 0; i < 2; ++i) {
+        m_keypads[i]->attach(m_model->page(i), [this, i] {
+            if (m_pages[i] != nullptr) {
+                m_pages[i]->refresh();
+            }
+        });
+    }
 }
 
 LoanCalculatorViewController::~LoanCalculatorViewController() = default;
@@ -56,7 +56,7 @@ void LoanCalculatorViewController::viewDidLoad() {
     setRightBarButton(BarButton{QStringLiteral("✉"), BarButton::Style::Bordered, [this] { sendmailButton(); },
                                 QStringLiteral("bt_email.png"), localized("Send by Mail")});
     for (std::size_t i = 0; i < 2; ++i) {
-        auto* page = new LoanCalculatorSubViewController(m_model->page(i), this);
+        auto* page = new LoanCalculatorSubViewController(m_model->page(i), *m_keypads[i], this);
         page->setGeometry(0, 0, theme::kScreenWidth, theme::kContentHeight - LoanTabBar::kHeight);
         page->loadViewIfNeeded();
         page->onChanged = [this] { followDatePicker(); };
@@ -104,11 +104,13 @@ void LoanCalculatorViewController::followDatePicker() {
 }
 
 void LoanCalculatorViewController::viewWillAppear(bool /*animated*/) {
-    m_shake->startListening();
+    m_keypads[m_model->selectedIndex()]->startListening();
 }
 
 void LoanCalculatorViewController::viewWillDisappear(bool /*animated*/) {
-    m_shake->stopListening();
+    for (KeypadToolScreen* keypad : m_keypads) {
+        keypad->stopListening();
+    }
     m_model->viewWillDisappear();
 }
 
@@ -120,7 +122,7 @@ bool LoanCalculatorViewController::handleKey(int key, const QString& text) {
 void LoanCalculatorViewController::selectTab(int index) {
     showPage(index);
     m_model->didSelectViewController(static_cast<std::size_t>(index));
-    m_shake->startListening();
+    m_keypads[m_model->selectedIndex()]->startListening();
 }
 
 void LoanCalculatorViewController::sendmailButton() {

@@ -19,8 +19,8 @@ namespace vantro::ui {
 
 class LoanCalculatorSubViewController;
 class LoanDatePickerPlate;
+class KeypadToolScreen;
 class LoanTabBar;
-class ShakeToClear;
 class ToolScreenEffects;
 
 class LoanCalculatorViewController : public ViewController {
@@ -34,8 +34,8 @@ public:
     ~LoanCalculatorViewController() override;
 
     LoanCalculator& model() { return *m_model; }
+    // The idle help's effects; each page has its own keypad piece.
     ToolScreenEffects& screenEffects() { return *m_effects; }
-    ShakeToClear& shakeToClear() { return *m_shake; }
     RootViewController* rootViewController() const { return m_rootViewController; }
     // Null until the view is built.
     LoanCalculatorSubViewController* vc1() const { return m_pages[0]; }
@@ -62,8 +62,8 @@ private:
 
     QPointer<RootViewController> m_rootViewController;
     ToolScreenEffects* m_effects;
+    std::array<KeypadToolScreen*, 2> m_keypads;
     std::unique_ptr<LoanCalculator> m_model;
-    ShakeToClear* m_shake;
     std::array<LoanCalculatorSubViewController*, 2> m_pages{};
     LoanTabBar* m_tabBar = nullptr;
     LoanDatePickerPlate* m_plate = nullptr;
