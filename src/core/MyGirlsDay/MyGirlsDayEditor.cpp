@@ -18,11 +18,10 @@ bool isDayInRange(Day day) {
 } // namespace
 
 MyGirlsDayEditor::MyGirlsDayEditor(MyGirlsDayCalendar& calendar, ScreenEffects effects, Day today)
-    : m_calendar(calendar), m_effects(effects), m_today(today),
-      m_numPad({.notUseFraction = true, .useDone = true}), m_start(today),
-      m_end(addDays(today, kNewPeriodDays)) {
-    m_numPad.setReceiver(&m_cycle);
-    m_numPad.setDelegate(this);
+    : KeypadTool(effects, {.notUseFraction = true, .useDone = true}, std::nullopt, {}), m_calendar(calendar),
+      m_today(today), m_start(today), m_end(addDays(today, kNewPeriodDays)) {
+    numPad().setReceiver(&m_cycle);
+    setIndicatorVisible(true);
 }
 
 void MyGirlsDayEditor::init(std::optional<std::size_t> row) {
@@ -107,17 +106,17 @@ void MyGirlsDayEditor::dataChanged(NumPadModel& /*numPad*/) {
 }
 
 void MyGirlsDayEditor::startBlinking() {
-    m_indicatorVisible = true;
-    m_effects.startTimer(ScreenTimer::Blink, kBlinkSeconds, true);
+    setIndicatorVisible(true);
+    startTimer();
 }
 
 void MyGirlsDayEditor::stopBlinking() {
-    m_effects.stopTimer(ScreenTimer::Blink);
+    stopTimer();
 }
 
 void MyGirlsDayEditor::reject(const std::string& messageKey) {
-    if (m_effects.alerts != nullptr) {
-        m_effects.alerts->showAlert(
+    if (effects().alerts != nullptr) {
+        effects().alerts->showAlert(
             {MyGirlsDayCalendar::title(), StringTable::lookup(messageKey), StringTable::lookup("OK"), {}});
     }
 }
@@ -158,8 +157,8 @@ MyGirlsDayEditor::SaveResult MyGirlsDayEditor::save() {
     }
     if (overlapsAnother(m_start, cycleValue(m_cycle.text()))) {
         m_askingOverlap = true;
-        if (m_effects.alerts != nullptr) {
-            m_effects.alerts->showAlert({MyGirlsDayCalendar::title(),
+        if (effects().alerts != nullptr) {
+            effects().alerts->showAlert({MyGirlsDayCalendar::title(),
                                          StringTable::lookup("New date overlaps with the previous date."),
                                          StringTable::lookup("Cancel"),
                                          {StringTable::lookup("Continue")}});

@@ -13,8 +13,7 @@
 #pragma once
 
 #include "Common/Calendar/CalendarDay.hpp"
-#include "Common/Keypad/NumPadModel.hpp"
-#include "Common/Keypad/ScreenEffects.hpp"
+#include "Common/Keypad/KeypadTool.hpp"
 
 #include <optional>
 #include <string>
@@ -23,12 +22,11 @@ namespace vantro {
 
 class MyGirlsDayCalendar;
 
-class MyGirlsDayEditor final : public MyNumPadViewDelegate {
+class MyGirlsDayEditor final : public KeypadTool {
 public:
     static constexpr int kStartDate = 0;
     static constexpr int kEndDate = 1;
     static constexpr int kCycleLength = 2;
-    static constexpr double kBlinkSeconds = 0.6;
 
     enum class SaveResult {
         Saved,    // the entry is stored; the editor closes
@@ -66,15 +64,15 @@ public:
     // The picker settled on a day.
     void dateChanged(Day picked);
 
-    NumPadModel& numPad() { return m_numPad; }
     void keyPressed(NumPadModel& numPad) override;
     void dataChanged(NumPadModel& numPad) override;
 
     // The focus arrows blink while the editor is shown.
     void startBlinking();
     void stopBlinking();
-    void animateIndicator() { m_indicatorVisible = !m_indicatorVisible; }
-    bool isIndicatorVisible() const { return m_indicatorVisible; }
+    bool isIndicatorVisible() const { return indicatorVisible(); }
+    // The editor does not listen for shakes.
+    void clearByShake() override {}
 
     SaveResult save();
     // The overlap alert's answer: 1 ("Continue") saves; true when the entry was saved.
@@ -89,9 +87,7 @@ private:
     bool overlapsAnother(Day start, int cycle) const;
 
     MyGirlsDayCalendar& m_calendar;
-    ScreenEffects m_effects;
     Day m_today;
-    NumPadModel m_numPad;
     NumPadText m_cycle{"28"};
     bool m_showDeleteButton = false;
     bool m_recordedRow = false;
@@ -100,7 +96,6 @@ private:
     Day m_end;
     int m_currentInput = kStartDate;
     bool m_numPadShown = false;
-    bool m_indicatorVisible = true;
     bool m_askingOverlap = false;
 };
 

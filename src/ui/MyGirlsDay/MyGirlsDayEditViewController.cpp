@@ -4,7 +4,6 @@
 #include "Common/FittingFont.hpp"
 #include "Common/Keypad/FieldArrows.hpp"
 #include "Common/Keypad/MyNumPadView.hpp"
-#include "Common/Keypad/NumPadRelay.hpp"
 #include "Common/Keypad/ToolScreenEffects.hpp"
 #include "Common/Navigation/NavigationController.hpp"
 #include "Common/Services/AppServices.hpp"
@@ -43,22 +42,17 @@ void drawCaption(QPainter& p, double top, double height, const QString& heart, c
 
 MyGirlsDayEditViewController::MyGirlsDayEditViewController(MyGirlsDayCalendarViewController& calendarView,
                                                            std::optional<std::size_t> row, QWidget* parent)
-    : ViewController(parent), m_calendarView(calendarView), m_effects(new ToolScreenEffects(this)),
+    : ViewController(parent), m_calendarView(calendarView), m_keypad(new KeypadToolScreen(this)),
       m_editor(
-          std::make_unique<MyGirlsDayEditor>(calendarView.calendar(), m_effects->effects(), dayOf(now()))),
-      m_relay(std::make_unique<NumPadRelay>(m_editor->numPad(), [this] { refresh(); })) {
+          std::make_unique<MyGirlsDayEditor>(calendarView.calendar(), m_keypad->effects(), dayOf(now()))) {
     setTitle(QString::fromStdString(MyGirlsDayCalendar::title()));
     setHidesBackButton(true);
     setLeftBarButton(BarButton{localized("Cancel"), BarButton::Style::Bordered, [this] { cancel(); }});
     setRightBarButton(BarButton{localized("Save"), BarButton::Style::Done, [this] { save(); }});
     m_editor->init(row);
-    m_effects->onTimer = [this](ScreenTimer timer) {
-        if (timer == ScreenTimer::Blink) {
-            m_editor->animateIndicator();
-            update();
-        }
-    };
-    m_effects->onAlertButton = [this](int index) {
+    m_keypad->attach(*m_editor, [this] { refresh(); });
+    // The overlap alert's "Continue" saves, and the editor closes then.
+    screenEffects().onAlertButton = [this](int index) {
         if (m_editor->alertViewClickedButtonAtIndex(index)) {
             close();
         }
@@ -85,8 +79,7 @@ void MyGirlsDayEditViewController::viewDidLoad() {
         refresh();
     };
     m_datePickerView->show();
-    m_numPad = new MyNumPadView({.notUseFraction = true, .useDone = true}, this);
-    m_numPad->model().setDelegate(m_relay.get());
+    m_numPad = m_keypad->createNumPad(this);
     refresh();
 }
 

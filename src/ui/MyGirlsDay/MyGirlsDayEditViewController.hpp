@@ -2,6 +2,7 @@
 // next period, Save and Cancel, and Delete for a recorded period. It shows its `MyGirlsDayEditor`.
 #pragma once
 
+#include "Common/Keypad/KeypadToolScreen.hpp"
 #include "Common/Navigation/ViewController.hpp"
 
 #include <QRectF>
@@ -16,9 +17,7 @@ namespace vantro::ui {
 
 class MyGirlsDayCalendarViewController;
 class MyNumPadView;
-class NumPadRelay;
 class DatePickerView;
-class ToolScreenEffects;
 
 class MyGirlsDayEditViewController : public ViewController {
     Q_OBJECT
@@ -30,7 +29,7 @@ public:
     ~MyGirlsDayEditViewController() override;
 
     MyGirlsDayEditor& editor() { return *m_editor; }
-    ToolScreenEffects& screenEffects() { return *m_effects; }
+    ToolScreenEffects& screenEffects() { return m_keypad->screenEffects(); }
     // Null until the view is built.
     DatePickerView* datePickerView() const { return m_datePickerView; }
     MyNumPadView* numPad() const { return m_numPad; }
@@ -56,9 +55,8 @@ private:
     void close();
 
     MyGirlsDayCalendarViewController& m_calendarView;
-    ToolScreenEffects* m_effects;
+    KeypadToolScreen* m_keypad;
     std::unique_ptr<MyGirlsDayEditor> m_editor;
-    std::unique_ptr<NumPadRelay> m_relay;
     DatePickerView* m_datePickerView = nullptr;
     MyNumPadView* m_numPad = nullptr;
 };
