@@ -410,6 +410,14 @@ std::string DateCalculator::inputText(int input) const {
     return {};
 }
 
+std::vector<std::size_t> DateCalculator::focusFields() const {
+    std::vector<std::size_t> fields;
+    for (int input = 0; input < inputCount(); ++input) {
+        fields.push_back(static_cast<std::size_t>(input));
+    }
+    return fields;
+}
+
 void DateCalculator::moveIndicatorToControl(int input) {
     stopTimer();
     m_currentInput = std::clamp(input, 0, inputCount() - 1);
@@ -428,6 +436,12 @@ void DateCalculator::showNumpad() {
 void DateCalculator::hideNumpad() {
     numPad().setReceiver(nullptr);
     m_numPadShown = false;
+}
+
+void DateCalculator::pressKey(std::string_view key) {
+    if (m_numPadShown) {
+        KeypadTool::pressKey(key);
+    }
 }
 
 void DateCalculator::willCareInput(NumPadModel& /*numPad*/) {

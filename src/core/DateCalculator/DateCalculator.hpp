@@ -126,6 +126,15 @@ public:
     void showNumpad();
     void hideNumpad();
     bool keypadShown() const override { return m_numPadShown; }
+    // Presses the key with this text; disabled keys and keys while the keypad is hidden do nothing.
+    void pressKey(std::string_view key);
+    // The keyboard: the page's inputs; only the Adding page's days take keys.
+    std::vector<std::size_t> focusFields() const override;
+    std::optional<std::size_t> focusedField() const override {
+        return static_cast<std::size_t>(m_currentInput);
+    }
+    void touchFocusField(std::size_t field) override { touchInput(static_cast<int>(field)); }
+    bool fieldTakesKeys(std::size_t field) const override { return m_viewMode == kAdding && field == 1; }
     void willCareInput(NumPadModel& numPad) override;
     void keyPressed(NumPadModel& numPad) override;
     void dataChanged(NumPadModel& numPad) override;

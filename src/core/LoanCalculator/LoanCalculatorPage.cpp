@@ -401,6 +401,26 @@ void LoanCalculatorPage::closeDatePicker() {
     m_datePickerShown = false;
 }
 
+// --- the keyboard ---
+
+std::vector<std::size_t> LoanCalculatorPage::focusFields() const {
+    std::vector<std::size_t> inputs(m_inputs.size());
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        inputs[i] = i;
+    }
+    return inputs;
+}
+
+void LoanCalculatorPage::touchFocusField(std::size_t input) {
+    if (input < m_inputs.size()) {
+        touchField(m_inputs[input]);
+    }
+}
+
+bool LoanCalculatorPage::fieldTakesKeys(std::size_t input) const {
+    return input < m_inputs.size() && m_inputs[input] != LoanField::StartDate;
+}
+
 // --- indicator ---
 
 void LoanCalculatorPage::moveIndicatorToControl(LoanField f) {

@@ -130,6 +130,13 @@ public:
     void moveIndicatorToControl(LoanField field);
     void clearByShake() override { clearBtn(); }
 
+    // --- the keyboard: the inputs in touch order, by their place in `arrayOfInputs` ---
+    std::vector<std::size_t> focusFields() const override;
+    std::optional<std::size_t> focusedField() const override { return m_currentInput; }
+    void touchFocusField(std::size_t input) override;
+    bool fieldTakesKeys(std::size_t input) const override;
+    bool keypadShown() const override { return m_numPadShown; }
+
     // --- state ---
     // The inputs in touch order.
     const std::vector<LoanField>& arrayOfInputs() const { return m_inputs; }

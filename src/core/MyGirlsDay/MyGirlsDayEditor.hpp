@@ -74,6 +74,15 @@ public:
     // The editor does not listen for shakes.
     void clearByShake() override {}
 
+    // The keyboard: start, end and cycle; the keypad types the cycle only.
+    std::vector<std::size_t> focusFields() const override { return {kStartDate, kEndDate, kCycleLength}; }
+    std::optional<std::size_t> focusedField() const override {
+        return static_cast<std::size_t>(m_currentInput);
+    }
+    void touchFocusField(std::size_t field) override { touchInput(static_cast<int>(field)); }
+    bool fieldTakesKeys(std::size_t field) const override { return field == kCycleLength; }
+    bool keypadShown() const override { return m_numPadShown; }
+
     SaveResult save();
     // The overlap alert's answer: 1 ("Continue") saves; true when the entry was saved.
     bool alertViewClickedButtonAtIndex(int index);

@@ -105,6 +105,11 @@ public:
     // A shake clears the inputs.
     void clearByShake() override { commitAllClear(); }
 
+    // --- the keyboard: the four inputs in their order ---
+    std::vector<std::size_t> focusFields() const override { return {kPriceA, kPriceB, kSizeA, kSizeB}; }
+    std::optional<std::size_t> focusedField() const override { return m_currentInput; }
+    void touchFocusField(std::size_t field) override { touchInput(field); }
+
     // --- state ---
     std::string inputText(std::size_t input) const { return m_inputs.at(input).text(); }
     const std::string& unitPriceA() const { return m_unitPriceA; }

@@ -541,6 +541,19 @@ void TipsCalculator::touchesEnded(std::optional<Point> point) {
     }
 }
 
+std::vector<std::size_t> TipsCalculator::focusFields() const {
+    std::vector<std::size_t> fields;
+    if (m_useTax) {
+        fields = {kTaxValue, kTaxRate};
+    }
+    fields.push_back(kAmount);
+    fields.push_back(kTipPercent);
+    if (m_useSplit) {
+        fields.push_back(kSplit);
+    }
+    return fields;
+}
+
 void TipsCalculator::touchInput(std::size_t input) {
     if (input >= kInputCount) {
         return;

@@ -129,6 +129,12 @@ public:
     // A shake clears the amounts.
     void clearByShake() override { commitAllClear(); }
 
+    // --- the keyboard: the visible inputs, top to bottom ---
+    std::vector<std::size_t> focusFields() const override;
+    std::optional<std::size_t> focusedField() const override { return m_currentInput; }
+    void touchFocusField(std::size_t field) override { touchInput(field); }
+    bool keypadShown() const override { return m_numPadShown; }
+
     // --- options ---
     bool useTax() const { return m_useTax; }
     bool useSplit() const { return m_useSplit; }

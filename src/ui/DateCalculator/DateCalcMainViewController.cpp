@@ -95,4 +95,9 @@ void DateCalcMainViewController::viewWillDisappear(bool /*animated*/) {
     }
 }
 
+bool DateCalcMainViewController::handleKey(int key, const QString& text) {
+    DateCalcViewControllers* page = visiblePage();
+    return page != nullptr && page->keypad().handleKey(key, text);
+}
+
 } // namespace vantro::ui

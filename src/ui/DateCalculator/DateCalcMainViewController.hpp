@@ -35,6 +35,8 @@ public:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // Keys go to the visible page.
+    bool handleKey(int key, const QString& text) override;
 
 private:
     void showPage(int index);

@@ -115,8 +115,7 @@ void LoanCalculatorViewController::viewWillDisappear(bool /*animated*/) {
 }
 
 bool LoanCalculatorViewController::handleKey(int key, const QString& text) {
-    LoanCalculatorSubViewController* page = currentPage();
-    return page != nullptr && page->handleKey(key, text);
+    return isViewLoaded() && m_keypads[m_model->selectedIndex()]->handleKey(key, text);
 }
 
 void LoanCalculatorViewController::selectTab(int index) {

@@ -2,6 +2,8 @@
 
 #include "Common/Text/CommonUI.hpp"
 
+#include <algorithm>
+
 namespace vantro {
 
 KeypadTool::KeypadTool(ScreenEffects effects, NumPadOptions options, std::optional<IdleHelp> help,
@@ -12,9 +14,7 @@ KeypadTool::KeypadTool(ScreenEffects effects, NumPadOptions options, std::option
 }
 
 void KeypadTool::pressKey(std::string_view key) {
-    if (keypadShown()) {
-        m_numPad.pressKey(key);
-    }
+    m_numPad.pressKey(key);
 }
 
 void KeypadTool::startHelpTimer() {
@@ -63,6 +63,35 @@ void KeypadTool::animateIndicator() {
         return;
     }
     m_indicatorVisible = !m_indicatorVisible;
+}
+
+void KeypadTool::moveFocus(int step) {
+    const std::vector<std::size_t> fields = focusFields();
+    if (fields.size() < 2) {
+        return;
+    }
+    const auto count = static_cast<std::ptrdiff_t>(fields.size());
+    const std::optional<std::size_t> focused = focusedField();
+    const auto at = focused ? std::find(fields.begin(), fields.end(), *focused) : fields.end();
+    std::ptrdiff_t next = step > 0 ? 0 : count - 1;
+    if (at != fields.end()) {
+        next = ((at - fields.begin()) + (step > 0 ? 1 : -1) + count) % count;
+    }
+    touchFocusField(fields[static_cast<std::size_t>(next)]);
+}
+
+bool KeypadTool::readyForTyping() {
+    const std::vector<std::size_t> fields = focusFields();
+    if (!fields.empty()) {
+        const std::size_t field = focusedField().value_or(fields.front());
+        if (!fieldTakesKeys(field)) {
+            return false;
+        }
+        if (!keypadShown()) {
+            touchFocusField(field);
+        }
+    }
+    return keypadShown();
 }
 
 bool KeypadTool::accelerometerDidAccelerate(const Acceleration& sample) {

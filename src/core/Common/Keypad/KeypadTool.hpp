@@ -25,8 +25,10 @@
 #include "ScreenEffects.hpp"
 #include "ShakeDetector.hpp"
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace vantro {
 
@@ -45,10 +47,9 @@ public:
 
     // --- keypad ---
     NumPadModel& numPad() { return m_numPad; }
-    // Presses the key with this text ("7", ".", "B", "C", "P", "Done"); disabled or unknown keys do nothing,
-    // and so does every key while the keypad is not shown.
+    // Presses the key with this text ("7", ".", "B", "C", "P", "Done"); disabled or unknown keys do nothing.
     void pressKey(std::string_view key);
-    // Whether the keypad is up (a tool that hides it overrides this).
+    // Whether the keypad is up for the focused field (a tool that hides it overrides this).
     virtual bool keypadShown() const { return true; }
 
     // --- idle help (nothing without one) ---
@@ -69,6 +70,23 @@ public:
     void stopTimer();
     void animateIndicator(); // the blink timer fired
     bool indicatorVisible() const { return m_indicatorVisible; }
+
+    // --- the keyboard's way to the fields ---
+    // The fields that take the focus, in Tab order, by the tool's own numbers; none: the tool edits one
+    // field only, always focused.
+    virtual std::vector<std::size_t> focusFields() const { return {}; }
+    // The field with the arrows (one of focusFields); none before the first focus.
+    virtual std::optional<std::size_t> focusedField() const { return std::nullopt; }
+    // What a touch on the field does.
+    virtual void touchFocusField(std::size_t /*field*/) {}
+    // Whether the keypad types into the field (a date field takes its picker instead).
+    virtual bool fieldTakesKeys(std::size_t /*field*/) const { return true; }
+    // Tab and Shift+Tab (`step` +1 or -1): the next or previous field, as a touch on it; nothing with
+    // fewer than two fields.
+    void moveFocus(int step);
+    // Before a typed key: true when the focused field takes keys; its keypad is brought up first, as a
+    // touch on the field does, when it is down.
+    bool readyForTyping();
 
     // --- shake to clear ---
     // One accelerometer sample; true when it was a shake: the erase sound played and clearByShake ran.

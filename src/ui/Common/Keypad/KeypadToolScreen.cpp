@@ -1,5 +1,6 @@
 #include "KeypadToolScreen.hpp"
 
+#include "Common/Text/CommonUI.hpp"
 #include "MyNumPadView.hpp"
 #include "NumPadRelay.hpp"
 #include "ShakeToClear.hpp"
@@ -8,16 +9,53 @@
 #include <QWidget>
 
 namespace vantro::ui {
+namespace {
+
+// The keypad key a key of the keyboard stands for; empty for none.
+QString keypadKey(int key, const QString& text, const QString& decimalSeparator) {
+    switch (key) {
+    case Qt::Key_Backspace:
+        return QStringLiteral("B");
+    case Qt::Key_Delete:
+        return QStringLiteral("C");
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("Done");
+    default:
+        break;
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9 && text.isEmpty()) {
+        return QString(QChar(u'0' + (key - Qt::Key_0)));
+    }
+    if (text.size() != 1) {
+        return {};
+    }
+    const QChar typed = text.front();
+    if (typed.isDigit()) {
+        return QString(QChar(u'0' + typed.digitValue()));
+    }
+    if (typed == u'.' || text == decimalSeparator) {
+        return QStringLiteral(".");
+    }
+    if (typed == u'-' || typed == u'±') {
+        return QStringLiteral("P");
+    }
+    return {};
+}
+
+} // namespace
 
 KeypadToolScreen::KeypadToolScreen(QWidget* screen, ShakeDetector::Clock shakeClock)
-    : QObject(screen), m_effects(new ToolScreenEffects(screen)), m_shake(new ShakeToClear(
-                                                                     [this] {
-                                                                         if (m_tool != nullptr) {
-                                                                             m_tool->clearByShake();
-                                                                             refresh();
-                                                                         }
-                                                                     },
-                                                                     this, std::move(shakeClock))) {}
+    : QObject(screen),
+      m_decimalSeparator(QString::fromStdString(CommonUI::getCurrencyFormatterWithCode().decimalSeparator())),
+      m_effects(new ToolScreenEffects(screen)), m_shake(new ShakeToClear(
+                                                    [this] {
+                                                        if (m_tool != nullptr) {
+                                                            m_tool->clearByShake();
+                                                            refresh();
+                                                        }
+                                                    },
+                                                    this, std::move(shakeClock))) {}
 
 KeypadToolScreen::~KeypadToolScreen() = default;
 
@@ -42,6 +80,7 @@ void KeypadToolScreen::attach(KeypadTool& tool, std::function<void()> refresh) {
 MyNumPadView* KeypadToolScreen::createNumPad(QWidget* parent) {
     auto* pad = new MyNumPadView(m_tool != nullptr ? m_tool->numPad().options() : NumPadOptions{}, parent);
     pad->model().setDelegate(m_relay.get());
+    m_pad = pad;
     return pad;
 }
 
@@ -51,6 +90,27 @@ void KeypadToolScreen::startListening() {
 
 void KeypadToolScreen::stopListening() {
     m_shake->stopListening();
+}
+
+bool KeypadToolScreen::handleKey(int key, const QString& text) {
+    if (m_tool == nullptr) {
+        return false;
+    }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        m_tool->moveFocus(key == Qt::Key_Tab ? 1 : -1);
+        refresh();
+        return true;
+    }
+    const QString pressed = keypadKey(key, text, m_decimalSeparator);
+    if (pressed.isEmpty() || m_pad == nullptr) {
+        return false;
+    }
+    if (pressed == QLatin1String("Done")) {
+        return m_tool->keypadShown() && m_pad->pressKey(pressed);
+    }
+    const bool ready = m_tool->readyForTyping();
+    refresh();
+    return ready && m_pad->pressKey(pressed);
 }
 
 void KeypadToolScreen::refresh() const {

@@ -5,6 +5,11 @@
 // lets the tool clear (clearByShake); and it builds the keypad view with the tool's options and relays its
 // presses to the tool. After each of these the screen's `refresh` runs.
 //
+// The physical keyboard goes where the arrows point: digits (of any script), "." and the locale's decimal
+// separator, Backspace, Delete and Enter press the keypad view's keys, as a touch on them does; a field
+// whose keypad is down is touched first. Tab and Shift+Tab move the focus as a touch on the next or
+// previous field does.
+//
 //     MyScreen::MyScreen(QWidget* parent, ShakeDetector::Clock clock)
 //         : ViewController(parent), m_keypad(new KeypadToolScreen(this, std::move(clock))),
 //           m_tool(std::make_unique<MyTool>(&AppServices::preferences(), m_keypad->effects())) {
@@ -18,6 +23,8 @@
 #include "Common/Keypad/KeypadTool.hpp"
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -49,17 +56,22 @@ public:
     void startListening();
     void stopListening();
 
+    // A key of the physical keyboard (Qt key code and its text); true when it was taken.
+    bool handleKey(int key, const QString& text);
+
     ToolScreenEffects& screenEffects() { return *m_effects; }
     ShakeToClear& shakeToClear() { return *m_shake; }
 
 private:
     void refresh() const;
 
+    QString m_decimalSeparator; // the locale's, which the keyboard types as "." too
     ToolScreenEffects* m_effects;
     ShakeToClear* m_shake;
     KeypadTool* m_tool = nullptr;
     std::function<void()> m_refresh;
     std::unique_ptr<NumPadRelay> m_relay;
+    QPointer<MyNumPadView> m_pad;
 };
 
 } // namespace vantro::ui

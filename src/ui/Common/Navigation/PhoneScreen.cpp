@@ -135,4 +135,12 @@ void PhoneScreen::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+bool PhoneScreen::focusNextPrevChild(bool next) {
+    if (ViewController* top = topViewController();
+        top != nullptr && top->handleKey(next ? Qt::Key_Tab : Qt::Key_Backtab, QString())) {
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 } // namespace vantro::ui

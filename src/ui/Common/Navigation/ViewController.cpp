@@ -1,5 +1,6 @@
 #include "ViewController.hpp"
 
+#include "Common/Keypad/KeypadToolScreen.hpp"
 #include "Common/Keypad/MyNumPadView.hpp"
 
 namespace vantro::ui {
@@ -38,6 +39,10 @@ void ViewController::loadViewIfNeeded() {
 }
 
 bool ViewController::handleKey(int key, const QString& text) {
+    // A keypad tool's screen: its keypad piece sends the keys where the arrows point.
+    if (auto* keypad = findChild<KeypadToolScreen*>(QString(), Qt::FindDirectChildrenOnly)) {
+        return keypad->handleKey(key, text);
+    }
     for (MyNumPadView* pad : findChildren<MyNumPadView*>()) {
         if (pad->isShown() && pad->handleKey(key, text)) {
             return true;

@@ -60,8 +60,9 @@ public:
     virtual void viewWillDisappear(bool animated) { (void)animated; }
     virtual void viewDidDisappear(bool animated) { (void)animated; }
 
-    // Keys of the physical keyboard that the screen on top receives (digits, ".", Backspace, Enter).
-    // By default they go to the screen's keypad while it is shown.
+    // Keys of the physical keyboard that the screen on top receives (digits, ".", Backspace, Enter, Tab).
+    // By default they go to the keypad tool's field with the arrows (see KeypadToolScreen), or to the
+    // screen's keypad while it is shown.
     virtual bool handleKey(int key, const QString& text);
 
 signals:
