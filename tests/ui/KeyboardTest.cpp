@@ -1,7 +1,10 @@
 // The physical keyboard on every keypad tool: typed keys go to the field with the arrows from the start,
-// Tab and Shift+Tab move the focus as a touch would, Backspace takes the last key back.
+// Tab and Shift+Tab move the focus as a touch would, Backspace takes the last key back; Ctrl+C copies the
+// main result, Ctrl+V pastes a number into the focused field.
 #include "Common/Keypad/KeypadTool.hpp"
+#include "Common/Navigation/AlertView.hpp"
 #include "Common/Navigation/NavigationController.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "Currency/CurrencyConverter.hpp"
 #include "Currency/CurrencyViewController.hpp"
 #include "DateCalculator/DateCalcMainViewController.hpp"
@@ -20,6 +23,7 @@
 #include "UnitConverter/UnitConverter.hpp"
 #include "UnitConverter/UnitConverterViewController.hpp"
 
+#include <QClipboard>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
@@ -33,6 +37,8 @@ struct OpenTool {
     ViewController* screen = nullptr;
     KeypadTool* tool = nullptr;
     std::function<std::string(std::size_t)> fieldText;
+    // The main result as shown; none for a tool without one.
+    std::function<std::string()> result = [] { return std::string(); };
 };
 
 struct Case {
@@ -53,32 +59,34 @@ std::vector<Case> cases() {
         {"tips",
          [](NavigationController& n) {
              auto* s = push(n, new TipsViewController);
-             return OpenTool{s, &s->calculator(),
-                             [s](std::size_t f) { return s->calculator().inputText(f); }};
+             return OpenTool{s, &s->calculator(), [s](std::size_t f) { return s->calculator().inputText(f); },
+                             [s] { return s->calculator().totalText(); }};
          }},
         {"price grab",
          [](NavigationController& n) {
              auto* s = push(n, new PriceCompareViewController);
-             return OpenTool{s, &s->comparison(),
-                             [s](std::size_t f) { return s->comparison().inputText(f); }};
+             return OpenTool{s, &s->comparison(), [s](std::size_t f) { return s->comparison().inputText(f); },
+                             [s] { return s->comparison().resultCompare(); }};
          }},
         {"unit converter",
          [](NavigationController& n) {
              auto* s = push(n, new UnitConverterViewController);
-             return OpenTool{s, &s->converter(), [s](std::size_t) { return s->converter().numberField(); }};
+             return OpenTool{s, &s->converter(), [s](std::size_t) { return s->converter().numberField(); },
+                             [s] { return s->converter().resultField(); }};
          }},
         {"currency converter",
          [](NavigationController& n) {
              auto* s = push(n, new CurrencyViewController);
-             return OpenTool{s, &s->converter(), [s](std::size_t) { return s->converter().numberField(); }};
+             return OpenTool{s, &s->converter(), [s](std::size_t) { return s->converter().numberField(); },
+                             [s] { return s->converter().resultField(); }};
          }},
         {"date calculator",
          [](NavigationController& n) {
              auto* s = push(n, new DateCalcMainViewController);
              s->selectPage(DateCalculator::kAdding);
              DateCalculator& calc = s->visiblePage()->calculator();
-             return OpenTool{s, &calc,
-                             [&calc](std::size_t f) { return calc.inputText(static_cast<int>(f)); }};
+             return OpenTool{s, &calc, [&calc](std::size_t f) { return calc.inputText(static_cast<int>(f)); },
+                             [&calc] { return calc.resultText(); }};
          },
          1},
         {"loan calculator",
@@ -86,7 +94,8 @@ std::vector<Case> cases() {
              auto* s = push(n, new LoanCalculatorViewController);
              LoanCalculatorPage& page = s->model().currentPage();
              return OpenTool{s, &page,
-                             [&page](std::size_t f) { return page.text(page.arrayOfInputs().at(f)); }};
+                             [&page](std::size_t f) { return page.text(page.arrayOfInputs().at(f)); },
+                             [&page] { return page.outputs(0).monthlyPayment; }};
          }},
         {"period editor",
          [](NavigationController& n) {
@@ -102,6 +111,22 @@ bool type(ViewController& screen, int key, const QString& text = {}) {
     return screen.handleKey(key, text);
 }
 
+// Opens each tool in turn with fresh services, tabs to the field that takes digits, and runs `check`.
+void forEachTool(const std::function<void(const Case&, const OpenTool&)>& check) {
+    for (const Case& c : cases()) {
+        Services services;
+        services.preferences->setString("kDefaultPCalendarWarningMessageSigned", "YES");
+        NavigationController navigation{new ViewController};
+        navigation.resize(320, 460);
+        const OpenTool open = c.open(navigation);
+        QVERIFY2(open.screen != nullptr && open.tool != nullptr, c.name);
+        for (int i = 0; i < c.tabsFirst; ++i) {
+            QVERIFY2(type(*open.screen, Qt::Key_Tab), c.name);
+        }
+        check(c, open);
+    }
+}
+
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -109,19 +134,9 @@ class KeyboardTest : public QObject {
 
 private slots:
     void typingGoesWhereTheArrowsPointAndTabMovesThem() {
-        for (const Case& c : cases()) {
-            Services services;
-            services.preferences->setString("kDefaultPCalendarWarningMessageSigned", "YES");
-            NavigationController navigation{new ViewController};
-            navigation.resize(320, 460);
-            const OpenTool open = c.open(navigation);
-            QVERIFY2(open.screen != nullptr && open.tool != nullptr, c.name);
+        forEachTool([](const Case& c, const OpenTool& open) {
             ViewController& screen = *open.screen;
             KeypadTool& tool = *open.tool;
-            for (int i = 0; i < c.tabsFirst; ++i) {
-                QVERIFY2(type(screen, Qt::Key_Tab), c.name);
-            }
-
             const std::size_t field = tool.focusedField().value_or(0);
             QVERIFY2(type(screen, Qt::Key_1, QStringLiteral("1")), c.name);
             QVERIFY2(type(screen, Qt::Key_2, QStringLiteral("2")), c.name);
@@ -146,6 +161,43 @@ private slots:
                 QVERIFY2(tool.focusedField() == field, c.name);
             }
             QVERIFY2(!type(screen, Qt::Key_A, QStringLiteral("a")), c.name);
+        });
+    }
+
+    void copyTakesTheMainResultAsShown() {
+        forEachTool([](const Case& c, const OpenTool& open) {
+            QVERIFY2(type(*open.screen, Qt::Key_4, QStringLiteral("4")), c.name);
+            const std::string result = open.result();
+            QGuiApplication::clipboard()->clear();
+            QVERIFY2(open.screen->copyToClipboard() == !result.empty(), c.name);
+            QVERIFY2(QGuiApplication::clipboard()->text().toStdString() == result, c.name);
+        });
+    }
+
+    void pasteReadsTheLocalesNumbersAndRefusesTheRest() {
+        Services services;
+        NavigationController navigation{new ViewController};
+        auto* price = push(navigation, new PriceCompareViewController);
+        const auto paste = [price](const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            return price->pasteFromClipboard();
+        };
+        QVERIFY(paste(QStringLiteral(" 1,234.5\n")));
+        QCOMPARE(price->comparison().numberBackup(), std::string("1234.5"));
+        QVERIFY(!AlertView::current());
+        QVERIFY(paste(QStringLiteral("١٢٣"))); // Arabic-Indic digits
+        QCOMPARE(price->comparison().numberBackup(), std::string("123"));
+        const std::string shown = price->comparison().inputText(PriceComparison::kPriceA);
+
+        for (const QString& bad :
+             {QStringLiteral("12abc"), QStringLiteral("1.2.3"), QString(), QStringLiteral("-5")}) {
+            QVERIFY(paste(bad));
+            AlertView* alert = AlertView::current();
+            QVERIFY2(alert, qPrintable(bad));
+            QCOMPARE(alert->message(), localized("PasteNotANumber", "common"));
+            alert->pressButton(0);
+            QTRY_VERIFY(!AlertView::current());
+            QCOMPARE(price->comparison().inputText(PriceComparison::kPriceA), shown);
         }
     }
 };

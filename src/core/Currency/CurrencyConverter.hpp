@@ -119,6 +119,7 @@ public:
     // --- shake ---
     void clearInput(); // what a shake does after the erase sound
     void clearByShake() override { clearInput(); }
+    std::string mainResult() const override { return m_resultField; }
 
     // --- state ---
     CurrencyList& myFavoriteCodes() { return m_myFavoriteCodes; }

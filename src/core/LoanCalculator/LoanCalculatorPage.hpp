@@ -136,6 +136,8 @@ public:
     void touchFocusField(std::size_t input) override;
     bool fieldTakesKeys(std::size_t input) const override;
     bool keypadShown() const override { return m_numPadShown; }
+    // The monthly payment (Loan A's on the comparison page).
+    std::string mainResult() const override { return m_outputs[0].monthlyPayment; }
 
     // --- state ---
     // The inputs in touch order.

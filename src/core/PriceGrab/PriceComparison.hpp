@@ -109,6 +109,7 @@ public:
     std::vector<std::size_t> focusFields() const override { return {kPriceA, kPriceB, kSizeA, kSizeB}; }
     std::optional<std::size_t> focusedField() const override { return m_currentInput; }
     void touchFocusField(std::size_t field) override { touchInput(field); }
+    std::string mainResult() const override { return m_resultCompare; }
 
     // --- state ---
     std::string inputText(std::size_t input) const { return m_inputs.at(input).text(); }

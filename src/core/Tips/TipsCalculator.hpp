@@ -134,6 +134,7 @@ public:
     std::optional<std::size_t> focusedField() const override { return m_currentInput; }
     void touchFocusField(std::size_t field) override { touchInput(field); }
     bool keypadShown() const override { return m_numPadShown; }
+    std::string mainResult() const override { return m_totalLabel; }
 
     // --- options ---
     bool useTax() const { return m_useTax; }

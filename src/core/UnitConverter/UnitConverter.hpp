@@ -112,6 +112,7 @@ public:
     // --- shake ---
     void clearInput(); // what a shake does: the number becomes 0
     void clearByShake() override { clearInput(); }
+    std::string mainResult() const override { return m_resultField; }
 
     // --- state ---
     std::size_t currentUnit() const { return m_currentUnit; }

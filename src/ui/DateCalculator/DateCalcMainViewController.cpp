@@ -95,6 +95,16 @@ void DateCalcMainViewController::viewWillDisappear(bool /*animated*/) {
     }
 }
 
+bool DateCalcMainViewController::copyToClipboard() {
+    DateCalcViewControllers* page = visiblePage();
+    return page != nullptr && page->keypad().copyToClipboard();
+}
+
+bool DateCalcMainViewController::pasteFromClipboard() {
+    DateCalcViewControllers* page = visiblePage();
+    return page != nullptr && page->keypad().pasteFromClipboard();
+}
+
 bool DateCalcMainViewController::handleKey(int key, const QString& text) {
     DateCalcViewControllers* page = visiblePage();
     return page != nullptr && page->keypad().handleKey(key, text);

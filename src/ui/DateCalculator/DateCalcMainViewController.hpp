@@ -37,6 +37,8 @@ public:
     void viewWillDisappear(bool animated) override;
     // Keys go to the visible page.
     bool handleKey(int key, const QString& text) override;
+    bool copyToClipboard() override;
+    bool pasteFromClipboard() override;
 
 private:
     void showPage(int index);

@@ -114,6 +114,14 @@ void LoanCalculatorViewController::viewWillDisappear(bool /*animated*/) {
     m_model->viewWillDisappear();
 }
 
+bool LoanCalculatorViewController::copyToClipboard() {
+    return isViewLoaded() && m_keypads[m_model->selectedIndex()]->copyToClipboard();
+}
+
+bool LoanCalculatorViewController::pasteFromClipboard() {
+    return isViewLoaded() && m_keypads[m_model->selectedIndex()]->pasteFromClipboard();
+}
+
 bool LoanCalculatorViewController::handleKey(int key, const QString& text) {
     return isViewLoaded() && m_keypads[m_model->selectedIndex()]->handleKey(key, text);
 }

@@ -48,6 +48,8 @@ public:
     void viewWillDisappear(bool animated) override;
     // Keys go to the visible page's keypad only.
     bool handleKey(int key, const QString& text) override;
+    bool copyToClipboard() override;
+    bool pasteFromClipboard() override;
 
     // `tabBarController:didSelectViewController:` (a touch on a tab).
     void selectTab(int index);

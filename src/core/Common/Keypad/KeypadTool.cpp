@@ -1,10 +1,39 @@
 #include "KeypadTool.hpp"
 
 #include "Common/Text/CommonUI.hpp"
+#include "Common/Text/Formatters.hpp"
 
 #include <algorithm>
 
 namespace vantro {
+namespace {
+
+// A pasted text as the keypad would type it ("-1234.5"); none unless it is one number.
+std::optional<std::string> pastedNumber(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto last = text.find_last_not_of(" \t\r\n");
+    const std::string plain = NumberFormatter::create(NumberFormatter::Style::Decimal)
+                                  .plainNumberText(text.substr(first, last - first + 1));
+    const std::size_t start = !plain.empty() && plain.front() == '-' ? 1 : 0;
+    bool digit = false;
+    bool point = false;
+    for (std::size_t i = start; i < plain.size(); ++i) {
+        const char c = plain[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return digit ? std::optional<std::string>(plain) : std::nullopt;
+}
+
+} // namespace
 
 KeypadTool::KeypadTool(ScreenEffects effects, NumPadOptions options, std::optional<IdleHelp> help,
                        ShakeDetector::Clock clock)
@@ -92,6 +121,27 @@ bool KeypadTool::readyForTyping() {
         }
     }
     return keypadShown();
+}
+
+bool KeypadTool::pasteNumber(const std::string& text) {
+    const std::optional<std::string> number = pastedNumber(text);
+    if (!number) {
+        return false;
+    }
+    const bool negative = number->front() == '-';
+    const std::string digits = negative ? number->substr(1) : *number;
+    if ((negative && !m_numPad.usePlusMinus()) ||
+        (digits.find('.') != std::string::npos && m_numPad.notUseFraction()) || !readyForTyping()) {
+        return false;
+    }
+    m_numPad.pressKey("C");
+    for (const char key : digits) {
+        m_numPad.pressKey(std::string_view(&key, 1));
+    }
+    if (negative) {
+        m_numPad.pressKey("P");
+    }
+    return true;
 }
 
 bool KeypadTool::accelerometerDidAccelerate(const Acceleration& sample) {

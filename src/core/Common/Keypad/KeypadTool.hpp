@@ -27,6 +27,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -87,6 +88,14 @@ public:
     // Before a typed key: true when the focused field takes keys; its keypad is brought up first, as a
     // touch on the field does, when it is down.
     bool readyForTyping();
+
+    // --- the clipboard ---
+    // The main result as shown (the locale's format), which Ctrl+C copies; empty when the tool has none.
+    virtual std::string mainResult() const { return {}; }
+    // Ctrl+V: `text` read as a number (the locale's digits and separators, or any script's digits) is typed
+    // into the focused field as its keys would type it. False, and nothing changes, when it is no number or
+    // not one the field takes (a fraction where the "." key is off, a minus without the sign key).
+    bool pasteNumber(const std::string& text);
 
     // --- shake to clear ---
     // One accelerometer sample; true when it was a shake: the erase sound played and clearByShake ran.

@@ -1,11 +1,16 @@
 #include "KeypadToolScreen.hpp"
 
+#include "Common/Navigation/AlertView.hpp"
+#include "Common/Navigation/ViewController.hpp"
+#include "Common/Services/AppServices.hpp"
 #include "Common/Text/CommonUI.hpp"
 #include "MyNumPadView.hpp"
 #include "NumPadRelay.hpp"
 #include "ShakeToClear.hpp"
 #include "ToolScreenEffects.hpp"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace vantro::ui {
@@ -111,6 +116,32 @@ bool KeypadToolScreen::handleKey(int key, const QString& text) {
     const bool ready = m_tool->readyForTyping();
     refresh();
     return ready && m_pad->pressKey(pressed);
+}
+
+bool KeypadToolScreen::copyToClipboard() {
+    const std::string result = m_tool != nullptr ? m_tool->mainResult() : std::string();
+    if (result.empty()) {
+        return false;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(result));
+    return true;
+}
+
+bool KeypadToolScreen::pasteFromClipboard() {
+    if (m_tool == nullptr) {
+        return false;
+    }
+    if (!m_tool->pasteNumber(QGuiApplication::clipboard()->text().toStdString())) {
+        QString title;
+        for (QObject* up = parent(); up != nullptr && title.isEmpty(); up = up->parent()) {
+            if (auto* screen = qobject_cast<ViewController*>(up)) {
+                title = screen->title();
+            }
+        }
+        AlertView::show(title, localized("PasteNotANumber", "common"), {localized("OK")});
+    }
+    refresh();
+    return true;
 }
 
 void KeypadToolScreen::refresh() const {

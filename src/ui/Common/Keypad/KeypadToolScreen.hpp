@@ -8,7 +8,7 @@
 // The physical keyboard goes where the arrows point: digits (of any script), "." and the locale's decimal
 // separator, Backspace, Delete and Enter press the keypad view's keys, as a touch on them does; a field
 // whose keypad is down is touched first. Tab and Shift+Tab move the focus as a touch on the next or
-// previous field does.
+// previous field does. Ctrl+C copies the tool's main result, Ctrl+V pastes a number into the focused field.
 //
 //     MyScreen::MyScreen(QWidget* parent, ShakeDetector::Clock clock)
 //         : ViewController(parent), m_keypad(new KeypadToolScreen(this, std::move(clock))),
@@ -58,6 +58,11 @@ public:
 
     // A key of the physical keyboard (Qt key code and its text); true when it was taken.
     bool handleKey(int key, const QString& text);
+    // Ctrl+C: the tool's main result as plain text; false when it has none.
+    bool copyToClipboard();
+    // Ctrl+V: the clipboard's number into the focused field; what cannot be read is refused with a short
+    // message and the field stays as it was.
+    bool pasteFromClipboard();
 
     ToolScreenEffects& screenEffects() { return *m_effects; }
     ShakeToClear& shakeToClear() { return *m_shake; }

@@ -124,6 +124,12 @@ void PhoneScreen::keyPressEvent(QKeyEvent* event) {
         sensor.setRestingSample(tilt);
         return;
     }
+    if (ViewController* top = topViewController(); top != nullptr) {
+        if ((event->matches(QKeySequence::Copy) && top->copyToClipboard()) ||
+            (event->matches(QKeySequence::Paste) && top->pasteFromClipboard())) {
+            return;
+        }
+    }
     // A screen that draws its own leave control (a calibration page's Back) takes Esc first.
     if (ViewController* top = topViewController(); top && top->handleKey(event->key(), event->text())) {
         return;

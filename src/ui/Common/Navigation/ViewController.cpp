@@ -38,6 +38,16 @@ void ViewController::loadViewIfNeeded() {
     }
 }
 
+bool ViewController::copyToClipboard() {
+    auto* keypad = findChild<KeypadToolScreen*>(QString(), Qt::FindDirectChildrenOnly);
+    return keypad != nullptr && keypad->copyToClipboard();
+}
+
+bool ViewController::pasteFromClipboard() {
+    auto* keypad = findChild<KeypadToolScreen*>(QString(), Qt::FindDirectChildrenOnly);
+    return keypad != nullptr && keypad->pasteFromClipboard();
+}
+
 bool ViewController::handleKey(int key, const QString& text) {
     // A keypad tool's screen: its keypad piece sends the keys where the arrows point.
     if (auto* keypad = findChild<KeypadToolScreen*>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -64,6 +64,10 @@ public:
     // By default they go to the keypad tool's field with the arrows (see KeypadToolScreen), or to the
     // screen's keypad while it is shown.
     virtual bool handleKey(int key, const QString& text);
+    // Ctrl+C and Ctrl+V: a keypad tool copies its main result and pastes a number into the focused field;
+    // false when the screen has nothing to copy or no field to paste into.
+    virtual bool copyToClipboard();
+    virtual bool pasteFromClipboard();
 
 signals:
     void navigationItemChanged();
