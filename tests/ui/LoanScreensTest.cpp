@@ -6,6 +6,7 @@
 #include "Common/Keypad/ToolScreenEffects.hpp"
 #include "Common/Navigation/AlertView.hpp"
 #include "Common/Services/Accelerometer.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 #include "Common/Theme.hpp"
 #include "HomeScreen/RootViewController.hpp"
 #include "LoanCalculator/LoanCalculator.hpp"
@@ -75,6 +76,32 @@ private slots:
         QVERIFY(loan);
         QCOMPARE(loan->rootViewController(), launcher);
         QCOMPARE(loan->title(), QStringLiteral("Loan"));
+    }
+
+    void preferencesAreWrittenWhenTheTypingPauses() {
+        Fixture f;
+        auto* loan = new LoanCalculatorViewController;
+        f.navigation.pushViewController(loan, false);
+        // What the preference file on disk holds for the amount.
+        const auto written = [&f] {
+            return PreferenceStore(f.services.preferencesFile()).stringForKey("LoanCalculatorAmount");
+        };
+        const std::string before = written();
+
+        for (const char* key : {"7", "5"}) {
+            QVERIFY(loan->handleKey(Qt::Key_unknown, QString::fromLatin1(key)));
+        }
+        QCOMPARE(f.services.preferences->stringForKey("LoanCalculatorAmount"), std::string("$75.00"));
+        QCOMPARE(written(), before); // not yet: the typing has not paused
+        QTRY_COMPARE(written(), std::string("$75.00"));
+
+        QVERIFY(loan->handleKey(Qt::Key_unknown, QStringLiteral("1")));
+        QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit");
+        QCOMPARE(written(), std::string("$751.00"));
+
+        QVERIFY(loan->handleKey(Qt::Key_unknown, QStringLiteral("2")));
+        loan->viewWillDisappear(false);
+        QCOMPARE(written(), std::string("$7,512.00"));
     }
 
     void keypadPagesAndDatePlate() {

@@ -220,6 +220,8 @@ void LoanCalculatorPage::writeToStorage() {
                                        text(LoanField::TermMonth2), text(LoanField::AnnualInterestRate2)},
                                       symbol);
     }
+    // The store is written once the typing pauses.
+    preferencesChanged();
 }
 
 void LoanCalculatorPage::clearBtn() {

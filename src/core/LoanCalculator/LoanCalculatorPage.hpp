@@ -138,6 +138,7 @@ public:
     bool keypadShown() const override { return m_numPadShown; }
     // The monthly payment (Loan A's on the comparison page).
     std::string mainResult() const override { return m_outputs[0].monthlyPayment; }
+    void writePreferences() override { m_preferences.save(); }
 
     // --- state ---
     // The inputs in touch order.

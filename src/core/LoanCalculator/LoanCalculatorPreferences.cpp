@@ -70,7 +70,6 @@ void LoanCalculatorPreferences::writeAmortization(const LoanAmortizationValues& 
     m_store->setDate(kLoanCalculatorStartDate, values.startDate);
     m_store->setString(kLCDefaultsLastCurrencySymbol, currencySymbol);
     m_store->setString(kLCDefaultsLastLocale, DeviceContext::current().localeId());
-    m_store->synchronize();
 }
 
 void LoanCalculatorPreferences::writeComparison(const LoanComparisonValues& values,
@@ -86,7 +85,12 @@ void LoanCalculatorPreferences::writeComparison(const LoanComparisonValues& valu
     m_store->setString(kLoanCalculatorAnnualInterest2, values.annualInterest2);
     m_store->setString(kLCDefaultsLastCurrencySymbol, currencySymbol);
     m_store->setString(kLCDefaultsLastLocale, DeviceContext::current().localeId());
-    m_store->synchronize();
+}
+
+void LoanCalculatorPreferences::save() {
+    if (m_store != nullptr) {
+        m_store->synchronize();
+    }
 }
 
 std::string LoanCalculatorPreferences::lastLocale() const {

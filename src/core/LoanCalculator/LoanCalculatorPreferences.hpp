@@ -57,10 +57,11 @@ public:
     std::string lastCurrencySymbol() const;
     // The locale the stored texts were shown in; empty when not known (texts stored before it was kept).
     std::string lastLocale() const;
-    // Each writes its page's texts, the currency symbol and the locale they were shown with, then saves
-    // the store.
+    // Each puts its page's texts, the currency symbol and the locale they were shown with in the store;
+    // `save` writes the store.
     void writeAmortization(const LoanAmortizationValues& values, const std::string& currencySymbol);
     void writeComparison(const LoanComparisonValues& values, const std::string& currencySymbol);
+    void save();
 
     bool fileTypeCSV() const;
     void setFileTypeCSV(bool csv);

@@ -4,7 +4,11 @@
 #include "Common/Text/StringTable.hpp"
 #include "RecordingEffects.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <utility>
+#include <vector>
 
 using namespace vantro;
 
@@ -97,4 +101,60 @@ TEST(KeypadTool, WithoutHelpTheHelpNamesDoNothing) {
     tool.alertViewClickedButtonAtIndex(1);
     EXPECT_FALSE(effects.isRunning(ScreenTimer::Help));
     EXPECT_TRUE(effects.alerts.empty());
+}
+
+TEST(KeypadTool, WritesThePreferencesWhenTheTypingPauses) {
+    // One-shot timers that fire only when told to.
+    struct Timers final : OneShotScheduler {
+        TimerId schedule(double seconds, std::function<void()> fire) override {
+            delays.push_back(seconds);
+            pending[++next] = std::move(fire);
+            return next;
+        }
+        void cancel(TimerId id) override { pending.erase(id); }
+        void fireAll() {
+            auto due = std::exchange(pending, {});
+            for (auto& [id, fire] : due) {
+                fire();
+            }
+        }
+        std::map<TimerId, std::function<void()>> pending;
+        std::vector<double> delays;
+        TimerId next = 0;
+    };
+    struct Saving final : KeypadTool {
+        Saving() : KeypadTool({}, {}, std::nullopt, {}) {}
+        void keyPressed(NumPadModel& /*numPad*/) override { preferencesChanged(); }
+        void clearByShake() override {}
+        void writePreferences() override { ++writes; }
+        int writes = 0;
+    };
+
+    Saving atOnce; // without timers every key writes
+    atOnce.pressKey("1");
+    atOnce.pressKey("2");
+    EXPECT_EQ(atOnce.writes, 2);
+
+    Timers timers;
+    {
+        Saving tool;
+        tool.setWriteScheduler(&timers);
+        for (const char* key : {"1", "2", "3"}) {
+            tool.pressKey(key);
+        }
+        EXPECT_EQ(tool.writes, 0);
+        EXPECT_EQ(timers.pending.size(), 1u); // each key puts the write off again
+        EXPECT_EQ(timers.delays.back(), KeypadTool::kWritePause);
+        timers.fireAll();
+        EXPECT_EQ(tool.writes, 1);
+
+        tool.pressKey("4");
+        tool.flushPreferences(); // the screen disappears, the application quits
+        EXPECT_EQ(tool.writes, 2);
+        EXPECT_TRUE(timers.pending.empty());
+        tool.flushPreferences();
+        EXPECT_EQ(tool.writes, 2) << "nothing waits";
+        tool.pressKey("5");
+    }
+    EXPECT_TRUE(timers.pending.empty()) << "a tool that goes cancels its write";
 }

@@ -42,6 +42,37 @@ KeypadTool::KeypadTool(ScreenEffects effects, NumPadOptions options, std::option
     m_numPad.setDelegate(this);
 }
 
+KeypadTool::~KeypadTool() {
+    if (m_pendingWrite != 0 && m_writeScheduler != nullptr) {
+        m_writeScheduler->cancel(m_pendingWrite);
+    }
+}
+
+void KeypadTool::preferencesChanged() {
+    if (m_writeScheduler == nullptr) {
+        writePreferences();
+        return;
+    }
+    if (m_pendingWrite != 0) {
+        m_writeScheduler->cancel(m_pendingWrite);
+    }
+    m_pendingWrite = m_writeScheduler->schedule(kWritePause, [this] {
+        m_pendingWrite = 0;
+        writePreferences();
+    });
+}
+
+void KeypadTool::flushPreferences() {
+    if (m_pendingWrite == 0) {
+        return;
+    }
+    if (m_writeScheduler != nullptr) {
+        m_writeScheduler->cancel(m_pendingWrite);
+    }
+    m_pendingWrite = 0;
+    writePreferences();
+}
+
 void KeypadTool::pressKey(std::string_view key) {
     m_numPad.pressKey(key);
 }

@@ -22,6 +22,7 @@
 
 #include "IdleHelp.hpp"
 #include "NumPadModel.hpp"
+#include "OneShotScheduler.hpp"
 #include "ScreenEffects.hpp"
 #include "ShakeDetector.hpp"
 
@@ -38,13 +39,14 @@ public:
     static constexpr double kHelpDelay = IdleHelp::kDelay;
     static constexpr double kBlinkInterval = 0.6; // the current-field indicator's blinking
     static constexpr double kSlideDuration = 0.3; // keypad and indicator slides
+    static constexpr double kWritePause = 0.5; // typing pauses this long before the preferences are written
 
     // The keypad is built now, with the device's decimal separator for its "." key picture.
     KeypadTool(ScreenEffects effects, NumPadOptions options, std::optional<IdleHelp> help,
                ShakeDetector::Clock clock);
     KeypadTool(const KeypadTool&) = delete;
     KeypadTool& operator=(const KeypadTool&) = delete;
-    ~KeypadTool() override = default;
+    ~KeypadTool() override;
 
     // --- keypad ---
     NumPadModel& numPad() { return m_numPad; }
@@ -97,6 +99,14 @@ public:
     // not one the field takes (a fraction where the "." key is off, a minus without the sign key).
     bool pasteNumber(const std::string& text);
 
+    // --- preferences, written when typing pauses ---
+    // The main loop's one-shot timers (not owned); without them every change is written at once.
+    void setWriteScheduler(OneShotScheduler* scheduler) { m_writeScheduler = scheduler; }
+    // The tool's preferences changed: written `kWritePause` after the last change.
+    void preferencesChanged();
+    // Writes a waiting change now (the screen disappears, the application quits); nothing when none waits.
+    void flushPreferences();
+
     // --- shake to clear ---
     // One accelerometer sample; true when it was a shake: the erase sound played and clearByShake ran.
     bool accelerometerDidAccelerate(const Acceleration& sample);
@@ -112,6 +122,8 @@ protected:
     virtual bool hasIndicator() const { return true; }
     // The blink timer's interval.
     virtual double blinkInterval() const { return kBlinkInterval; }
+    // Writes the tool's preferences (and saves the store), as `preferencesChanged` asks.
+    virtual void writePreferences() {}
 
 private:
     ScreenEffects m_effects;
@@ -119,6 +131,8 @@ private:
     ShakeDetector m_shake;
     NumPadModel m_numPad;
     bool m_indicatorVisible = false;
+    OneShotScheduler* m_writeScheduler = nullptr;
+    OneShotScheduler::TimerId m_pendingWrite = 0;
 };
 
 } // namespace vantro

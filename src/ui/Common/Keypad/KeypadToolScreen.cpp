@@ -3,6 +3,7 @@
 #include "Common/Navigation/AlertView.hpp"
 #include "Common/Navigation/ViewController.hpp"
 #include "Common/Services/AppServices.hpp"
+#include "Common/Services/QtOneShotScheduler.hpp"
 #include "Common/Text/CommonUI.hpp"
 #include "MyNumPadView.hpp"
 #include "NumPadRelay.hpp"
@@ -10,6 +11,7 @@
 #include "ToolScreenEffects.hpp"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -72,6 +74,13 @@ void KeypadToolScreen::attach(KeypadTool& tool, std::function<void()> refresh) {
     m_tool = &tool;
     m_refresh = std::move(refresh);
     m_relay = std::make_unique<NumPadRelay>(tool.numPad(), [this] { this->refresh(); });
+    m_writeTimers = std::make_unique<QtOneShotScheduler>(this);
+    tool.setWriteScheduler(m_writeTimers.get());
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_tool != nullptr) {
+            m_tool->flushPreferences();
+        }
+    });
     m_effects->onTimer = [this](ScreenTimer timer) {
         m_tool->timerFired(timer);
         this->refresh();
@@ -95,6 +104,9 @@ void KeypadToolScreen::startListening() {
 
 void KeypadToolScreen::stopListening() {
     m_shake->stopListening();
+    if (m_tool != nullptr) {
+        m_tool->flushPreferences();
+    }
 }
 
 bool KeypadToolScreen::handleKey(int key, const QString& text) {

@@ -3,7 +3,8 @@
 // timers' firings and the alert's buttons to the tool under the tool's names (showHelpMessage,
 // animateIndicator, alertViewClickedButtonAtIndex); it listens for shakes while the screen is on top and
 // lets the tool clear (clearByShake); and it builds the keypad view with the tool's options and relays its
-// presses to the tool. After each of these the screen's `refresh` runs.
+// presses to the tool. After each of these the screen's `refresh` runs. The tool's preferences are written
+// once the typing pauses, and at once when the screen disappears or the application quits.
 //
 // The physical keyboard goes where the arrows point: digits (of any script), "." and the locale's decimal
 // separator, Backspace, Delete and Enter press the keypad view's keys, as a touch on them does; a field
@@ -34,6 +35,7 @@ namespace vantro::ui {
 
 class MyNumPadView;
 class NumPadRelay;
+class QtOneShotScheduler;
 class ShakeToClear;
 class ToolScreenEffects;
 
@@ -52,7 +54,8 @@ public:
     // The keypad view with the tool's options, as a child of `parent`, its presses relayed to the tool.
     MyNumPadView* createNumPad(QWidget* parent);
 
-    // Where the screen becomes the shake listener (the shake setting is read now) and where it stops.
+    // Where the screen becomes the shake listener (the shake setting is read now) and where it stops,
+    // as it disappears: the tool's preferences waiting for a pause in the typing are written then.
     void startListening();
     void stopListening();
 
@@ -76,6 +79,7 @@ private:
     KeypadTool* m_tool = nullptr;
     std::function<void()> m_refresh;
     std::unique_ptr<NumPadRelay> m_relay;
+    std::unique_ptr<QtOneShotScheduler> m_writeTimers;
     QPointer<MyNumPadView> m_pad;
 };
 
