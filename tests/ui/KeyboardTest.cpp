@@ -4,6 +4,7 @@
 #include "Common/Keypad/KeypadTool.hpp"
 #include "Common/Navigation/AlertView.hpp"
 #include "Common/Navigation/NavigationController.hpp"
+#include "Common/Navigation/PhoneScreen.hpp"
 #include "Common/Services/AppServices.hpp"
 #include "Currency/CurrencyConverter.hpp"
 #include "Currency/CurrencyViewController.hpp"
@@ -172,6 +173,27 @@ private slots:
             QVERIFY2(open.screen->copyToClipboard() == !result.empty(), c.name);
             QVERIFY2(QGuiApplication::clipboard()->text().toStdString() == result, c.name);
         });
+    }
+
+    void thePhoneScreenHandsTabAndTheClipboardKeysToTheTool() {
+        Services services;
+        PhoneScreen phone;
+        auto* navigation = new NavigationController(new ViewController);
+        phone.setRootNavigationController(navigation);
+        auto* price = push(*navigation, new PriceCompareViewController);
+        phone.setFocus();
+        QTest::keyClick(&phone, Qt::Key_Tab);
+        QCOMPARE(price->comparison().focusedField(), std::optional<std::size_t>(PriceComparison::kPriceB));
+        QTest::keyClick(&phone, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(price->comparison().focusedField(), std::optional<std::size_t>(PriceComparison::kPriceA));
+        QTest::keyClicks(&phone, QStringLiteral("8"));
+        QCOMPARE(price->comparison().numberBackup(), std::string("8"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+        QTest::keyClick(&phone, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(price->comparison().numberBackup(), std::string("42"));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&phone, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), price->comparison().resultCompare());
     }
 
     void pasteReadsTheLocalesNumbersAndRefusesTheRest() {
