@@ -1,10 +1,14 @@
 // The loan calculator's hot paths: the report's schedule text for the longest term (1200 months), and a
-// whole amortization page computed again as after each key.
+// whole amortization page computed again as after each key, without a store and with one whose file is
+// written at each key or only once the typing pauses.
+#include "Common/Keypad/OneShotScheduler.hpp"
 #include "Common/Settings/DeviceContext.hpp"
+#include "Common/Settings/PreferenceStore.hpp"
 #include "LoanCalculator/LoanCalculatorPage.hpp"
 #include "LoanCalculator/LoanSchedule.hpp"
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
 
 namespace {
 
@@ -40,6 +44,36 @@ void BM_PageComputationPerKey(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_PageComputationPerKey)->Unit(benchmark::kMicrosecond);
+
+// Timers that never fire within the measurement: the typing never pauses.
+struct NeverPausing final : OneShotScheduler {
+    TimerId schedule(double /*seconds*/, std::function<void()> /*fire*/) override { return ++m_next; }
+    void cancel(TimerId /*id*/) override {}
+
+private:
+    TimerId m_next = 0;
+};
+
+// Argument 0: the store's file written at each key; 1: written once the typing pauses.
+void BM_PageKeyWithStore(benchmark::State& state) {
+    ScopedDeviceContext context(DeviceContext::forLocale("en_US", "America/New_York"));
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantro-loan-bench.plist";
+    PreferenceStore store(file);
+    NeverPausing timers;
+    LoanCalculatorPage page(LoanCalculatorPage::kAmortization, &store);
+    if (state.range(0) == 1) {
+        page.setWriteScheduler(&timers);
+    }
+    page.loadView();
+    page.typeText(LoanField::Amount, "250000");
+    for (auto _ : state) {
+        page.pressKey("5");
+        page.pressKey("B");
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_PageKeyWithStore)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
