@@ -4,6 +4,8 @@
 // A tool's core class inherits it, hands in its keypad options and its idle help (when it has one), and
 // writes only what is its own: the keypad delegate's keyPressed (and willCareInput, dataChanged ...) and
 // what a shake clears. The screens call the names below on the tool, as they did on each tool before.
+// A tool with several fields names them for the keyboard (focusFields ...), its main result for the
+// clipboard (mainResult) and what it stores (writePreferences, asked for by preferencesChanged).
 //
 //     class PriceComparison final : public KeypadTool {
 //     public:
