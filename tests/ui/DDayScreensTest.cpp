@@ -1,6 +1,3 @@
-// moc reads the includes in order and stumbles on libstdc++'s <concepts> unless a Qt header came first.
-#include <QObject>
-
 #include "Common/Calendar/CalendarDay.hpp"
 #include "Common/Controls/PictureButton.hpp"
 #include "Common/Files/Documents.hpp"

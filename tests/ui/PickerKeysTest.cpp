@@ -1,11 +1,9 @@
-// moc reads this file and stops at <chrono> unless Qt's headers come first.
-// clang-format off
-#include <QtTest>
-#include "Common/Tables/PickerView.hpp"
-// clang-format on
 #include "Common/Navigation/NavigationController.hpp"
 #include "Common/Settings/DeviceContext.hpp"
 #include "Common/Tables/DatePickerView.hpp"
+#include "Common/Tables/PickerView.hpp"
+
+#include <QtTest>
 
 namespace vantro::ui::test {
 
