@@ -251,6 +251,14 @@ void DateCalculator::storeBetweenDates() {
     m_preferences.synchronize();
 }
 
+bool DateCalculator::pasteDay(std::size_t field, Day day) {
+    if (fieldTakesKeys(field) || static_cast<int>(field) != m_currentInput) {
+        return false;
+    }
+    dateChanged(day);
+    return true;
+}
+
 void DateCalculator::dateChanged(Day pickerDay) {
     m_pickerDay = pickerDay;
     const Instant date = startOfDay(pickerDay);

@@ -135,6 +135,7 @@ public:
     }
     void touchFocusField(std::size_t field) override { touchInput(static_cast<int>(field)); }
     bool fieldTakesKeys(std::size_t field) const override { return m_viewMode == kAdding && field == 1; }
+    bool pasteDay(std::size_t field, Day day) override;
     std::string mainResult() const override { return m_resultText; }
     void willCareInput(NumPadModel& numPad) override;
     void keyPressed(NumPadModel& numPad) override;

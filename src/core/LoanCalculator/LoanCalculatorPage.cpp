@@ -419,6 +419,14 @@ void LoanCalculatorPage::touchFocusField(std::size_t input) {
     }
 }
 
+bool LoanCalculatorPage::pasteDay(std::size_t input, Day day) {
+    if (input >= m_inputs.size() || m_inputs[input] != LoanField::StartDate) {
+        return false;
+    }
+    dateChanged(startOfDay(day));
+    return true;
+}
+
 bool LoanCalculatorPage::fieldTakesKeys(std::size_t input) const {
     return input < m_inputs.size() && m_inputs[input] != LoanField::StartDate;
 }

@@ -135,6 +135,7 @@ public:
     std::optional<std::size_t> focusedField() const override { return m_currentInput; }
     void touchFocusField(std::size_t input) override;
     bool fieldTakesKeys(std::size_t input) const override;
+    bool pasteDay(std::size_t input, Day day) override;
     bool keypadShown() const override { return m_numPadShown; }
     // The monthly payment (Loan A's on the comparison page).
     std::string mainResult() const override { return m_outputs[0].monthlyPayment; }

@@ -83,6 +83,14 @@ void MyGirlsDayEditor::hideNumpad() {
     m_numPadShown = false;
 }
 
+bool MyGirlsDayEditor::pasteDay(std::size_t field, Day day) {
+    if (fieldTakesKeys(field) || static_cast<int>(field) != m_currentInput) {
+        return false;
+    }
+    dateChanged(day);
+    return true;
+}
+
 void MyGirlsDayEditor::dateChanged(Day picked) {
     if (m_currentInput == kCycleLength) {
         hideNumpad();

@@ -81,6 +81,7 @@ public:
     }
     void touchFocusField(std::size_t field) override { touchInput(static_cast<int>(field)); }
     bool fieldTakesKeys(std::size_t field) const override { return field == kCycleLength; }
+    bool pasteDay(std::size_t field, Day day) override;
     bool keypadShown() const override { return m_numPadShown; }
 
     SaveResult save();

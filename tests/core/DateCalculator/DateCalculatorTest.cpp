@@ -447,3 +447,35 @@ TEST(DateCalcArithmeticTest, DaysFieldTextsReadAsTheyAreShown) {
     EXPECT_EQ(addDaysInRange(makeDay(1, 1, 1), -1), std::nullopt);
     EXPECT_EQ(addDaysInRange(makeDay(2010, 1, 1), 1000), makeDay(2012, 9, 27));
 }
+
+// Ctrl+V into a date field: ISO or the locale's own styles set the date as the picker would; anything
+// else changes nothing. The Adding page's days field still takes numbers.
+TEST_F(DateCalculatorTest, PastedDatesGoToTheFocusedDateField) {
+    const struct {
+        const char* locale;
+        const char* text;
+        std::optional<Day> expected;
+    } cases[] = {
+        {"en_US", " 2026-12-25\n", day(2026, 12, 25)}, {"en_US", "12/25/26", day(2026, 12, 25)},
+        {"en_US", "Dec 25, 2026", day(2026, 12, 25)},  {"de_DE", "25.12.26", day(2026, 12, 25)},
+        {"ko_KR", "2026. 12. 25.", day(2026, 12, 25)}, {"en_US", "2026-02-30", std::nullopt},
+        {"en_US", "0000-01-01", std::nullopt},         {"en_US", "yesterday", std::nullopt},
+        {"en_US", "12/25/26 and more", std::nullopt},  {"en_US", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        context.reset();
+        context = std::make_unique<ScopedDeviceContext>(DeviceContext::forLocale(c.locale, "Europe/Berlin"));
+        auto page = open(Calc::kDay);
+        page->dateChanged(day(2010, 1, 1));
+        page->touchInput(0);
+        EXPECT_TRUE(page->focusTakesDate());
+        EXPECT_EQ(page->paste(c.text), c.expected.has_value()) << c.locale << " " << c.text;
+        EXPECT_EQ(page->pickerDay(), c.expected.value_or(day(2010, 1, 1))) << c.locale << " " << c.text;
+    }
+    auto adding = open(Calc::kAdding);
+    adding->touchInput(1);
+    EXPECT_FALSE(adding->focusTakesDate());
+    EXPECT_FALSE(adding->paste("2026-12-25"));
+    EXPECT_TRUE(adding->paste("30"));
+    EXPECT_EQ(adding->daysText(), "30");
+}

@@ -4,6 +4,7 @@
 #include "Common/Text/Formatters.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 namespace vantro {
 namespace {
@@ -31,6 +32,41 @@ std::optional<std::string> pastedNumber(const std::string& text) {
         }
     }
     return digit ? std::optional<std::string>(plain) : std::nullopt;
+}
+
+// A pasted text as a day: ISO "YYYY-MM-DD", or the locale's short, medium or long date; none otherwise
+// (and none before the year 1, which no date field shows).
+std::optional<Day> pastedDay(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string trimmed = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    std::optional<Day> day;
+    const auto field = [&](std::size_t at, std::size_t length, int& value) {
+        const char* begin = trimmed.data() + at;
+        const auto [end, error] = std::from_chars(begin, begin + length, value);
+        return error == std::errc() && end == begin + length;
+    };
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    if (trimmed.size() == 10 && trimmed[4] == '-' && trimmed[7] == '-' && field(0, 4, year) &&
+        field(5, 2, month) && field(8, 2, dayOfMonth) && month >= 1 && month <= 12 && dayOfMonth >= 1 &&
+        dayOfMonth <= daysInMonth(year, month)) {
+        day = makeDay(year, month, dayOfMonth);
+    }
+    for (const auto style :
+         {DateFormatter::Style::Short, DateFormatter::Style::Medium, DateFormatter::Style::Long}) {
+        if (!day) {
+            day = DateFormatter::withStyle(style).parseDay(trimmed);
+        }
+    }
+    if (!day) {
+        return std::nullopt;
+    }
+    const int shownYear = fieldsOf(*day).year;
+    return shownYear >= 1 && shownYear <= 9999 ? day : std::nullopt;
 }
 
 } // namespace
@@ -173,6 +209,21 @@ bool KeypadTool::pasteNumber(const std::string& text) {
         m_numPad.pressKey("P");
     }
     return true;
+}
+
+bool KeypadTool::pasteDate(const std::string& text) {
+    const std::optional<std::size_t> field = focusedField();
+    const std::optional<Day> day = pastedDay(text);
+    return field && day && pasteDay(*field, *day);
+}
+
+bool KeypadTool::focusTakesDate() const {
+    const std::optional<std::size_t> field = focusedField();
+    return field && !fieldTakesKeys(*field);
+}
+
+bool KeypadTool::paste(const std::string& text) {
+    return focusTakesDate() ? pasteDate(text) : pasteNumber(text);
 }
 
 bool KeypadTool::accelerometerDidAccelerate(const Acceleration& sample) {

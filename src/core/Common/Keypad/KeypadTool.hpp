@@ -22,6 +22,7 @@
 //     tool.accelerometerDidAccelerate(sample);
 #pragma once
 
+#include "Common/Calendar/CalendarDay.hpp"
 #include "IdleHelp.hpp"
 #include "NumPadModel.hpp"
 #include "OneShotScheduler.hpp"
@@ -100,6 +101,16 @@ public:
     // into the focused field as its keys would type it. False, and nothing changes, when it is no number or
     // not one the field takes (a fraction where the "." key is off, a minus without the sign key).
     bool pasteNumber(const std::string& text);
+    // Ctrl+V into a field that takes a date instead of keys: `text` read as a day (ISO "2026-12-25", or
+    // the locale's short, medium or long style) goes to `pasteDay`. False, and nothing changes, when it
+    // is no day or the tool takes none there.
+    bool pasteDate(const std::string& text);
+    // Ctrl+V into the focused field, as a date where the field takes one, otherwise as a number.
+    bool paste(const std::string& text);
+    // Whether the focused field takes a date rather than keys.
+    bool focusTakesDate() const;
+    // A pasted day for the date field `field`, as the field's picker settling on it would set it.
+    virtual bool pasteDay(std::size_t /*field*/, Day /*day*/) { return false; }
 
     // --- preferences, written when typing pauses ---
     // The main loop's one-shot timers (not owned); without them every change is written at once.

@@ -284,6 +284,8 @@ std::unique_ptr<icu::DateFormat> inDeviceZone(icu::DateFormat* format) {
 
 icu::DateFormat::EStyle icuStyle(DateFormatter::Style style) {
     switch (style) {
+    case DateFormatter::Style::Short:
+        return icu::DateFormat::kShort;
     case DateFormatter::Style::Long:
         return icu::DateFormat::kLong;
     case DateFormatter::Style::Full:
@@ -341,6 +343,18 @@ std::string DateFormatter::format(Instant instant) const {
     icu::UnicodeString out;
     m_format->format(unixFromInstant(instant) * 1000.0, out);
     return utf8(out);
+}
+
+std::optional<Day> DateFormatter::parseDay(const std::string& text) const {
+    const icu::UnicodeString source = unicode(text);
+    std::unique_ptr<icu::DateFormat> strict(m_format->clone());
+    strict->setLenient(false);
+    icu::ParsePosition position(0);
+    const UDate parsed = strict->parse(source, position);
+    if (position.getIndex() != source.length() || position.getErrorIndex() >= 0) {
+        return std::nullopt;
+    }
+    return dayOf(instantFromUnix(std::floor(parsed / 1000.0)), DeviceContext::current().timeZone);
 }
 
 bool DateFormatter::isGregorian() const {

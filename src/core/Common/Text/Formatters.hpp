@@ -89,7 +89,7 @@ private:
 // Dates in the device's locale and time zone.
 class DateFormatter {
 public:
-    enum class Style { Medium, Long, Full };
+    enum class Style { Short, Medium, Long, Full };
 
     static DateFormatter medium() { return DateFormatter(Style::Medium); }
     static DateFormatter withStyle(Style style) { return DateFormatter(style); }
@@ -110,6 +110,9 @@ public:
 
     std::string format(Instant instant) const;
     std::string format(Day day) const;
+    // The day a whole text names in this formatter's style ("12/25/26" for the short style in en_US), read
+    // strictly in the device's zone; none for any other text.
+    std::optional<Day> parseDay(const std::string& text) const;
     // Whether the formatter counts in the Gregorian calendar (fa_IR's, for one, counts in the Persian).
     bool isGregorian() const;
     // A lunar date shown as if it were a Gregorian date with the same numbers; a day 29 or 30 of a short

@@ -143,14 +143,16 @@ bool KeypadToolScreen::pasteFromClipboard() {
     if (m_tool == nullptr) {
         return false;
     }
-    if (!m_tool->pasteNumber(QGuiApplication::clipboard()->text().toStdString())) {
+    if (!m_tool->paste(QGuiApplication::clipboard()->text().toStdString())) {
         QString title;
         for (QObject* up = parent(); up != nullptr && title.isEmpty(); up = up->parent()) {
             if (auto* screen = qobject_cast<ViewController*>(up)) {
                 title = screen->title();
             }
         }
-        AlertView::show(title, localized("PasteNotANumber", "common"), {localized("OK")});
+        AlertView::show(title,
+                        localized(m_tool->focusTakesDate() ? "PasteNotADate" : "PasteNotANumber", "common"),
+                        {localized("OK")});
     }
     refresh();
     return true;
