@@ -8,6 +8,11 @@ install(TARGETS vantro-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET vantro)
   install(TARGETS vantro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+# Loaded on first use, found from the programs' own folder (Common/Files/DataDirectories.hpp).
+install(TARGETS vantro_net LIBRARY DESTINATION ${VANTRO_INSTALL_LIBRARY_DIR})
+if(TARGET vantro_sound)
+  install(TARGETS vantro_sound LIBRARY DESTINATION ${VANTRO_INSTALL_LIBRARY_DIR})
+endif()
 
 # Read-only data: pictures, sounds, data lists and the compiled string tables (the catalogues keep
 # private domain names, so they live in the application's own folder, not in share/locale).

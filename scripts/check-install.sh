@@ -28,6 +28,11 @@ mkdir -p "$HOME"
 grep -q $'\tChristmas Day\t2026-12-25' "$work/holidays.tsv"
 "$prefix/bin/vantro" --snapshot launcher --out "$work/launcher.png" --locale de_DE
 test -s "$work/launcher.png"
+# The networking library is loaded from the installed tree on the first transfer (refused at once here).
+mkdir -p "$work/documents"
+VANTRO_DOCUMENTS=$work/documents VANTRO_RATES_SERVER=http://127.0.0.1:9 \
+  "$prefix/bin/vantro-cli" currency update >/dev/null 2>"$work/update.err" || true
+if grep -q "cannot load" "$work/update.err"; then cat "$work/update.err" >&2; exit 1; fi
 mv "$moved" "$build"
 moved=""
 

@@ -1,15 +1,11 @@
 #include "ToolScreenEffects.hpp"
 
-#include "Common/Files/Resources.hpp"
 #include "Common/Navigation/AlertView.hpp"
+#include "Common/Services/AppServices.hpp"
 
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-#ifdef VANTRO_HAVE_MULTIMEDIA
-#include <QSoundEffect>
-#include <QUrl>
-#endif
 
 namespace vantro::ui {
 
@@ -91,21 +87,7 @@ void ToolScreenEffects::present(const AlertRequest& alert) {
 }
 
 void ToolScreenEffects::playSound(const std::string& name, const std::string& type) {
-#ifdef VANTRO_HAVE_MULTIMEDIA
-    if (const auto path = Resources::soundPath(name, type)) {
-        auto* sound = new QSoundEffect(this);
-        sound->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
-        connect(sound, &QSoundEffect::playingChanged, sound, [sound] {
-            if (!sound->isPlaying()) {
-                sound->deleteLater();
-            }
-        });
-        sound->play();
-    }
-#else
-    (void)name;
-    (void)type;
-#endif
+    AppServices::soundPlayer().play(QString::fromStdString(name), QString::fromStdString(type));
 }
 
 void ToolScreenEffects::startTimer(ScreenTimer timer, double seconds, bool repeats) {

@@ -5,16 +5,9 @@
 #include "Common/Settings/PreferenceStore.hpp"
 #include "Common/Settings/SettingLinks.hpp"
 #include "Common/Settings/SystemSettings.hpp"
+#include "SoundOutput.hpp"
 
 #include <QDesktopServices>
-#include <QHash>
-#include <memory>
-
-#ifdef VANTRO_HAVE_MULTIMEDIA
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#endif
 
 namespace vantro::ui {
 
@@ -28,38 +21,14 @@ public:
 class EffectSoundPlayer final : public SoundPlayer {
 public:
     void play(const QString& name, const QString& type) override {
-#ifdef VANTRO_HAVE_MULTIMEDIA
-        if (!m_checkedOutput) {
-            m_checkedOutput = true;
-            m_hasOutput = !QMediaDevices::audioOutputs().isEmpty();
-        }
-        if (!m_hasOutput) {
+        SoundOutput* output = soundOutput();
+        if (output == nullptr) {
             return;
         }
-        const QString key = name + QLatin1Char('.') + type;
-        auto found = m_effects.find(key);
-        if (found == m_effects.end()) {
-            const auto path = Resources::soundPath(name.toStdString(), type.toStdString());
-            if (!path) {
-                return;
-            }
-            auto effect = std::make_shared<QSoundEffect>();
-            effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
-            found = m_effects.insert(key, effect);
+        if (const auto path = Resources::soundPath(name.toStdString(), type.toStdString())) {
+            output->play(QString::fromStdString(path->string()));
         }
-        found.value()->play();
-#else
-        (void)name;
-        (void)type;
-#endif
     }
-
-private:
-#ifdef VANTRO_HAVE_MULTIMEDIA
-    bool m_checkedOutput = false;
-    bool m_hasOutput = false;
-    QHash<QString, std::shared_ptr<QSoundEffect>> m_effects;
-#endif
 };
 
 PreferenceStore* g_preferences = nullptr;
