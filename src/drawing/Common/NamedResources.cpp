@@ -3,7 +3,9 @@
 #include "Common/Files/Resources.hpp"
 #include "Common/Text/StringTable.hpp"
 
+#include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 
 namespace vantro::ui {
 
@@ -18,7 +20,12 @@ QPixmap imageNamed(const QString& name) {
     }
     QPixmap pixmap;
     if (const auto path = Resources::imagePath(name.toStdString())) {
-        pixmap.load(QString::fromStdString(path->string()));
+        // Our pictures are what their names say (PNG): read by that decoder alone, so that Qt does not
+        // load every image format plugin (and the SVG and JPEG libraries) to ask whether it knows the file.
+        const QString file = QString::fromStdString(path->string());
+        QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        pixmap = QPixmap::fromImage(reader.read());
     }
     cache.insert(name, pixmap);
     return pixmap;
