@@ -74,6 +74,7 @@ HolidayNationList::LoadResult HolidayNationList::readDataFromFile(const NationNa
     m_nations.clear();
     m_unreadable = false;
     m_keepAside = false;
+    m_stored.reset();
     std::error_code ec;
     // An error other than "no such file" (a folder that cannot be searched) counts as unreadable.
     const std::filesystem::file_type type = std::filesystem::symlink_status(m_path, ec).type();
@@ -90,17 +91,26 @@ HolidayNationList::LoadResult HolidayNationList::readDataFromFile(const NationNa
         return LoadResult::Unreadable;
     }
     m_nations.reserve(array->size());
+    bool textsOnly = true;
     for (const PlistValue& item : *array) {
+        textsOnly = textsOnly && item.asString().has_value();
         if (std::optional<std::string> text = entryText(item)) {
             m_nations.push_back(std::move(*text));
         } else {
             m_keepAside = true; // the next write would drop it: the file goes aside first
         }
     }
+    if (textsOnly) {
+        m_stored = m_nations;
+    }
     return LoadResult::Read;
 }
 
 bool HolidayNationList::writeDataToFile() {
+    std::error_code missing;
+    if (!m_keepAside && m_stored == m_nations && std::filesystem::exists(m_path, missing)) {
+        return true;
+    }
     if (m_keepAside) {
         std::error_code ec;
         if (!keepAside(m_path) && std::filesystem::exists(std::filesystem::symlink_status(m_path, ec))) {
@@ -113,7 +123,11 @@ bool HolidayNationList::writeDataToFile() {
     for (const std::string& nation : m_nations) {
         array.emplace_back(nation);
     }
-    return PropertyList::writeFile(m_path, PlistValue(std::move(array)));
+    if (!PropertyList::writeFile(m_path, PlistValue(std::move(array)))) {
+        return false;
+    }
+    m_stored = m_nations;
+    return true;
 }
 
 } // namespace vantro

@@ -14,7 +14,8 @@
 // Nothing the file held is lost without a copy: a file that cannot be read as an array (or holds more
 // than `kMaxEntries` entries) leaves the list empty, and a file with skipped entries loses them when written
 // back, so in both cases the first write moves the old file aside (`keepAside`, which tells the user) before
-// the list is written. When that move fails, nothing is written.
+// the list is written. When that move fails, nothing is written. A list that is still what the file holds
+// is not written again (the holiday list writes it each time it appears).
 //
 //     HolidayNationList list(*HolidayNationList::getDataPath());
 //     list.readDataFromFile(names, "ES");        // first run: "73", "81", "79", "22", ...
@@ -62,8 +63,9 @@ public:
     static std::optional<int> catalogueIndex(std::string_view entry);
 
     LoadResult readDataFromFile(const NationNamesForHoliday& names, std::string_view region);
-    // Writes the whole list atomically, keeping a damaged or partly skipped file aside first. False when
-    // the write failed, or when the file could not be kept aside (it is then left alone).
+    // Writes the whole list atomically, keeping a damaged or partly skipped file aside first; nothing when
+    // the file is there and holds the list as it is. False when the write failed, or when the file could
+    // not be kept aside (it is then left alone).
     bool writeDataToFile();
 
     // The list entry of a file element: its text, or the decimal text of an integer; none for an
@@ -80,6 +82,8 @@ private:
     std::vector<std::string> m_nations;
     bool m_unreadable = false;
     bool m_keepAside = false;
+    // The list exactly as the file holds it, once read (texts only) or written.
+    std::optional<std::vector<std::string>> m_stored;
 };
 
 } // namespace vantro

@@ -228,6 +228,25 @@ TEST_F(HolidayScreens, AnEmptyListIsKept) {
     EXPECT_EQ(storedNations(dataPath()), Nations{});
 }
 
+TEST_F(HolidayScreens, EachAppearanceWritesTheListOnlyWhenTheFileDoesNotHoldItAlready) {
+    // A comment the program never writes shows whether the file was written again.
+    store(dataPath(), {"81", "79"});
+    std::ofstream(dataPath(), std::ios::app) << "<!-- as stored -->\n";
+    const std::string stored = fileText(dataPath());
+    auto model = makeModel();
+    model->viewDidAppear();
+    model->viewDidAppear();
+    EXPECT_EQ(fileText(dataPath()), stored);
+
+    model->nationsArray().push_back("22");
+    model->viewDidAppear();
+    EXPECT_EQ(storedNations(dataPath()), (Nations{"81", "79", "22"}));
+
+    std::filesystem::remove(dataPath());
+    model->viewDidAppear();
+    EXPECT_EQ(storedNations(dataPath()), (Nations{"81", "79", "22"}));
+}
+
 // --- Year strip -------------------------------------------------------------------------------------
 
 TEST_F(HolidayScreens, TapsAndDragsOnTheYearStrip) {
