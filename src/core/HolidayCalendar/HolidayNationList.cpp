@@ -74,7 +74,7 @@ HolidayNationList::LoadResult HolidayNationList::readDataFromFile(const NationNa
     m_nations.clear();
     m_unreadable = false;
     m_keepAside = false;
-    m_stored.reset();
+    m_stored.forget();
     std::error_code ec;
     // An error other than "no such file" (a folder that cannot be searched) counts as unreadable.
     const std::filesystem::file_type type = std::filesystem::symlink_status(m_path, ec).type();
@@ -101,14 +101,13 @@ HolidayNationList::LoadResult HolidayNationList::readDataFromFile(const NationNa
         }
     }
     if (textsOnly) {
-        m_stored = m_nations;
+        m_stored.remember(m_nations);
     }
     return LoadResult::Read;
 }
 
 bool HolidayNationList::writeDataToFile() {
-    std::error_code missing;
-    if (!m_keepAside && m_stored == m_nations && std::filesystem::exists(m_path, missing)) {
+    if (!m_keepAside && m_stored.holds(m_nations, m_path)) {
         return true;
     }
     if (m_keepAside) {
@@ -126,7 +125,7 @@ bool HolidayNationList::writeDataToFile() {
     if (!PropertyList::writeFile(m_path, PlistValue(std::move(array)))) {
         return false;
     }
-    m_stored = m_nations;
+    m_stored.remember(m_nations);
     return true;
 }
 

@@ -23,6 +23,7 @@
 //     list.writeDataToFile();
 #pragma once
 
+#include "Common/Files/LastStored.hpp"
 #include "Common/Files/PropertyList.hpp"
 #include "HolidayCalendar/NationNamesForHoliday.hpp"
 
@@ -83,7 +84,7 @@ private:
     bool m_unreadable = false;
     bool m_keepAside = false;
     // The list exactly as the file holds it, once read (texts only) or written.
-    std::optional<std::vector<std::string>> m_stored;
+    LastStored<std::vector<std::string>> m_stored;
 };
 
 } // namespace vantro

@@ -44,6 +44,7 @@ std::optional<UnitConverterList> UnitConverterData::validated(const UnitConverte
 
 UnitConverterList UnitConverterData::readDataFromFile() {
     m_damaged = false;
+    m_stored.forget();
     if (!m_path) {
         return defaults();
     }
@@ -65,6 +66,9 @@ UnitConverterList UnitConverterData::readDataFromFile() {
         }
         if (strings) {
             if (auto valid = validated(list)) {
+                if (*valid == list) {
+                    m_stored.remember(list);
+                }
                 return *valid;
             }
         }
@@ -78,6 +82,9 @@ bool UnitConverterData::writeDataToFile(const UnitConverterList& list) {
     if (!m_path) {
         return true;
     }
+    if (!m_damaged && m_stored.holds(list, *m_path)) {
+        return true;
+    }
     if (m_damaged) {
         if (!keepAside(*m_path) && std::filesystem::exists(*m_path)) {
             return false;
@@ -88,7 +95,11 @@ bool UnitConverterData::writeDataToFile(const UnitConverterList& list) {
     for (const std::string& text : list) {
         array.emplace_back(text);
     }
-    return PropertyList::writeFile(*m_path, PlistValue(std::move(array)));
+    if (!PropertyList::writeFile(*m_path, PlistValue(std::move(array)))) {
+        return false;
+    }
+    m_stored.remember(list);
+    return true;
 }
 
 } // namespace vantro

@@ -14,6 +14,8 @@
 // kept: the first write moves it aside to unitConverterData.db.damaged before writing the new file.
 #pragma once
 
+#include "Common/Files/LastStored.hpp"
+
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -44,6 +46,7 @@ public:
 private:
     std::optional<std::filesystem::path> m_path;
     bool m_damaged = false;
+    LastStored<UnitConverterList> m_stored; // the list as the file holds it, once read or written
 };
 
 } // namespace vantro

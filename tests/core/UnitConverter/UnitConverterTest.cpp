@@ -7,9 +7,11 @@
 #include "TempFolder.hpp"
 #include "ToolTest.hpp"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <sstream>
 
 using namespace vantro;
 
@@ -182,6 +184,24 @@ TEST_F(UnitsTest, FreshStartAndWhatTheFileKeeps) {
     EXPECT_EQ(units->numberBackup(), "2.5");
     EXPECT_EQ(units->numberField(), "2,5");
     EXPECT_EQ(units->resultField(), "2,5");
+}
+
+TEST_F(UnitsTest, TheFileIsWrittenOnlyWhenWhatItKeepsChanges) {
+    open();
+    // A comment the program never writes shows whether the file was written again.
+    std::ofstream(path(), std::ios::app) << "<!-- as stored -->\n";
+    const auto text = [this] {
+        std::ostringstream out;
+        out << std::ifstream(path()).rdbuf();
+        return out.str();
+    };
+    const std::string stored = text();
+    auto units = open();
+    units->unitSelector(kUnitArea); // already shown
+    EXPECT_EQ(text(), stored);
+
+    units->pressKey("5");
+    EXPECT_EQ(this->stored()->at(6), "0,5");
 }
 
 TEST_F(UnitsTest, PyungOnlyInKorea) {
