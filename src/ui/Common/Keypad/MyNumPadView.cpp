@@ -1,14 +1,17 @@
 #include "MyNumPadView.hpp"
 
 #include "Common/FittingFont.hpp"
+#include "Common/Keypad/AccessibleNumPad.hpp"
 #include "Common/Navigation/NavigationController.hpp"
 #include "Common/Services/AppServices.hpp"
 #include "Common/Text/CommonUI.hpp"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QToolTip>
 #include <utility>
 
 namespace vantro::ui {
@@ -44,6 +47,7 @@ void LocalNumberReceiver::setText(std::string text) {
 MyNumPadView::MyNumPadView(NumPadOptions options, QWidget* parent)
     : QWidget(parent), m_model(options, CommonUI::getCurrencyFormatterWithCode().decimalSeparator()) {
     setFixedSize(kWidth, kHeight);
+    installAccessibleNumPad();
     m_model.setClickHandler(
         [] { AppServices::soundPlayer().play(QStringLiteral("Click"), QStringLiteral("caf")); });
     hide();
@@ -84,6 +88,51 @@ bool MyNumPadView::handleKey(int key, const QString& text) {
         return pressKey(QStringLiteral("P"));
     }
     return false;
+}
+
+QString MyNumPadView::keyName(std::size_t index) const {
+    const std::string& key = m_model.buttons().at(index).text;
+    if (key == ".") {
+        return localized("Decimal point");
+    }
+    if (key == "B") {
+        return localized("Delete");
+    }
+    if (key == "C") {
+        return localized("Clear");
+    }
+    if (key == "P") {
+        if (m_model.useAllClear()) {
+            return localized("All clear");
+        }
+        return m_model.useUpdate() ? localized("Update rates") : localized("Change sign");
+    }
+    if (key == "Done") {
+        return localized("Done");
+    }
+    return QString::fromStdString(key); // a digit
+}
+
+QString MyNumPadView::keyToolTip(std::size_t index) const {
+    const std::string& key = m_model.buttons().at(index).text;
+    const bool onlyPicture = key == "B" || (key == "P" && m_model.useUpdate() && !m_model.useAllClear());
+    return onlyPicture && m_model.buttons()[index].enabled ? keyName(index) : QString();
+}
+
+bool MyNumPadView::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const auto key = keyAt(help->pos());
+        const QString tip = key ? keyToolTip(*key) : QString();
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, this, toRect(m_model.buttons()[*key].frame).toRect());
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void MyNumPadView::slideIn() {

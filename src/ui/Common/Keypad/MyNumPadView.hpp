@@ -72,6 +72,11 @@ public:
     // A key of the physical keyboard; true when the keypad took it.
     bool handleKey(int key, const QString& text);
 
+    // What the key does in the user's language ("7", "Decimal point", "Delete", "All clear" ...), for
+    // screen readers, and the tooltip of a key that shows only a picture (empty for the others).
+    QString keyName(std::size_t index) const;
+    QString keyToolTip(std::size_t index) const;
+
     // Slides up from the bottom of the parent to rest on it (or in place at once without animations).
     void slideIn();
     // Slides down out of the parent, then hides.
@@ -81,6 +86,7 @@ public:
     QSize sizeHint() const override { return {kWidth, kHeight}; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
