@@ -52,6 +52,13 @@ CurrencyViewController::CurrencyViewController(QWidget* parent, ShakeDetector::C
     setTitle(QString::fromStdString(m_converter->title()));
     setBackButtonTitle(localized("Back"));
     m_keypad->attach(*m_converter, [this] { refresh(); });
+    describeKeypadFields(
+        this, *m_converter,
+        [this] {
+            const DisplayTexts texts = displayTexts();
+            return displayFields(layoutDisplay(displayPanel(), texts), texts);
+        },
+        [this] { refresh(); });
 }
 
 CurrencyViewController::~CurrencyViewController() {
@@ -188,6 +195,16 @@ void CurrencyViewController::checkReachability(std::function<bool()> probe,
 
 // --- drawing ---
 
+QRectF CurrencyViewController::displayPanel() {
+    return {0, kPanelTop, theme::kScreenWidth, kPanelHeight};
+}
+
+DisplayTexts CurrencyViewController::displayTexts() const {
+    const CurrencyConverter& c = *m_converter;
+    return {QString::fromStdString(c.numberField()), QString::fromStdString(c.fromCurrency()),
+            QString::fromStdString(c.resultField()), QString::fromStdString(c.toCurrency())};
+}
+
 void CurrencyViewController::paintEvent(QPaintEvent* /*event*/) {
     const CurrencyConverter& c = *m_converter;
     QPainter painter(this);
@@ -197,11 +214,7 @@ void CurrencyViewController::paintEvent(QPaintEvent* /*event*/) {
                 QStringLiteral("bg_currency.png"));
     drawTitleStrip(painter, QRectF(0, 0, theme::kScreenWidth, kTitleHeight),
                    QString::fromStdString(c.currencyTitle()));
-    drawDisplay(
-        painter,
-        layoutDisplay(QRectF(0, kPanelTop, theme::kScreenWidth, kPanelHeight),
-                      {QString::fromStdString(c.numberField()), QString::fromStdString(c.fromCurrency()),
-                       QString::fromStdString(c.resultField()), QString::fromStdString(c.toCurrency())}));
+    drawDisplay(painter, layoutDisplay(displayPanel(), displayTexts()));
     if (m_picker != nullptr) {
         drawPickerFrame(painter, m_picker->geometry());
     }

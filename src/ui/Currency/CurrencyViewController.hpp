@@ -6,6 +6,7 @@
 // keys, timers and shakes.
 #pragma once
 
+#include "Common/Controls/ConverterDisplay.hpp"
 #include "Common/Keypad/KeypadToolScreen.hpp"
 #include "Common/Keypad/ShakeDetector.hpp"
 #include "Common/Navigation/ViewController.hpp"
@@ -60,6 +61,9 @@ protected:
 
 private:
     void refresh();
+    // The display panel and its texts, as drawn.
+    static QRectF displayPanel();
+    DisplayTexts displayTexts() const;
 
     KeypadToolScreen* m_keypad;
     std::unique_ptr<CurrencyConverter> m_converter;

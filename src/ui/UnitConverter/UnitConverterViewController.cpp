@@ -54,6 +54,37 @@ UnitConverterViewController::UnitConverterViewController(QWidget* parent, ShakeD
                                                   &AppServices::preferences(), m_keypad->effects())) {
     setTitle(QString::fromStdString(m_converter->title()));
     m_keypad->attach(*m_converter, [this] { refresh(false); });
+    describeKeypadFields(
+        this, *m_converter, [this] { return accessibleFields(); }, [this] { refresh(false); });
+}
+
+QRectF UnitConverterViewController::displayPanel() {
+    return {0, kPanelTop, theme::kScreenWidth, kPanelHeight};
+}
+
+DisplayTexts UnitConverterViewController::displayTexts() const {
+    const UnitConverter& units = *m_converter;
+    return {QString::fromStdString(units.numberField()), QString::fromStdString(units.fromUnit()),
+            QString::fromStdString(units.resultField()), QString::fromStdString(units.toUnit())};
+}
+
+std::vector<KeypadFieldView> UnitConverterViewController::accessibleFields() {
+    const DisplayTexts texts = displayTexts();
+    std::vector<KeypadFieldView> fields = displayFields(layoutDisplay(displayPanel(), texts), texts);
+    // The category buttons, a choice of one; the current one cannot be pressed again.
+    for (std::size_t category = 0; category < kUnitCategoryCount; ++category) {
+        KeypadFieldView button{
+            QString::fromStdString(m_converter->arrayOfTitles()[category]), {}, categoryButtonRect(category)};
+        button.role = QAccessible::RadioButton;
+        button.checked = !m_converter->categoryButtonEnabled(category);
+        button.press = [this, category] {
+            if (m_converter->categoryButtonEnabled(category)) {
+                m_converter->unitSelector(category);
+            }
+        };
+        fields.push_back(std::move(button));
+    }
+    return fields;
 }
 
 UnitConverterViewController::~UnitConverterViewController() = default;
@@ -144,12 +175,8 @@ void UnitConverterViewController::paintEvent(QPaintEvent* /*event*/) {
     if (m_picker != nullptr) {
         drawPickerFrame(painter, m_picker->geometry());
     }
-    const QRectF panel(0, kPanelTop, theme::kScreenWidth, kPanelHeight);
-    drawPicture(painter, panel, QStringLiteral("bg_currency.png"));
-    drawDisplay(painter, layoutDisplay(panel, {QString::fromStdString(units.numberField()),
-                                               QString::fromStdString(units.fromUnit()),
-                                               QString::fromStdString(units.resultField()),
-                                               QString::fromStdString(units.toUnit())}));
+    drawPicture(painter, displayPanel(), QStringLiteral("bg_currency.png"));
+    drawDisplay(painter, layoutDisplay(displayPanel(), displayTexts()));
 
     // The category bar: the current category's button is disabled and shows its "on" picture, as does
     // a button while it is held down.

@@ -2,6 +2,7 @@
 // keypad (always on screen) and the six category buttons, all showing its `UnitConverter`.
 #pragma once
 
+#include "Common/Controls/ConverterDisplay.hpp"
 #include "Common/Keypad/KeypadToolScreen.hpp"
 #include "Common/Keypad/ShakeDetector.hpp"
 #include "Common/Navigation/ViewController.hpp"
@@ -9,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vantro {
 class UnitConverter;
@@ -56,6 +58,11 @@ private:
     void refresh(bool animated);
     // The enabled category button under a point, if any.
     std::optional<std::size_t> categoryButtonAt(QPointF point) const;
+    // The display panel and its texts, as drawn.
+    static QRectF displayPanel();
+    DisplayTexts displayTexts() const;
+    // The panel and the category buttons, as screen readers learn of them.
+    std::vector<KeypadFieldView> accessibleFields();
 
     KeypadToolScreen* m_keypad;
     std::unique_ptr<UnitConverter> m_converter;

@@ -83,4 +83,9 @@ void drawPickerFrame(QPainter& painter, const QRectF& picker) {
                 QStringLiteral("picker_bottom.png"));
 }
 
+std::vector<KeypadFieldView> displayFields(const DisplayLayout& layout, const DisplayTexts& texts) {
+    return {{texts.numberUnit, texts.number, layout.numberBox.united(layout.numberUnitBox), std::size_t{0}},
+            {texts.resultUnit, texts.result, layout.resultBox.united(layout.resultUnitBox)}};
+}
+
 } // namespace vantro::ui

@@ -6,15 +6,19 @@
 //     drawPicture(painter, panel, QStringLiteral("bg_currency.png"));
 //     drawDisplay(painter, layoutDisplay(panel, {number, fromUnit, result, toUnit}));
 //     drawPickerFrame(painter, picker->geometry());
+//     describeKeypadFields(this, tool, [this] { return displayFields(layoutDisplay(panel, texts), texts); },
+//     ...);
 #pragma once
 
 #include "Common/FittingFont.hpp"
+#include "Common/Keypad/AccessibleKeypadFields.hpp"
 #include "StretchedPixmap.hpp"
 
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <vector>
 
 namespace vantro::ui {
 
@@ -41,6 +45,9 @@ struct DisplayLayout {
 
 DisplayLayout layoutDisplay(const QRectF& panel, const DisplayTexts& texts);
 void drawDisplay(QPainter& painter, const DisplayLayout& layout);
+// The panel for screen readers: the typed number (the converter's one input) and the result, each named
+// by its unit and carrying its whole text (`texts`, as given before fitting).
+std::vector<KeypadFieldView> displayFields(const DisplayLayout& layout, const DisplayTexts& texts);
 
 // The title in the system font 12, black, shrinking to 8 on the title picture; past that it is cut at its
 // end with "…".
