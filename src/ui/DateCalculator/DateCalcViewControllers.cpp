@@ -51,14 +51,48 @@ DateCalcViewControllers::DateCalcViewControllers(int viewMode, QWidget* parent,
             m_calculator->leapMonthSwitchChanged(on);
             refresh();
         });
+        m_leapSwitch->setAccessibleName(QString::fromStdString(m_calculator->captions().back().text));
     }
     m_keypad->attach(*m_calculator, [this] { refresh(); });
+    describeKeypadFields(
+        m_view, *m_calculator, [this] { return accessibleFields(); }, [this] { refresh(); });
     m_calculator->loadView();
     refresh();
 }
 
 DateCalcViewControllers::~DateCalcViewControllers() {
     m_calculator->viewDidUnload();
+}
+
+std::vector<KeypadFieldView> DateCalcViewControllers::accessibleFields() const {
+    DateCalculator& calc = *m_calculator;
+    const std::vector<DateCalculator::Caption> captions = calc.captions();
+    std::vector<KeypadFieldView> fields;
+    for (int input = 0; input < calc.inputCount(); ++input) {
+        const DateCalculator::Caption& caption = captions.at(static_cast<std::size_t>(input));
+        fields.push_back({QString::fromStdString(caption.text), QString::fromStdString(calc.inputText(input)),
+                          toQRect(caption.frame).united(toQRect(calc.inputFrame(input))),
+                          static_cast<std::size_t>(input)});
+    }
+    if (calc.viewMode() == DateCalculator::kLunar) {
+        // The direction strip: a press moves the knob to the other side, as a tap there does.
+        const QRectF strip = toQRect(DateCalculator::kStripFrame);
+        KeypadFieldView direction{
+            QString::fromStdString(captions.at(1).text),
+            calc.isSolarToLunar() ? localized("Solar to Lunar") : localized("Lunar to Solar"), strip};
+        direction.role = QAccessible::Slider;
+        direction.press = [&calc, strip] {
+            const Point side = toPoint(
+                QPointF(calc.isSolarToLunar() ? strip.right() - 1 : strip.left() + 1, strip.center().y()));
+            calc.touchesBegan(side);
+            calc.touchesEnded(side);
+        };
+        fields.push_back(std::move(direction));
+    }
+    const DateCalculator::Caption result = calc.resultCaption();
+    fields.push_back({QString::fromStdString(result.text), QString::fromStdString(calc.resultText()),
+                      toQRect(result.frame).united(toQRect(DateCalculator::kResultFrame))});
+    return fields;
 }
 
 int DateCalcViewControllers::viewMode() const {

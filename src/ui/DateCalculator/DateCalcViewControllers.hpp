@@ -4,10 +4,12 @@
 // keypad belongs to the enclosing screen, which lends it to the Adding page.
 #pragma once
 
+#include "Common/Keypad/AccessibleKeypadFields.hpp"
 #include "Common/Keypad/KeypadToolScreen.hpp"
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QGraphicsOpacityEffect;
 
@@ -49,6 +51,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The page's inputs, the direction strip and the result, as screen readers learn of them.
+    std::vector<KeypadFieldView> accessibleFields() const;
+
     KeypadToolScreen* m_keypad;
     std::unique_ptr<DateCalculator> m_calculator;
     DatePickerView* m_picker = nullptr;
