@@ -3,6 +3,7 @@
 #include "Common/Controls/StretchedPixmap.hpp"
 #include "Common/CoreGeometry.hpp"
 #include "Common/FittingFont.hpp"
+#include "Common/Keypad/AccessibleKeypadFields.hpp"
 #include "Common/Keypad/FieldArrows.hpp"
 #include "Common/Keypad/MyNumPadView.hpp"
 #include "Common/Services/AppServices.hpp"
@@ -28,6 +29,8 @@ PriceCompareViewController::PriceCompareViewController(QWidget* parent, ShakeDet
       m_comparison(std::make_unique<PriceComparison>(&AppServices::preferences(), m_keypad->effects())) {
     setTitle(QString::fromStdString(m_comparison->title()));
     m_keypad->attach(*m_comparison, [this] { refresh(); });
+    describeKeypadFields(
+        this, *m_comparison, [this] { return accessibleFields(); }, [this] { refresh(); });
 }
 
 PriceCompareViewController::~PriceCompareViewController() = default;
@@ -59,6 +62,30 @@ void PriceCompareViewController::refresh() {
         m_chart->setChart(m_comparison->chart());
     }
     update();
+}
+
+std::vector<KeypadFieldView> PriceCompareViewController::accessibleFields() const {
+    const PriceComparison& price = *m_comparison;
+    const std::array<PriceCompareLayout::Text, 3> rows = PriceCompareLayout::captions();
+    const QString columns[] = {localized("Price A"), localized("Price B")};
+    const auto name = [&](std::size_t row, std::size_t column) {
+        return columns[column] + QStringLiteral(", ") + rows.at(row).text;
+    };
+    std::vector<KeypadFieldView> fields;
+    // The inputs: the prices A and B, then the sizes A and B.
+    for (std::size_t i = 0; i < PriceComparison::kInputCount; ++i) {
+        const std::string shown = price.inputText(i);
+        fields.push_back({name(i / 2, i % 2), QString::fromStdString(shown),
+                          PriceCompareLayout::fieldText(i, shown).box, i});
+    }
+    const std::string* outputs[] = {&price.unitPriceA(), &price.unitPriceB()};
+    for (std::size_t column = 0; column < 2; ++column) {
+        fields.push_back({name(2, column), QString::fromStdString(*outputs[column]),
+                          PriceCompareLayout::fieldText(4 + column, *outputs[column]).box});
+    }
+    fields.push_back({localized("Verdict"), QString::fromStdString(price.resultCompare()),
+                      PriceCompareLayout::fieldText(6, price.resultCompare()).box});
+    return fields;
 }
 
 void PriceCompareViewController::paintEvent(QPaintEvent* /*event*/) {

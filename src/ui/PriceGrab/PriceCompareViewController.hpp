@@ -7,6 +7,7 @@
 #include "Common/Navigation/ViewController.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace vantro {
 class PriceComparison;
@@ -14,6 +15,7 @@ class PriceComparison;
 
 namespace vantro::ui {
 
+struct KeypadFieldView;
 class MyNumPadView;
 class PriceCheckerBarChartView;
 
@@ -42,6 +44,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The inputs, the unit prices and the verdict as screen readers learn of them.
+    std::vector<KeypadFieldView> accessibleFields() const;
+
     KeypadToolScreen* m_keypad;
     std::unique_ptr<PriceComparison> m_comparison;
     PriceCheckerBarChartView* m_chart = nullptr;
