@@ -6,8 +6,17 @@
 
 #include <QPainter>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace vantro::ui {
+namespace {
+
+// The term's unit caption: its first words go after the years field, its last after the months field.
+QStringList termUnits() {
+    return localized("Years or                Months").split(QRegularExpression(QStringLiteral("\\s{2,}")));
+}
+
+} // namespace
 
 void LCAmortizationDrawing::drawBackground(QPainter& painter, const QString& image, const QRectF& rect) {
     const QPixmap picture = imageNamed(image);
@@ -62,24 +71,45 @@ void LCAmortizationDrawing::drawPieLegend(QPainter& painter, QPointF origin) {
     painter.restore();
 }
 
+QString LCAmortizationDrawing::fieldCaption(LoanField field) {
+    switch (field) {
+    case LoanField::TermYear:
+    case LoanField::TermMonth: {
+        const QStringList units = termUnits();
+        const QString unit = field == LoanField::TermYear ? units.value(0) : units.back();
+        return localized("Term") + QStringLiteral(", ") + unit;
+    }
+    case LoanField::AnnualInterestRate:
+    case LoanField::AnnualInterestRate2:
+        return localized("Annual Interest Rate(%)");
+    case LoanField::StartDate:
+        return localized("Start Date");
+    default:
+        return localized("Amount");
+    }
+}
+
+QString LCAmortizationDrawing::outputCaption(int output) {
+    static constexpr const char* kOutputs[] = {"Monthly Payment", "Monthly Avg. Interest", "Total Interest",
+                                               "Total Amount"};
+    return localized(kOutputs[std::clamp(output, 0, 3)]);
+}
+
 void LCAmortizationDrawing::draw(QPainter& painter) {
     painter.save();
     drawBackground(painter, QStringLiteral("bg_loanCalculator_amor.png"), QRectF(0, 0, 320, 367));
     const QFont bold = theme::font(14, true);
     const QString input = QStringLiteral("icon_input.png");
     const QString output = QStringLiteral("icon_output.png");
-    drawText(painter, localized("Amount"), {8, 12}, bold, input, true);
+    drawText(painter, fieldCaption(LoanField::Amount), {8, 12}, bold, input, true);
     drawText(painter, localized("Term"), {8, 44}, bold, input, true);
-    // The unit caption: its first words after the years field, its last after the months field.
-    const QStringList units =
-        localized("Years or                Months").split(QRegularExpression(QStringLiteral("\\s{2,}")));
+    const QStringList units = termUnits();
     drawText(painter, units.value(0), {121, 69}, bold, {}, false);
     drawText(painter, units.size() > 1 ? units.back() : QString(), {254, 69}, bold, {}, false);
-    drawText(painter, localized("Annual Interest Rate(%)"), {8, 106}, bold, input, true);
-    drawText(painter, localized("Start Date"), {8, 142}, bold, input, true);
-    const char* outputs[] = {"Monthly Payment", "Monthly Avg. Interest", "Total Interest", "Total Amount"};
+    drawText(painter, fieldCaption(LoanField::AnnualInterestRate), {8, 106}, bold, input, true);
+    drawText(painter, fieldCaption(LoanField::StartDate), {8, 142}, bold, input, true);
     for (int i = 0; i < 4; ++i) {
-        drawText(painter, localized(outputs[i]), {8, 181.0 + 30 * i}, bold, output, true);
+        drawText(painter, outputCaption(i), {8, 181.0 + 30 * i}, bold, output, true);
     }
     painter.setPen(QColor(255, 255, 255, 60));
     painter.drawLine(QPointF(8, 172), QPointF(312, 172));

@@ -2,6 +2,8 @@
 // their icons, the term-unit caption and the pie legend; and the pieces the mail screen draws with too.
 #pragma once
 
+#include "LoanCalculator/LoanCalculatorPage.hpp"
+
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
@@ -13,6 +15,10 @@ namespace vantro::ui {
 
 struct LCAmortizationDrawing {
     static void draw(QPainter& painter);
+    // The captions as drawn, looked up now: an input's (each of the term's two fields with its unit) and
+    // output `output`'s (payment, average interest, total interest, total amount).
+    static QString fieldCaption(LoanField field);
+    static QString outputCaption(int output);
     // A caption after its icon, white (or grey) over a black copy one point to the right.
     static void drawText(QPainter& painter, const QString& text, QPointF point, const QFont& font,
                          const QString& image, bool whiteColor);

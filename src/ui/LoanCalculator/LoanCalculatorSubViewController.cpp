@@ -4,6 +4,7 @@
 #include "Common/Controls/PictureButton.hpp"
 #include "Common/CoreGeometry.hpp"
 #include "Common/FittingFont.hpp"
+#include "Common/Keypad/AccessibleKeypadFields.hpp"
 #include "Common/Keypad/FieldArrows.hpp"
 #include "Common/Keypad/KeypadToolScreen.hpp"
 #include "Common/Keypad/MyNumPadView.hpp"
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 namespace vantro::ui {
 namespace {
@@ -30,6 +32,56 @@ LoanCalculatorSubViewController::LoanCalculatorSubViewController(LoanCalculatorP
                                                                  KeypadToolScreen& keypad, QWidget* parent)
     : ViewController(parent), m_page(page), m_keypad(keypad) {
     setTitle(localized(page.isAmortization() ? "Amortization" : "Comparison"));
+    describeKeypadFields(
+        this, m_page, [this] { return accessibleFields(); }, [this] { refresh(); });
+}
+
+std::vector<KeypadFieldView> LoanCalculatorSubViewController::accessibleFields() const {
+    const int mode = m_page.viewMode();
+    const bool amortization = m_page.isAmortization();
+    std::vector<KeypadFieldView> fields;
+    // The comparison page names each field by its loan and its row's caption.
+    const std::vector<LoanComparisonLayout::Caption> rows =
+        amortization ? std::vector<LoanComparisonLayout::Caption>() : LoanComparisonLayout::captions();
+    const auto rowCaption = [&rows](int row) {
+        const auto found = std::find_if(
+            rows.begin(), rows.end(), [row](const LoanComparisonLayout::Caption& c) { return c.row == row; });
+        return found != rows.end() ? found->text : QString();
+    };
+    const auto loanName = [](int loan) { return loan == 0 ? localized("Loan A") : localized("Loan B"); };
+    const std::vector<LoanField>& inputs = m_page.arrayOfInputs();
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const LoanField field = inputs[i];
+        const QString shown = QString::fromStdString(m_page.text(field));
+        if (amortization) {
+            fields.push_back({LCAmortizationDrawing::fieldCaption(field), shown,
+                              toQRect(LoanCalculatorPage::fieldFrame(mode, field)), i});
+            continue;
+        }
+        const bool second = field == LoanField::Amount2 || field == LoanField::TermMonth2 ||
+                            field == LoanField::AnnualInterestRate2;
+        const int row = field == LoanField::Amount || field == LoanField::Amount2         ? 0
+                        : field == LoanField::TermMonth || field == LoanField::TermMonth2 ? 1
+                                                                                          : 2;
+        fields.push_back({loanName(second ? 1 : 0) + QStringLiteral(", ") + rowCaption(row), shown,
+                          LoanComparisonLayout::inputColumn(field), i});
+    }
+    for (int loan = 0; loan < (amortization ? 1 : 2); ++loan) {
+        const LoanOutputs& o = m_page.outputs(loan);
+        const std::string* values[] = {&o.monthlyPayment, &o.monthlyAvgInterest, &o.totalInterest,
+                                       &o.totalAmount};
+        for (int i = 0; i < 4; ++i) {
+            const QString shown = QString::fromStdString(*values[i]);
+            if (amortization) {
+                fields.push_back({LCAmortizationDrawing::outputCaption(i), shown,
+                                  toQRect(LoanCalculatorPage::outputFrame(mode, 0, i))});
+            } else {
+                fields.push_back({loanName(loan) + QStringLiteral(", ") + rowCaption(4 + i), shown,
+                                  LoanComparisonLayout::outputColumn(loan, i)});
+            }
+        }
+    }
+    return fields;
 }
 
 LoanCalculatorSubViewController::~LoanCalculatorSubViewController() = default;

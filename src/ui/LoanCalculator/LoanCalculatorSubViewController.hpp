@@ -19,6 +19,7 @@ namespace vantro::ui {
 
 class BarChartView;
 class KeypadToolScreen;
+struct KeypadFieldView;
 class MyNumPadView;
 class PieChartView;
 
@@ -60,6 +61,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The page's inputs and outputs as screen readers learn of them.
+    std::vector<KeypadFieldView> accessibleFields() const;
     void paintAmortizationFields(QPainter& painter);
     void paintComparisonFields(QPainter& painter);
 
