@@ -2,6 +2,7 @@
 
 #include "Common/DeclaredFonts.hpp"
 #include "Common/FittingFont.hpp"
+#include "Common/Keypad/AccessibleKeypadFields.hpp"
 #include "Common/Keypad/FieldArrows.hpp"
 #include "Common/Keypad/MyNumPadView.hpp"
 #include "Common/Keypad/ToolScreenEffects.hpp"
@@ -15,6 +16,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <array>
 
 namespace vantro::ui {
 
@@ -38,6 +40,12 @@ void drawCaption(QPainter& p, double top, double height, const QString& heart, c
     p.drawText(QRectF(30, top, 94, height), Qt::AlignLeft | Qt::AlignVCenter, line.text);
 }
 
+const QRectF kNextPeriodBox(124, kNextTop, 186, 34);
+
+std::array<QString, 3> inputCaptions() {
+    return {localized("Start Date"), localized("End Date"), localized("Cycle Length")};
+}
+
 } // namespace
 
 MyGirlsDayEditViewController::MyGirlsDayEditViewController(MyGirlsDayCalendarViewController& calendarView,
@@ -51,6 +59,8 @@ MyGirlsDayEditViewController::MyGirlsDayEditViewController(MyGirlsDayCalendarVie
     setRightBarButton(BarButton{localized("Save"), BarButton::Style::Done, [this] { save(); }});
     m_editor->init(row);
     m_keypad->attach(*m_editor, [this] { refresh(); });
+    describeKeypadFields(
+        this, *m_editor, [this] { return accessibleFields(); }, [this] { refresh(); });
     // The overlap alert's "Continue" saves, and the editor closes then.
     screenEffects().onAlertButton = [this](int index) {
         if (m_editor->alertViewClickedButtonAtIndex(index)) {
@@ -145,6 +155,30 @@ void MyGirlsDayEditViewController::mousePressEvent(QMouseEvent* event) {
     refresh();
 }
 
+std::array<QString, 3> MyGirlsDayEditViewController::inputValues() const {
+    return {QString::fromStdString(m_editor->startDateText()),
+            QString::fromStdString(m_editor->endDateText()), QString::fromStdString(m_editor->cycleText())};
+}
+
+std::vector<KeypadFieldView> MyGirlsDayEditViewController::accessibleFields() {
+    const std::array<QString, 3> captions = inputCaptions();
+    const std::array<QString, 3> values = inputValues();
+    std::vector<KeypadFieldView> fields;
+    for (int input = 0; input < 3; ++input) {
+        fields.push_back(
+            {captions.at(input), values.at(input), inputRect(input), static_cast<std::size_t>(input)});
+    }
+    fields.push_back({localized("Next Period"), QString::fromStdString(m_editor->nextPeriodText()),
+                      QRectF(0, kNextTop, theme::kScreenWidth, kNextPeriodBox.height())});
+    if (m_editor->isDeleteButtonVisible() && !m_editor->isNumPadShown()) {
+        KeypadFieldView remove{localized("Delete"), {}, deleteButtonRect()};
+        remove.role = QAccessible::Button;
+        remove.press = [this] { btnDelete(); };
+        fields.push_back(std::move(remove));
+    }
+    return fields;
+}
+
 void MyGirlsDayEditViewController::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -156,10 +190,8 @@ void MyGirlsDayEditViewController::paintEvent(QPaintEvent* /*event*/) {
         p.drawPixmap(rect(), background, background.rect());
     }
 
-    const QString captions[] = {localized("Start Date"), localized("End Date"), localized("Cycle Length")};
-    const QString values[] = {QString::fromStdString(m_editor->startDateText()),
-                              QString::fromStdString(m_editor->endDateText()),
-                              QString::fromStdString(m_editor->cycleText())};
+    const std::array<QString, 3> captions = inputCaptions();
+    const std::array<QString, 3> values = inputValues();
     for (int input = 0; input < 3; ++input) {
         const QRectF box = inputRect(input);
         drawCaption(p, box.top(), box.height(), QStringLiteral("icon_heart_red.png"), captions[input]);
@@ -180,8 +212,8 @@ void MyGirlsDayEditViewController::paintEvent(QPaintEvent* /*event*/) {
     const QString next = QString::fromStdString(m_editor->nextPeriodText());
     const FittedLine nextLine = fitLine(next, 180, 26, 12, false, fonts::helvetica());
     p.setFont(nextLine.font);
-    drawShadowedText(p, QRectF(124, kNextTop, 186, 34), Qt::AlignRight | Qt::AlignVCenter, nextLine.text,
-                     theme::resultText(), Qt::black, QPointF(0, 1));
+    drawShadowedText(p, kNextPeriodBox, Qt::AlignRight | Qt::AlignVCenter, nextLine.text, theme::resultText(),
+                     Qt::black, QPointF(0, 1));
     const FittedLine margin = fitLine(localized("+/- 2days"), 186, 14, 9, false, fonts::helvetica());
     p.setFont(margin.font);
     p.setPen(QColor(160, 160, 160));

@@ -2,12 +2,15 @@
 // next period, Save and Cancel, and Delete for a recorded period. It shows its `MyGirlsDayEditor`.
 #pragma once
 
+#include "Common/Keypad/AccessibleKeypadFields.hpp"
 #include "Common/Keypad/KeypadToolScreen.hpp"
 #include "Common/Navigation/ViewController.hpp"
 
 #include <QRectF>
+#include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vantro {
 class MyGirlsDayEditor;
@@ -53,6 +56,9 @@ protected:
 private:
     void refresh();
     void close();
+    // The three inputs' texts as shown, and everything on the screen as screen readers learn of it.
+    std::array<QString, 3> inputValues() const;
+    std::vector<KeypadFieldView> accessibleFields();
 
     MyGirlsDayCalendarViewController& m_calendarView;
     KeypadToolScreen* m_keypad;
