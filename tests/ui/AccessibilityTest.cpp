@@ -1,5 +1,6 @@
 #include "Common/Controls/AccessibleControls.hpp"
 #include "Common/Controls/Switch.hpp"
+#include "Common/Keypad/MyNumPadView.hpp"
 #include "Common/Navigation/AlertView.hpp"
 #include "Common/Navigation/NavigationController.hpp"
 #include "Common/Navigation/PhoneScreen.hpp"
@@ -8,6 +9,9 @@
 #include "Common/Text/StringTable.hpp"
 #include "HomeScreen/RootViewController.hpp"
 #include "HomeScreen/VantroAppDelegate.hpp"
+#include "LoanCalculator/LoanCalculatorPage.hpp"
+#include "LoanCalculator/LoanCalculatorSubViewController.hpp"
+#include "LoanCalculator/LoanCalculatorViewController.hpp"
 #include "Tips/TipsCalculator.hpp"
 #include "Tips/TipsRows.hpp"
 #include "Tips/TipsView.hpp"
@@ -129,6 +133,79 @@ private slots:
         QVERIFY(twenty->state().checked);
         press(childNamed(screen, QAccessible::RadioButton, roundModeLabels().at(TipsCalculator::kRoundUp)));
         QCOMPARE(calc.roundMode(), TipsCalculator::kRoundUp);
+        StringTable::reload();
+    }
+
+    void loanFieldsAndKeypadKeysSpeakGerman() {
+        Services services;
+        ScopedDeviceContext german(DeviceContext::forLocale("de_DE"));
+        StringTable::reload();
+        NavigationController navigation{new ViewController};
+        navigation.resize(320, 460);
+        auto* loan = new LoanCalculatorViewController;
+        navigation.pushViewController(loan, false);
+        LoanCalculatorSubViewController* page = loan->vc1();
+        LoanCalculatorPage& model = page->page();
+        QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(page);
+
+        // Inputs are editable fields named by their captions, with the text shown; a press focuses as a
+        // touch does, keypad and arrows included.
+        QAccessibleInterface* amount =
+            childNamed(screen, QAccessible::EditableText, QStringLiteral("Betrag"));
+        QAccessibleInterface* rate =
+            childNamed(screen, QAccessible::EditableText, QStringLiteral("Jahreszins(%)"));
+        QVERIFY(amount && rate);
+        QCOMPARE(amount->text(QAccessible::Value), QString::fromStdString(model.text(LoanField::Amount)));
+        press(rate);
+        QCOMPARE(model.currentField(), LoanField::AnnualInterestRate);
+        QVERIFY(page->numPad()->isShown());
+        QVERIFY(rate->state().focused);
+        QVERIFY(!amount->state().focused);
+        QVERIFY(screen->childAt(rate->rect().center().x(), rate->rect().center().y()) == rate);
+
+        // The keypad: a button per key, named in German; pressing types into the focused field.
+        QAccessibleInterface* pad = QAccessible::queryAccessibleInterface(page->numPad());
+        for (const char* name :
+             {"7", "Dezimaltrennzeichen", "Löschen", "Leeren", "Alles löschen", "Fertig"}) {
+            QVERIFY2(childNamed(pad, QAccessible::Button, QString::fromUtf8(name)), name);
+        }
+        press(childNamed(pad, QAccessible::Button, QStringLiteral("Leeren")));
+        press(childNamed(pad, QAccessible::Button, QStringLiteral("7")));
+        QCOMPARE(rate->text(QAccessible::Value),
+                 QString::fromStdString(model.text(LoanField::AnnualInterestRate)));
+        QVERIFY(rate->text(QAccessible::Value).startsWith(QLatin1Char('7')));
+
+        // Outputs are read-only texts carrying the result shown.
+        QAccessibleInterface* payment =
+            childNamed(screen, QAccessible::StaticText, QStringLiteral("Monatliche Rate"));
+        QVERIFY(payment);
+        QVERIFY(payment->state().readOnly);
+        QVERIFY(!payment->actionInterface() || payment->actionInterface()->actionNames().isEmpty());
+        QCOMPARE(payment->text(QAccessible::Value), QString::fromStdString(model.outputs(0).monthlyPayment));
+        StringTable::reload();
+    }
+
+    void keypadKeysFollowTheOptionsAndPictureKeysHaveTooltips() {
+        Services services;
+        ScopedDeviceContext german(DeviceContext::forLocale("de_DE"));
+        StringTable::reload();
+        MyNumPadView pad({.notUseFraction = true, .useUpdate = true});
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&pad);
+        QVERIFY(childNamed(spoken, QAccessible::Button, QStringLiteral("Kurse aktualisieren")));
+        // Keys drawn blank (no fraction, no "Done") are left out.
+        QVERIFY(!childNamed(spoken, QAccessible::Button, QStringLiteral("Dezimaltrennzeichen")));
+        QVERIFY(!childNamed(spoken, QAccessible::Button, QStringLiteral("Fertig")));
+        QCOMPARE(spoken->childCount(), 13);
+        const struct {
+            const char* key;
+            QString tip;
+        } cases[] = {{"B", QStringLiteral("Löschen")},
+                     {"P", QStringLiteral("Kurse aktualisieren")},
+                     {"7", {}},
+                     {"C", {}}};
+        for (const auto& c : cases) {
+            QCOMPARE(pad.keyToolTip(*pad.model().indexOfKey(c.key)), c.tip);
+        }
         StringTable::reload();
     }
 
