@@ -7,6 +7,11 @@
 #include "Common/Settings/DeviceContext.hpp"
 #include "Common/Tables/PickerView.hpp"
 #include "Common/Text/StringTable.hpp"
+#include "DateCalculator/DateCalcMainViewController.hpp"
+#include "DateCalculator/DateCalcPreferences.hpp"
+#include "DateCalculator/DateCalcViewControllers.hpp"
+#include "DateCalculator/DateCalculator.hpp"
+#include "DateCalculator/DateCustomView.hpp"
 #include "HomeScreen/RootViewController.hpp"
 #include "HomeScreen/VantroAppDelegate.hpp"
 #include "LoanCalculator/LoanCalculatorPage.hpp"
@@ -182,6 +187,48 @@ private slots:
         QVERIFY(payment->state().readOnly);
         QVERIFY(!payment->actionInterface() || payment->actionInterface()->actionNames().isEmpty());
         QCOMPARE(payment->text(QAccessible::Value), QString::fromStdString(model.outputs(0).monthlyPayment));
+        StringTable::reload();
+    }
+
+    void lunarPageFieldsSliderAndLeapSwitch() {
+        Services services;
+        services.preferences->setInteger(kDefaultLastViewDateCalc, DateCalculator::kLunar);
+        ScopedDeviceContext german(DeviceContext::forLocale("de_DE"));
+        StringTable::reload();
+        NavigationController navigation{new ViewController};
+        navigation.resize(320, 460);
+        auto* screen = new DateCalcMainViewController;
+        navigation.pushViewController(screen, false);
+        DateCalcViewControllers* lunar = screen->visiblePage();
+        QCOMPARE(lunar->viewMode(), DateCalculator::kLunar);
+        DateCalculator& calc = lunar->calculator();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(lunar->customView());
+
+        QAccessibleInterface* date = face->child(face->childCount() - 3);
+        QCOMPARE(date->role(), QAccessible::EditableText);
+        QCOMPARE(date->text(QAccessible::Value), QString::fromStdString(calc.inputText(0)));
+        QVERIFY(date->state().focused);
+        QAccessibleInterface* result = face->child(face->childCount() - 1);
+        QCOMPARE(result->role(), QAccessible::StaticText);
+        QCOMPARE(result->text(QAccessible::Value), QString::fromStdString(calc.resultText()));
+
+        // The direction slider turns the other way at each press, as a tap on its far side does.
+        QAccessibleInterface* slider = face->child(face->childCount() - 2);
+        QCOMPARE(slider->role(), QAccessible::Slider);
+        const bool solarToLunar = calc.isSolarToLunar();
+        const QString before = slider->text(QAccessible::Value);
+        press(slider);
+        QCOMPARE(calc.isSolarToLunar(), !solarToLunar);
+        QVERIFY(slider->text(QAccessible::Value) != before);
+        QCOMPARE(result->text(QAccessible::Value), QString::fromStdString(calc.resultText()));
+        press(slider);
+        QCOMPARE(calc.isSolarToLunar(), solarToLunar);
+        QCOMPARE(slider->text(QAccessible::Value), before);
+
+        // The leap-month switch is named by its caption.
+        QAccessibleInterface* leap = QAccessible::queryAccessibleInterface(lunar->leapSwitch());
+        QCOMPARE(leap->text(QAccessible::Name), QString::fromStdString(calc.captions().back().text));
+        QVERIFY(!leap->text(QAccessible::Name).isEmpty());
         StringTable::reload();
     }
 
