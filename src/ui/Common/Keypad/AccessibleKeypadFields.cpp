@@ -100,6 +100,12 @@ void describeKeypadFields(QWidget* view, KeypadTool& tool, KeypadFieldList field
     }();
     (void)installed;
     new KeypadFieldsSource(view, tool, std::move(fields), std::move(refresh));
+    // A listening screen reader may have asked for the view already: its plain interface goes, so that the
+    // next question gets the fields.
+    if (QAccessible::isActive()) {
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(view)));
+    }
 }
 
 } // namespace vantro::ui
