@@ -73,7 +73,7 @@ void drawOutputGroup(QPainter& painter, const TipsLayout& layout, double width) 
 TipsView::TipsView(TipsViewController* viewController)
     : QWidget(viewController), m_viewController(viewController) {
     setGeometry(0, 0, theme::kScreenWidth, theme::kContentHeight);
-    installAccessibleTipsView();
+    describeTipsView(this, viewController);
 }
 
 void TipsView::paintEvent(QPaintEvent* /*event*/) {
