@@ -17,6 +17,8 @@
 #include "LoanCalculator/LoanCalculatorPage.hpp"
 #include "LoanCalculator/LoanCalculatorSubViewController.hpp"
 #include "LoanCalculator/LoanCalculatorViewController.hpp"
+#include "PriceGrab/PriceCompareViewController.hpp"
+#include "PriceGrab/PriceComparison.hpp"
 #include "Tips/TipsCalculator.hpp"
 #include "Tips/TipsRows.hpp"
 #include "Tips/TipsView.hpp"
@@ -230,6 +232,36 @@ private slots:
         QCOMPARE(leap->text(QAccessible::Name), QString::fromStdString(calc.captions().back().text));
         QVERIFY(!leap->text(QAccessible::Name).isEmpty());
         StringTable::reload();
+    }
+
+    void priceGrabFieldsAreFoundUnderTheChartByTheirPlace() {
+        Services services;
+        NavigationController navigation{new ViewController};
+        navigation.resize(320, 460);
+        auto* screen = new PriceCompareViewController;
+        navigation.pushViewController(screen, false);
+        navigation.show(); // shown, the chart takes room under the fields
+        PriceComparison& price = screen->comparison();
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(screen);
+        // The inputs in their order: prices A and B, sizes A and B.
+        std::vector<QAccessibleInterface*> inputs;
+        for (int i = 0; i < spoken->childCount(); ++i) {
+            if (spoken->child(i)->role() == QAccessible::EditableText) {
+                inputs.push_back(spoken->child(i));
+            }
+        }
+        QCOMPARE(inputs.size(), PriceComparison::kInputCount);
+        // The chart covers the screen but lets touches through: a point on a field finds the field, whose
+        // press focuses it.
+        for (const std::size_t input : {PriceComparison::kSizeB, PriceComparison::kPriceA}) {
+            QAccessibleInterface* field = inputs[input];
+            QCOMPARE(field->text(QAccessible::Value), QString::fromStdString(price.inputText(input)));
+            const QPoint middle = field->rect().center();
+            QCOMPARE(spoken->childAt(middle.x(), middle.y()), field);
+            press(field);
+            QCOMPARE(price.currentInput(), input);
+            QVERIFY(field->state().focused);
+        }
     }
 
     void keypadKeysFollowTheOptionsAndPictureKeysHaveTooltips() {

@@ -134,7 +134,11 @@ int AccessibleDrawnControl::indexOfChild(const QAccessibleInterface* child) cons
 }
 
 QAccessibleInterface* AccessibleDrawnControl::childAt(int x, int y) const {
-    if (QAccessibleInterface* inner = QAccessibleWidget::childAt(x, y)) {
+    // A child widget that touches pass through (a chart over the fields) leaves the point to the parts.
+    QAccessibleInterface* inner = QAccessibleWidget::childAt(x, y);
+    const auto* innerWidget = inner != nullptr ? qobject_cast<const QWidget*>(inner->object()) : nullptr;
+    if (inner != nullptr &&
+        (innerWidget == nullptr || !innerWidget->testAttribute(Qt::WA_TransparentForMouseEvents))) {
         return inner;
     }
     const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
@@ -144,7 +148,7 @@ QAccessibleInterface* AccessibleDrawnControl::childAt(int x, int y) const {
             return child(QAccessibleWidget::childCount() + i);
         }
     }
-    return nullptr;
+    return inner;
 }
 
 QString AccessibleDrawnControl::text(QAccessible::Text t) const {
