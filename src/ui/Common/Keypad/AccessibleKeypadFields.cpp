@@ -23,30 +23,29 @@ public:
         const std::optional<std::size_t> focused = m_tool.focusedField();
         for (KeypadFieldView& field : m_fields()) {
             QAccessible::State state;
-            std::function<void()> press;
+            std::function<void()> action;
             QAccessible::Role role = QAccessible::StaticText;
             if (field.field) {
                 role = field.role == QAccessible::NoRole ? QAccessible::EditableText : field.role;
                 state.focusable = true;
                 state.focused = oneInput || focused == field.field;
-                press = [this, number = *field.field] {
-                    m_tool.touchFocusField(number);
-                    if (m_refresh) {
-                        m_refresh();
-                    }
-                };
+                action = [this, number = *field.field] { m_tool.touchFocusField(number); };
             } else if (field.press) {
                 role = field.role;
                 state.checkable = role == QAccessible::RadioButton || role == QAccessible::CheckBox;
                 state.checked = state.checkable && field.checked;
-                press = [this, action = std::move(field.press)] {
+                action = std::move(field.press);
+            } else {
+                state.readOnly = true;
+            }
+            std::function<void()> press;
+            if (action) {
+                press = [this, action = std::move(action)] {
                     action();
                     if (m_refresh) {
                         m_refresh();
                     }
                 };
-            } else {
-                state.readOnly = true;
             }
             found.push_back({role, std::move(field.caption), std::move(field.shown), field.rect, state,
                              std::move(press)});
