@@ -6,14 +6,6 @@
 
 namespace vantro::ui {
 
-namespace {
-void setLabelColor(QLabel* label, const QColor& color) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-}
-} // namespace
-
 CountryTableCell::CountryTableCell(QWidget* parent)
     : TableViewCell(parent), m_imageView(new QLabel(this)), m_label(new QLabel(this)) {
     m_imageView->setScaledContents(true);

@@ -5,14 +5,6 @@
 
 namespace vantro::ui {
 
-namespace {
-void setLabelColor(QLabel* label, const QColor& color) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-}
-} // namespace
-
 CustomCell::CustomCell(QWidget* parent)
     : TableViewCell(parent), m_imageView(new QLabel(this)), m_dateString(new QLabel(this)),
       m_cycle(new QLabel(this)) {

@@ -9,13 +9,11 @@
 
 namespace vantro::ui {
 
-namespace {
 void setLabelColor(QLabel* label, const QColor& color) {
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, color);
     label->setPalette(pal);
 }
-} // namespace
 
 void fitLabelFont(QLabel* label, double size, double minimum, bool bold) {
     label->setFont(fittingFont(label->text(), label->width(), size, minimum, bold));

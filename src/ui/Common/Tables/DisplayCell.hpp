@@ -43,5 +43,7 @@ void shareNameSize(const TableView& table);
 
 // A label whose font shrinks, down to `minimum` points, until its text fits its width.
 void fitLabelFont(QLabel* label, double size, double minimum, bool bold);
+// The colour of a cell's label's text.
+void setLabelColor(QLabel* label, const QColor& color);
 
 } // namespace vantro::ui
