@@ -260,13 +260,22 @@ private slots:
         DDayEditView::setPhotoChooser(nullptr);
     }
 
-    // The file dialog is Qt's own: it speaks the user's language.
+    // The file dialog is Qt's own: it speaks the user's language. Arabic's translation does not turn the
+    // screens, drawn at fixed points, right to left.
     void qtsOwnDialogsSpeakTheUsersLanguage() {
+        // Arabic's own words are not checked, only that they are not English. English is last, for the
+        // tests that follow.
         for (const auto& [locale, lookIn] :
-             {std::pair{"de_DE", "Suchen in:"}, std::pair{"en_US", "Look in:"}}) {
+             {std::pair{"de_DE", "Suchen in:"}, std::pair{"ar_EG", ""}, std::pair{"en_US", "Look in:"}}) {
             const ScopedDeviceContext device(DeviceContext::forLocale(locale));
-            loadQtTranslations();
-            QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(lookIn));
+            QVERIFY(loadQtTranslations() || std::string_view(locale) == "en_US");
+            const QString shown = QCoreApplication::translate("QFileDialog", "Look in:");
+            if (*lookIn != '\0') {
+                QCOMPARE(shown, QString::fromUtf8(lookIn));
+            } else {
+                QVERIFY(shown != QStringLiteral("Look in:"));
+            }
+            QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         }
     }
 

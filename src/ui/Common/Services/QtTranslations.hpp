@@ -1,5 +1,6 @@
 // Qt's own texts (the file dialog, the menus of text fields, standard buttons) in the device's language,
-// from the translations Qt ships (Debian's qt6-translations-l10n); English when there are none.
+// from the translations Qt ships (Debian's qt6-translations-l10n); English when there are none. The
+// layout stays left to right in every language.
 //
 //     QApplication app(argc, argv);
 //     loadQtTranslations();
