@@ -4,6 +4,8 @@
 #include "Common/DeclaredFonts.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/Services/AppServices.hpp"
+#include "Common/Text/Formatters.hpp"
+#include "Common/Text/SharedFormatters.hpp"
 #include "Common/Theme.hpp"
 
 #include <QFontMetricsF>
@@ -24,13 +26,24 @@ constexpr double kSmallestInputSize = 8;
 constexpr double kOutputSize = 24;
 constexpr double kSmallestOutputSize = 12;
 
+// The calculator keeps a percent as "15%" with the locale's digits; the row writes it as the locale writes
+// a percentage ("15 %" in de_DE).
+std::string shownValue(const std::string& value) {
+    return value.ends_with('%') ? localPercentText(value.substr(0, value.size() - 1)) : value;
+}
+
+QString percentLabel(double percent) {
+    return QString::fromStdString(
+        localPercentText(sharedNumberFormatter(NumberFormatter::Style::Decimal).format(percent)));
+}
+
 TipsRow row(const TipsLayout::Caption& caption, std::optional<std::size_t> input, const Rect& frame,
             const std::string& value, double size, double smallest) {
     TipsRow r;
     r.input = input;
     r.valueBox = toQRect(frame);
     // What is typed keeps its latest digits in sight; a computed amount is whole or "-".
-    const QString text = QString::fromStdString(value);
+    const QString text = QString::fromStdString(shownValue(value));
     const QString helvetica = fonts::helvetica();
     const FittedLine fitted =
         input ? fitLine(text, r.valueBox.width(), size, smallest, false, helvetica, Qt::ElideLeft)
@@ -75,7 +88,7 @@ TipsRows tipsRows(const TipsCalculator& tips) {
 }
 
 QStringList tipPercentLabels() {
-    return {QStringLiteral("10%"), QStringLiteral("15%"), QStringLiteral("20%"), localized("Other")};
+    return {percentLabel(10), percentLabel(15), percentLabel(20), localized("Other")};
 }
 
 QStringList roundModeLabels() {

@@ -285,6 +285,32 @@ TEST(NumberText, ShownNumbersReadBackInEveryLocale) {
     EXPECT_EQ(getLocalTypedNumber("12.5"), "\u0661\u0662\u066B\u0665");
 }
 
+// A percentage as the locale writes it: the sign's place, its spacing and its form, a minus in front.
+TEST(NumberText, LocalPercentText) {
+    struct Case {
+        const char* locale;
+        const char* number;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"en_US", "15", "15%"},
+        {"ko_KR", "12.5", "12.5%"},
+        {"de_DE", "12,5", "12,5\u00A0%"},
+        {"tr_TR", "15", "%15"},
+        {"tr_TR", "-5", "-%5"},
+        {"ar_EG", "\u0661\u0665", "\u0661\u0665\u066A\u061C"},
+        {"de_DE", "-", "-"}, // no number
+    };
+    for (const Case& c : cases) {
+        ScopedDeviceContext pin(locale(c.locale));
+        EXPECT_EQ(localPercentText(c.number), c.shown) << c.locale << " " << c.number;
+    }
+    ScopedDeviceContext german(locale("de_DE"));
+    const auto quarter = DrawPieChart({0, 0, 200, 100}, 25, 75);
+    ASSERT_TRUE(quarter.has_value());
+    EXPECT_EQ(quarter->firstLabel, "25\u00A0%");
+}
+
 // A stored "12.345%" keeps its value when the region changes.
 TEST(NumberText, RelocalizedNumberKeepsItsValue) {
     struct Case {

@@ -261,8 +261,9 @@ std::optional<PieChartLayout> DrawPieChart(const Rect& rect, double first, doubl
     layout.second = drawPieSlicePoint(angle, 360);
     layout.firstPercent = static_cast<int>(std::lround(share * 100));
     layout.secondPercent = static_cast<int>(std::lround((total - first) / total * 100));
-    layout.firstLabel = std::to_string(layout.firstPercent) + "%";
-    layout.secondLabel = std::to_string(layout.secondPercent) + "%";
+    const NumberFormatter& decimal = sharedNumberFormatter(NumberFormatter::Style::Decimal);
+    layout.firstLabel = localPercentText(decimal.format(layout.firstPercent));
+    layout.secondLabel = localPercentText(decimal.format(layout.secondPercent));
     layout.firstMiddleDegrees = angle / 2;
     layout.secondMiddleDegrees = angle + (1 - share) * 360 / 2;
     return layout;

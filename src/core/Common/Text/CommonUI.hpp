@@ -110,8 +110,8 @@ struct PieChartLayout {
     PieSlice second;
     int firstPercent;
     int secondPercent;
-    std::string firstLabel;  // "%d%%"
-    std::string secondLabel; // "%d%%"
+    std::string firstLabel;  // "73%" as the locale writes a percentage ("73 %" in de_DE)
+    std::string secondLabel; // the same for the second share
     double firstMiddleDegrees;
     double secondMiddleDegrees;
     // The top-left point of a label of the given width drawn at a slice's middle angle.

@@ -4,6 +4,8 @@
 #include "NumberText.hpp"
 
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <unicode/calendar.h>
 #include <unicode/datefmt.h>
 #include <unicode/dcfmtsym.h>
@@ -261,6 +263,58 @@ void NumberFormatter::setRoundingMode(RoundingMode mode) {
         break;
     }
     m_format->setRoundingMode(icuMode);
+}
+
+// --- percentages ---
+
+namespace {
+
+// What the locale writes before and after a percentage's number (with its own percent sign).
+struct PercentAffixes {
+    std::string prefix;
+    std::string suffix;
+    std::string minus;
+};
+
+PercentAffixes percentAffixesOf(const std::string& localeId) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::NumberFormat> format(
+        icu::NumberFormat::createPercentInstance(icu::Locale(localeId.c_str()), status));
+    const auto* decimal = dynamic_cast<const icu::DecimalFormat*>(format.get());
+    if (U_FAILURE(status) || decimal == nullptr) {
+        return {"", "%", "-"};
+    }
+    icu::UnicodeString prefix;
+    icu::UnicodeString suffix;
+    decimal->getPositivePrefix(prefix);
+    decimal->getPositiveSuffix(suffix);
+    const icu::DecimalFormatSymbols* symbols = decimal->getDecimalFormatSymbols();
+    return {utf8(prefix), utf8(suffix),
+            utf8(symbols->getSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol))};
+}
+
+} // namespace
+
+std::string localPercentText(const std::string& shownNumber) {
+    if (shownNumber == NumberFormatter::kNoNumberText) {
+        return shownNumber;
+    }
+    static std::mutex mutex;
+    static std::map<std::string, PercentAffixes> known;
+    const std::string& localeId = DeviceContext::current().localeId();
+    const std::lock_guard lock(mutex);
+    auto found = known.find(localeId);
+    if (found == known.end()) {
+        found = known.emplace(localeId, percentAffixesOf(localeId)).first;
+    }
+    const PercentAffixes& affixes = found->second;
+    // A minus sign stays in front of the percent sign ("-%5", not "%-5").
+    for (const std::string& minus : {affixes.minus, std::string("-")}) {
+        if (!minus.empty() && shownNumber.starts_with(minus)) {
+            return minus + affixes.prefix + shownNumber.substr(minus.size()) + affixes.suffix;
+        }
+    }
+    return affixes.prefix + shownNumber + affixes.suffix;
 }
 
 // --- dates ---

@@ -86,6 +86,11 @@ private:
     int m_maximumSignificantDigits = 0;
 };
 
+// A number shown in the device locale's decimal style ("15", "12,5", "١٥"), written as the locale writes
+// a percentage: "15%" in en_US and ko_KR, "15 %" in de_DE (a no-break space), "%15" in tr_TR, "١٥٪؜" in
+// ar_EG. "-" (no number) stays as it is.
+std::string localPercentText(const std::string& shownNumber);
+
 // Dates in the device's locale and time zone.
 class DateFormatter {
 public:
