@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """tools/strings/check-strings.py on small source trees: what it reports, what it lets pass."""
 
+import json
 import subprocess
 import sys
 import tempfile
@@ -20,7 +21,11 @@ CATALOGUES = {
 }
 
 
-def write_tree(root: Path, sources: dict, catalogues: dict, exceptions: str = "") -> None:
+def write_tree(root: Path, sources: dict, catalogues: dict, exceptions: str = "", files: dict = None) -> None:
+    for name, text in (files or {}).items():
+        path = root / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
     for name, text in sources.items():
         path = root / "src" / name
         path.parent.mkdir(parents=True, exist_ok=True)
@@ -38,9 +43,10 @@ def write_tree(root: Path, sources: dict, catalogues: dict, exceptions: str = ""
     listed.write_text(exceptions, encoding="utf-8")
 
 
-def run_check(sources: dict, catalogues: dict = CATALOGUES, exceptions: str = "") -> tuple[int, str]:
+def run_check(sources: dict, catalogues: dict = CATALOGUES, exceptions: str = "",
+              files: dict = None) -> tuple[int, str]:
     with tempfile.TemporaryDirectory() as root:
-        write_tree(Path(root), sources, catalogues, exceptions)
+        write_tree(Path(root), sources, catalogues, exceptions, files)
         done = subprocess.run([sys.executable, str(CHECK), root], capture_output=True, text=True, timeout=30)
         return done.returncode, done.stdout + done.stderr
 
@@ -90,6 +96,28 @@ class LookedUpKeys(unittest.TestCase):
         self.assertEqual(status, 1, output)
         self.assertIn('src/ui/A.cpp:1: "Settings": no de entry in vantro', output)
         self.assertIn('src/ui/A.cpp:1: "Settings": no ko entry in vantro', output)
+
+
+    def test_keys_handed_over_for_later_or_read_from_data_files(self):
+        sources = {"core/Tool.cpp": """
+            Tool::Tool(ScreenEffects effects)
+                : KeypadTool(effects, IdleHelp(effects, {"Help", "Hel" "p"}, wanted)) {}
+            Other::Other(ScreenEffects effects) : KeypadTool(effects, IdleHelp(effects, {"Hepl", "Loan"})) {}
+        """}
+        files = {
+            "resources/data/RootView.json": json.dumps(
+                {"buttons": [{"caption": "Loan", "image": "icon_loan.png"}, {"caption": "Lone"}]}),
+            "resources/data/currencies.tsv": "# code\tname\nAED\tUAE Dirham\t3.67\tflag_ae\nAFN\tAfgani\t70\n",
+        }
+        catalogues = dict(CATALOGUES, **{"de/currency.po": {"UAE Dirham": "VAE-Dirham"},
+                                         "ko/currency.po": {"UAE Dirham": "아랍에미리트 디르함"}})
+        status, output = run_check(sources, catalogues, files=files)
+        self.assertEqual(status, 1, output)
+        self.assertIn('src/core/Tool.cpp:4: "Hepl": no de entry in vantro', output)
+        self.assertIn('resources/data/RootView.json: "Lone": no ko entry in vantro', output)
+        self.assertIn('resources/data/currencies.tsv: "Afgani": no de entry in currency', output)
+        for key in ('"Help"', '"Loan"', "UAE Dirham", "icon_loan", "flag_ae", "3.67"):
+            self.assertNotIn(key, output)
 
 
 class ShownLiterals(unittest.TestCase):

@@ -7,12 +7,17 @@ Lists every key the code looks up (`StringTable::lookup(key, table)`, `localized
 has no translation in resources/strings/de/<table>.po or resources/strings/ko/<table>.po, and every text
 the screens show straight from a literal instead of looking it up. Texts kept as they are on purpose
 are listed, each with its reason, in tools/strings/not-looked-up.txt. Exits 1 when anything is found
-(an exception that no longer matches anything counts too). Keys known only at run time (holiday titles,
-which the HolidayTitles test checks, country and currency names, unit symbols, texts handed over in
-objects) are not seen here; --verbose lists those lookups."""
+(an exception that no longer matches anything counts too).
+
+Keys handed to a class that looks them up later (KEY_TAKERS) and keys read from the program's data files
+(DATA_KEYS) are checked too. The rest of the keys known only at run time are checked by the engine's
+tests, which ask the engine itself for them: holiday titles and country names (HolidayTitles) and unit
+names (UnitNames). --verbose lists the lookups this check cannot follow."""
 
 from __future__ import annotations
 
+import csv
+import json
 import re
 import sys
 from dataclasses import dataclass
@@ -39,6 +44,9 @@ SHOWING_CORE = {"showAlert", "showUpdating"}
 NOT_SHOWN = {"imageNamed", "setStyleSheet", "setObjectName", "play", "arg", "QUrl", "QColor",
              "qCInfo", "qCDebug", "qCWarning", "drawPicture", "drawStretchedPixmap"}
 LOOKUPS = {"localized", "lookup"}
+# Calls that take keys (in the default table) for a lookup made later: every literal among their
+# arguments is such a key.
+KEY_TAKERS = {"IdleHelp"}
 PICTURE = re.compile(r"\.(png|jpe?g|svg|caf|wav)$", re.IGNORECASE)
 PLACEHOLDER = re.compile(r"%(\d+|@|[-+ #0]*\d*(\.\d+)?[sdfiu])")
 
@@ -58,6 +66,21 @@ def is_lookup(call) -> bool:
 
 def has_letters(text: str) -> bool:
     return any(c.isalpha() for c in PLACEHOLDER.sub("", text))
+
+
+def launcher_captions(path: Path) -> list[str]:
+    return [button["caption"] for button in json.loads(path.read_text(encoding="utf-8"))["buttons"]]
+
+
+def currency_names(path: Path) -> list[str]:
+    rows = csv.reader((line for line in path.read_text(encoding="utf-8").splitlines()
+                       if line and not line.startswith("#")), delimiter="\t")
+    return [row[1] for row in rows if len(row) > 1]
+
+
+# Data files whose texts are looked up: file (from the repository's top), how to read its keys, table.
+DATA_KEYS = [("resources/data/RootView.json", launcher_captions, DEFAULT_TABLE),
+             ("resources/data/currencies.tsv", currency_names, "currency")]
 
 
 class Check:
@@ -96,6 +119,30 @@ class Check:
                             findings.append(Finding(self.where(source, call.line), key,
                                                     f"no {language} entry in {where}"))
         return findings
+
+    def handed_over_keys(self) -> list[Finding]:
+        findings = []
+        for source in self.tree.sources:
+            if not source.mentions(KEY_TAKERS):
+                continue
+            for call in source.calls(KEY_TAKERS, braces=True):
+                for token in (t for arg in call.args for t in arg if t.kind == "string"):
+                    findings += self.entries_of(self.where(source, token.line), token.value, DEFAULT_TABLE)
+        return findings
+
+    def data_file_keys(self) -> list[Finding]:
+        findings = []
+        for name, read, table in DATA_KEYS:
+            path = self.repo / name
+            if not path.exists():
+                continue
+            for key in read(path):
+                findings += self.entries_of(name, key, table)
+        return findings
+
+    def entries_of(self, where: str, key: str, table: str) -> list[Finding]:
+        return [Finding(where, key, f"no {language} entry in {table}") for language in LANGUAGES
+                if key not in self.catalogue(language, table)]
 
     def in_lookup_wrapper(self, source: CppSource, call) -> bool:
         """Whether `call` is the body of a lookup function itself (`localized` calling `lookup`)."""
@@ -190,7 +237,7 @@ def main(argv: list[str]) -> int:
     exceptions, errors = read_exceptions(exceptions_file)
 
     check = Check(repo)
-    missing = check.missing_entries()
+    missing = check.missing_entries() + check.handed_over_keys() + check.data_file_keys()
     shown = check.shown_literals()
     used = {exception_for(f, exceptions) for f in missing + shown}
     missing = [f for f in missing if exception_for(f, exceptions) is None]
@@ -212,7 +259,8 @@ def main(argv: list[str]) -> int:
     for error in errors:
         print(error)
     if verbose and check.unresolved:
-        print(f"Lookups whose key or table is known only at run time, not checked here ({len(check.unresolved)}):")
+        print(f"Lookups whose key or table is known only at run time ({len(check.unresolved)}): their keys are"
+              " checked through KEY_TAKERS, DATA_KEYS or the engine's tests:")
         for line in check.unresolved:
             print(f"  {line}")
     if missing or shown or stale or errors:
