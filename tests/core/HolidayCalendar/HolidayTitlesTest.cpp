@@ -1,6 +1,6 @@
-// Every holiday title the engine can produce has its German and Korean name.
-#include "Common/Text/StringTable.hpp"
-#include "HolidayCalendar/NationCatalogue.hpp"
+// Every holiday title the engine can produce and every country name has its German and Korean name.
+#include "Catalogues.hpp"
+#include "HolidayCalendar/NationNamesForHoliday.hpp"
 #include "HolidayCalendar/NationalHolidays.hpp"
 
 #include <gtest/gtest.h>
@@ -24,16 +24,15 @@ TEST(HolidayTitles, EveryTitleFrom1900To2100HasAGermanAndAKoreanName) {
         (void)NationalHolidays::initWithNations(nations, year, context);
     }
     ASSERT_GT(titles.size(), 400u);
-    for (const char* language : {"de", "ko"}) {
-        const auto catalogue = MessageCatalogue::fromFile(StringTable::localeDirectory() / language /
-                                                          "LC_MESSAGES" / "holidays.mo");
-        ASSERT_TRUE(catalogue) << language;
-        std::string missing;
-        for (const std::string& title : titles) {
-            if (catalogue->find(title) == nullptr) {
-                missing += "\n  " + title;
-            }
-        }
-        EXPECT_TRUE(missing.empty()) << language << " lacks:" << missing;
+    EXPECT_EQ(test::keysWithoutEntry(titles, "holidays"), "");
+}
+
+TEST(HolidayTitles, EveryCountryHasAGermanAndAKoreanName) {
+    const NationNamesForHoliday nations; // the English names, the keys
+    std::set<std::string> names;
+    for (long nation = 0; nation < nations.count(); ++nation) {
+        names.insert(nations.objectAtIndex(nation));
     }
+    ASSERT_EQ(names.size(), 84u);
+    EXPECT_EQ(test::keysWithoutEntry(names, "holidays"), "");
 }

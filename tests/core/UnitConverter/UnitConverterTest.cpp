@@ -1,5 +1,6 @@
 #include "UnitConverter/UnitConverter.hpp"
 
+#include "Catalogues.hpp"
 #include "Common/Files/PropertyList.hpp"
 #include "Common/Settings/DeviceContext.hpp"
 #include "Common/Settings/PreferenceStore.hpp"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <set>
 #include <sstream>
 
 using namespace vantro;
@@ -352,4 +354,24 @@ TEST_F(UnitsTest, RateLineShowsNoFloatNoise) {
         const std::string tail = std::string("1 ") + c.from + " = " + c.rate + " " + c.to;
         EXPECT_EQ(line.substr(line.size() - std::min(line.size(), tail.size())), tail) << line;
     }
+}
+
+// A unit named by a word reads in the user's language ("Meile", "마일"); a symbol is the same everywhere.
+TEST(UnitNames, EveryUnitWordHasAGermanAndAKoreanName) {
+    const std::set<std::string> kSymbols = {
+        "m\u00B2", "ft\u00B2", "yd\u00B2", "a",       "ha",       "m",          "km",
+        "cm",      "mm",       "Pa",       "kPa",     "psi",      "atm",        "bar",
+        "K",       "m\u00B3",  "cm\u00B3", "bbl",     "ft\u00B3", "dl",         "ml",
+        "l",       "in\u00B3", "yd\u00B3", "cc",      "kg",       "g",          "mg",
+        "lb(US)",  "oz(US)",   "\u00B0F",  "\u00B0C", "mmHg",     "mmH\u2082O", "kgf/cm\u00B2"};
+    std::set<std::string> words;
+    for (std::size_t category = 0; category < kUnitCategoryCount; ++category) {
+        for (const std::string& symbol : unitSymbols(category, true)) {
+            if (!kSymbols.contains(symbol)) {
+                words.insert(symbol);
+            }
+        }
+    }
+    ASSERT_TRUE(words.contains("mile"));
+    EXPECT_EQ(test::keysWithoutEntry(words, "vantro"), "");
 }
