@@ -13,7 +13,9 @@
 
 #include <QFontMetricsF>
 #include <QtTest>
+#include <map>
 #include <optional>
+#include <string_view>
 
 namespace vantro::ui::test {
 
@@ -79,6 +81,46 @@ private slots:
                 }
                 StringTable::reload();
             }
+    }
+
+    // Percents read in the locale's digits and as the locale writes a percentage, in the rows and on the
+    // strip alike, also a default rate and a typed one (kept with the keypad's ASCII digits); so do the
+    // number of persons.
+    void percentsAsTheLocaleWritesThem() {
+        struct Case {
+            const char* locale;
+            const char* taxRate;  // the default 5%
+            const char* tipTyped; // "12.5" typed
+            const char* stripFirst;
+            const char* persons;
+        };
+        const Case cases[] = {
+            {"en_US", "5%", "12.5%", "10%", "1"},
+            {"de_DE", "5\u00A0%", "12,5\u00A0%", "10\u00A0%", "1"},
+            {"ar_EG", "\u0665\u066A\u061C", "\u0661\u0662\u066B\u0665\u066A\u061C",
+             "\u0661\u0660\u066A\u061C", "\u0661"},
+        };
+        for (const Case& c : cases) {
+            Services services;
+            ScopedDeviceContext device(DeviceContext::forLocale(c.locale));
+            NavigationController navigation{new ViewController};
+            auto* tips = new TipsViewController;
+            navigation.pushViewController(tips, false);
+            TipsCalculator& calc = tips->calculator();
+            calc.touchInput(TipsCalculator::kTipPercent);
+            for (const char key : std::string_view("12.5")) {
+                calc.pressKey(std::string(1, key));
+            }
+            calc.closeInput();
+            std::map<std::optional<std::size_t>, QString> shown;
+            for (const TipsRow& row : tipsRows(calc).rows) {
+                shown[row.input] = row.value;
+            }
+            QCOMPARE(shown[TipsCalculator::kTaxRate], QString::fromUtf8(c.taxRate));
+            QCOMPARE(shown[TipsCalculator::kTipPercent], QString::fromUtf8(c.tipTyped));
+            QCOMPARE(tipPercentLabels().first(), QString::fromUtf8(c.stripFirst));
+            QCOMPARE(shown[TipsCalculator::kSplit], QString::fromUtf8(c.persons));
+        }
     }
 };
 

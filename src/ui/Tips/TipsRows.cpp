@@ -4,7 +4,9 @@
 #include "Common/DeclaredFonts.hpp"
 #include "Common/FittingFont.hpp"
 #include "Common/Services/AppServices.hpp"
+#include "Common/Text/CommonUI.hpp"
 #include "Common/Text/Formatters.hpp"
+#include "Common/Text/NumberText.hpp"
 #include "Common/Text/SharedFormatters.hpp"
 #include "Common/Theme.hpp"
 
@@ -26,10 +28,16 @@ constexpr double kSmallestInputSize = 8;
 constexpr double kOutputSize = 24;
 constexpr double kSmallestOutputSize = 12;
 
-// The calculator keeps a percent as "15%" with the locale's digits; the row writes it as the locale writes
-// a percentage ("15 %" in de_DE).
+// The calculator keeps typed numbers (a percent "15%", the persons "3") with the keypad's ASCII digits;
+// a row shows them in the locale's digits, a percent as the locale writes one ("15 %" in de_DE, "١٥٪" in
+// ar_EG).
 std::string shownValue(const std::string& value) {
-    return value.ends_with('%') ? localPercentText(value.substr(0, value.size() - 1)) : value;
+    const bool percent = value.ends_with('%');
+    std::string number = percent ? value.substr(0, value.size() - 1) : value;
+    if (isKeypadNumberText(number)) {
+        number = getLocalTypedNumber(number);
+    }
+    return percent ? localPercentText(number) : number;
 }
 
 QString percentLabel(double percent) {
