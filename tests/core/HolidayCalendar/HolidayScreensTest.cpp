@@ -502,24 +502,33 @@ protected:
     }
 };
 
+// The add-country screen finds a row by its shown name, so each language's list holds exactly the names of
+// the catalogue in that language (a renamed country means a regenerated list).
 TEST_F(HolidayAdd, TheShippedListsHoldEveryCatalogueNameOnceUnderItsLetter) {
-    const auto list = readHolidayDisplayList(*Resources::propertyListResource("HolidayDisplayList"));
-    const auto letters = readHolidayIndexLetters(*Resources::propertyListResource("HolidayIndexLetters"));
-    ASSERT_FALSE(list.empty());
-    std::vector<std::string> listed;
-    std::vector<std::string> sectionLetters;
-    for (const auto& section : list) {
-        sectionLetters.push_back(section.letter);
-        listed.insert(listed.end(), section.countries.begin(), section.countries.end());
+    for (const char* locale : {"en_US", "de_DE", "ko_KR"}) {
+        SCOPED_TRACE(locale);
+        ScopedDeviceContext inLocale(DeviceContext::forLocale(locale));
+        const auto list = readHolidayDisplayList(*Resources::propertyListResource("HolidayDisplayList"));
+        const auto letters = readHolidayIndexLetters(*Resources::propertyListResource("HolidayIndexLetters"));
+        ASSERT_FALSE(list.empty());
+        std::vector<std::string> listed;
+        std::vector<std::string> sectionLetters;
+        for (const auto& section : list) {
+            sectionLetters.push_back(section.letter);
+            listed.insert(listed.end(), section.countries.begin(), section.countries.end());
+        }
+        EXPECT_EQ(sectionLetters, letters);
+        EXPECT_TRUE(std::is_sorted(letters.begin(), letters.end()));
+        std::vector<std::string> catalogue =
+            NationNamesForHoliday(holidays::holidayTableLookup()).nationNames();
+        std::sort(listed.begin(), listed.end());
+        std::sort(catalogue.begin(), catalogue.end());
+        EXPECT_EQ(listed, catalogue);
     }
-    EXPECT_EQ(sectionLetters, letters);
-    EXPECT_TRUE(std::is_sorted(letters.begin(), letters.end()));
-    std::vector<std::string> catalogue = NationNamesForHoliday().nationNames();
-    std::sort(listed.begin(), listed.end());
-    std::sort(catalogue.begin(), catalogue.end());
-    EXPECT_EQ(listed, catalogue);
-    EXPECT_EQ(list[16].letter, "R");
-    EXPECT_THAT(list[16].countries, ElementsAre("Republic of Korea", "Réunion Island", "Romania", "Russia"));
+    const auto english = readHolidayDisplayList(*Resources::propertyListResource("HolidayDisplayList"));
+    EXPECT_EQ(english[16].letter, "R");
+    EXPECT_THAT(english[16].countries,
+                ElementsAre("Republic of Korea", "Réunion Island", "Romania", "Russia"));
 }
 
 TEST_F(HolidayAdd, UntickingTwoAndTickingJapanRemovesThemAndAppendsJapan) {
