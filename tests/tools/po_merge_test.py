@@ -58,6 +58,24 @@ class ThreeWay(unittest.TestCase):
                 if status:
                     self.assertIn("가3", err)
 
+    def test_an_entry_with_a_context_is_another_entry(self):
+        plain = '\nmsgid "Liberation Day"\nmsgstr "해방 기념일"\n'
+        korea = '\nmsgctxt "KR"\nmsgid "Liberation Day"\nmsgstr "{}"\n'
+        with tempfile.TemporaryDirectory() as root:
+            paths = []
+            for name, text in (("base", HEADER + plain + korea.format("광복")),
+                               ("ours", HEADER + plain + korea.format("광복") + '\nmsgid "C"\nmsgstr "다"\n'),
+                               ("theirs", HEADER + plain + korea.format("광복절"))):
+                path = Path(root) / f"{name}.po"
+                path.write_text(text, encoding="utf-8")
+                paths.append(str(path))
+            out = Path(root) / "out.po"
+            done = subprocess.run([sys.executable, str(TOOLS / "po-merge.py"), str(out), *paths],
+                                  capture_output=True, text=True, timeout=30)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            self.assertEqual(out.read_text(encoding="utf-8"),
+                             HEADER + plain + korea.format("광복절") + '\nmsgid "C"\nmsgstr "다"\n')
+
 
 @unittest.skipIf(shutil.which("git") is None, "no git")
 class CherryPick(unittest.TestCase):

@@ -9,7 +9,7 @@ import sys
 
 
 def parse(text):
-    entries, comments = [], []
+    entries, comments, ctxt = [], [], []
     lines = text.split('\n')
     i = 0
     while i < len(lines):
@@ -17,6 +17,13 @@ def parse(text):
         if line.startswith('#'):
             comments.append(line)
             i += 1
+            continue
+        if line.startswith('msgctxt '):
+            ctxt = [line]
+            i += 1
+            while i < len(lines) and lines[i].startswith('"'):
+                ctxt.append(lines[i])
+                i += 1
             continue
         if line.startswith('msgid '):
             mid = [line[6:]]
@@ -33,9 +40,11 @@ def parse(text):
                     i += 1
                 strs.append(s)
             key = ''.join(x.strip()[1:-1] for x in mid)
-            text_lines = comments + ['msgid ' + mid[0]] + mid[1:] + [x for s in strs for x in s]
+            if ctxt:  # an entry with a context is another entry than the same msgid without
+                key = ''.join(x.strip()[1:-1] for x in [ctxt[0][8:]] + ctxt[1:]) + '\x04' + key
+            text_lines = comments + ctxt + ['msgid ' + mid[0]] + mid[1:] + [x for s in strs for x in s]
             entries.append((key, text_lines))
-            comments = []
+            comments, ctxt = [], []
             continue
         i += 1
     return entries
