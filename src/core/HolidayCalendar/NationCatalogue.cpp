@@ -115,4 +115,16 @@ TextLookup holidayTableLookup() {
     return [](std::string_view key) { return StringTable::lookup(key, "holidays"); };
 }
 
+TextLookup lookupInCountry(TextLookup lookup, std::string_view code) {
+    if (!lookup) {
+        return lookup;
+    }
+    return [lookup = std::move(lookup), prefix = std::string(code) + '\x04'](std::string_view key) {
+        // gettext keeps an entry with a context under "context\x04msgid"; a missing one gives the key back.
+        const std::string inContext = prefix + std::string(key);
+        std::string text = lookup(inContext);
+        return text != inContext ? text : lookup(key);
+    };
+}
+
 } // namespace vantro::holidays

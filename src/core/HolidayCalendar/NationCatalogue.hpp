@@ -23,6 +23,12 @@ using TextLookup = std::function<std::string(std::string_view key)>;
 // The lookup in the "holidays" string table in the device's language.
 TextLookup holidayTableLookup();
 
+// `lookup` for the titles of one country: a title that the country names apart from the others that share
+// its English title has an entry with the country's code as gettext context (msgctxt "KR", msgid
+// "Liberation Day": Korea's 광복절, where the Netherlands' is a day of liberation); any other title is
+// looked up as it is. An empty `lookup` stays empty.
+TextLookup lookupInCountry(TextLookup lookup, std::string_view code);
+
 struct NationEntry {
     int index;
     const char* name; // key of the display name

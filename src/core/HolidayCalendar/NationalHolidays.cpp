@@ -204,8 +204,8 @@ public:
         if (nation.covers != nullptr && !nation.covers(m_year)) {
             return jewishNotice(m_context.lookup);
         }
-        HolidayList list =
-            NationalHolidays::holidaysForRows(nation.rows(), m_year, m_context.lookup, m_hijri);
+        HolidayList list = NationalHolidays::holidaysForRows(
+            nation.rows(), m_year, holidays::lookupInCountry(m_context.lookup, nation.code), m_hijri);
         if (!m_context.sortWithDate && !m_collatorMade) {
             m_collator = NationalHolidays::titleCollator();
             m_collatorMade = true;

@@ -1,5 +1,6 @@
 // Every holiday title the engine can produce and every country name has its German and Korean name.
 #include "Catalogues.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 #include "HolidayCalendar/NationNamesForHoliday.hpp"
 #include "HolidayCalendar/NationalHolidays.hpp"
 
@@ -15,7 +16,9 @@ TEST(HolidayTitles, EveryTitleFrom1900To2100HasAGermanAndAKoreanName) {
     std::set<std::string> titles; // as looked up: without the running Hijri or Hebrew year
     HolidayContext context;
     context.lookup = [&titles](std::string_view key) {
-        titles.emplace(key);
+        if (key.find('\x04') == std::string_view::npos) { // a country's own name for a title is optional
+            titles.emplace(key);
+        }
         return std::string(key);
     };
     std::vector<int> nations(holidays::kNationCount);
@@ -35,4 +38,25 @@ TEST(HolidayTitles, EveryCountryHasAGermanAndAKoreanName) {
     }
     ASSERT_EQ(names.size(), 84u);
     EXPECT_EQ(test::keysWithoutEntry(names, "holidays"), "");
+}
+
+// A title several countries share can have a country's own name: Korea's "Liberation Day" is 광복절, the
+// Netherlands' is not; without a lookup the titles stay English.
+TEST(HolidayTitles, ACountryNamesASharedTitleItsOwnWay) {
+    const ScopedDeviceContext device(DeviceContext::forLocale("ko_KR"));
+    const std::vector<int> koreaAndNetherlands = {64, 51};
+    const auto titleOn = [](const NationalHolidays& engine, std::size_t nation, Day day) {
+        for (std::size_t i = 0; i < engine.countOfHolidaysForNation(nation); ++i) {
+            if (engine.dateForNation(nation, i) == day) {
+                return engine.titleForNation(nation, i);
+            }
+        }
+        return std::string();
+    };
+    const NationalHolidays korean =
+        NationalHolidays::initWithNations(koreaAndNetherlands, 2025, {holidays::holidayTableLookup()});
+    EXPECT_EQ(titleOn(korean, 0, makeDay(2025, 8, 15)), "광복절");
+    EXPECT_EQ(titleOn(korean, 1, makeDay(2025, 5, 5)), "해방 기념일");
+    const NationalHolidays english = NationalHolidays::initWithNations(koreaAndNetherlands, 2025);
+    EXPECT_EQ(titleOn(english, 0, makeDay(2025, 8, 15)), "Liberation Day");
 }
