@@ -160,7 +160,7 @@ private slots:
         QAccessibleInterface* amount =
             childNamed(screen, QAccessible::EditableText, QStringLiteral("Betrag"));
         QAccessibleInterface* rate =
-            childNamed(screen, QAccessible::EditableText, QStringLiteral("Jahreszins(%)"));
+            childNamed(screen, QAccessible::EditableText, QStringLiteral("Jahreszins (%)"));
         QVERIFY(amount && rate);
         QCOMPARE(amount->text(QAccessible::Value), QString::fromStdString(model.text(LoanField::Amount)));
         press(rate);
