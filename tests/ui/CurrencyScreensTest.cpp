@@ -154,7 +154,14 @@ private slots:
         setting->addCurrency();
         auto* add = qobject_cast<CurrencyAddViewController*>(app.navigationController()->topViewController());
         QVERIFY(add);
-        QTest::keyClicks(add->searchBar(), QStringLiteral("sek"));
+        // Typed on the list, without a touch on the search field first.
+        QWidget* screen = PhoneScreen::instance();
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        for (const char key : {'s', 'e', 'k'}) {
+            QTest::keyClick(screen->windowHandle(), key);
+        }
+        QCOMPARE(add->searchBar()->text(), QStringLiteral("sek"));
         QCOMPARE(add->tableView()->numberOfSections(), 1);
         QCOMPARE(add->tableView()->numberOfRowsInSection(0), 1);
         add->didSelectRowAtIndexPath(*add->tableView(), {0, 0});

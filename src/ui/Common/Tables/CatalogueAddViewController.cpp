@@ -7,6 +7,8 @@
 #include "Common/Theme.hpp"
 #include "CountryTableCell.hpp"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <algorithm>
 
 namespace vantro::ui {
@@ -56,6 +58,17 @@ SearchField* CatalogueAddViewController::searchBar() const {
 
 void CatalogueAddViewController::searchBarCancelButtonClicked() {
     m_mySearchBar->cancel();
+}
+
+bool CatalogueAddViewController::handleKey(int key, const QString& text) {
+    SearchField* field = searchBar();
+    if (field == nullptr || field->hasFocus() || text.isEmpty() || !text.front().isLetterOrNumber()) {
+        return ViewController::handleKey(key, text);
+    }
+    field->setFocus(Qt::OtherFocusReason);
+    QKeyEvent typed(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(field, &typed);
+    return true;
 }
 
 void CatalogueAddViewController::reload() {

@@ -30,6 +30,8 @@ public:
     TableView* tableView() const { return m_myTableView; }
     SearchField* searchBar() const;
     void searchBarCancelButtonClicked();
+    // A letter or digit typed on the list goes to the search field, as if the field had been touched first.
+    bool handleKey(int key, const QString& text) override;
 
     int numberOfSections(TableView& table) override;
     int numberOfRowsInSection(TableView& table, int section) override;
