@@ -1,8 +1,13 @@
+#include "Common/Settings/DeviceContext.hpp"
 #include "Common/Tables/CatalogueAddViewController.hpp"
+#include "Common/Tables/CatalogueSearchBar.hpp"
 #include "Common/Tables/CountryTableCell.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "Common/Theme.hpp"
 #include "UiTestSupport.hpp"
 
+#include <QFontMetrics>
+#include <QToolButton>
 #include <QtTest>
 #include <set>
 
@@ -111,6 +116,24 @@ private slots:
 
         table->selectSectionIndex(2); // "C": the catalogue answers section 0
         QCOMPARE(table->contentOffset(), 0);
+    }
+
+    // While searching, Cancel shows its whole word beside the field in every language ("Abbrechen").
+    void searchCancelShowsItsWholeWord() {
+        for (const char* locale : {"en_US", "de_DE", "ko_KR"}) {
+            Services services;
+            const ScopedDeviceContext device(DeviceContext::forLocale(locale));
+            StringTable::reload();
+            CatalogueSearchBar bar(nullptr);
+            QTest::keyClicks(bar.field(), QStringLiteral("a"));
+            const QToolButton* cancel = bar.cancelButton();
+            QVERIFY(!cancel->isHidden());
+            QVERIFY2(QFontMetrics(cancel->font()).horizontalAdvance(cancel->text()) <= cancel->width(),
+                     locale);
+            QVERIFY(bar.field()->geometry().right() < cancel->geometry().left());
+            QVERIFY(cancel->geometry().right() < theme::kScreenWidth);
+        }
+        StringTable::reload();
     }
 };
 

@@ -5,13 +5,18 @@
 #include "TableView.hpp"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QToolButton>
+#include <algorithm>
 
 namespace vantro::ui {
 
 namespace {
 
-constexpr int kCancelWidth = 70;
+// The Cancel button is as wide as its word needs ("Abbrechen" in German), within these bounds.
+constexpr int kCancelMinimumWidth = 70;
+constexpr int kCancelMaximumWidth = 120;
+constexpr int kCancelPadding = 16;
 const QColor kSearchTint(0, 85, 162); // red 0, green 0.333, blue 0.635
 
 } // namespace
@@ -31,7 +36,10 @@ CatalogueSearchBar::CatalogueSearchBar(QWidget* parent)
     m_cancelButton->setText(localized("Cancel"));
     m_cancelButton->setFont(theme::font(14, true));
     m_cancelButton->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; }"));
-    m_cancelButton->setGeometry(theme::kScreenWidth - kCancelWidth, 0, kCancelWidth - 4, kHeight);
+    m_cancelWidth = std::clamp(
+        QFontMetrics(m_cancelButton->font()).horizontalAdvance(m_cancelButton->text()) + kCancelPadding,
+        kCancelMinimumWidth, kCancelMaximumWidth);
+    m_cancelButton->setGeometry(theme::kScreenWidth - m_cancelWidth, 0, m_cancelWidth - 4, kHeight);
     m_cancelButton->hide();
     connect(m_cancelButton, &QToolButton::clicked, this, &CatalogueSearchBar::cancel);
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString& typed) {
@@ -56,7 +64,7 @@ bool CatalogueSearchBar::eventFilter(QObject* watched, QEvent* event) {
 
 void CatalogueSearchBar::begin() {
     emit searchBegan();
-    m_field->setGeometry(0, 0, theme::kScreenWidth - kCancelWidth, kHeight);
+    m_field->setGeometry(0, 0, theme::kScreenWidth - m_cancelWidth, kHeight);
     m_cancelButton->show();
 }
 

@@ -25,6 +25,7 @@ public:
     explicit CatalogueSearchBar(QWidget* parent);
 
     SearchField* field() const { return m_field; }
+    QToolButton* cancelButton() const { return m_cancelButton; }
     bool searching() const;
     // As a touch on Cancel.
     void cancel();
@@ -42,6 +43,7 @@ private:
 
     SearchField* m_field;
     QToolButton* m_cancelButton;
+    int m_cancelWidth = 0;
 };
 
 } // namespace vantro::ui
