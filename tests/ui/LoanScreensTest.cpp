@@ -6,7 +6,9 @@
 #include "Common/Keypad/ToolScreenEffects.hpp"
 #include "Common/Navigation/AlertView.hpp"
 #include "Common/Services/Accelerometer.hpp"
+#include "Common/Settings/DeviceContext.hpp"
 #include "Common/Settings/PreferenceStore.hpp"
+#include "Common/Text/StringTable.hpp"
 #include "Common/Theme.hpp"
 #include "HomeScreen/RootViewController.hpp"
 #include "LoanCalculator/LoanCalculator.hpp"
@@ -21,6 +23,7 @@
 #include "UiTestSupport.hpp"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -256,6 +259,33 @@ private slots:
         QVERIFY(schedule->view2()->isHidden());
         const QPoint lastRowBottom = schedule->view1()->mapTo(schedule, QPoint(0, 16 * 32));
         QCOMPARE(lastRowBottom.y(), theme::kBannerTop); // the 1200th row fully above the banner
+    }
+
+    // The mail's "To" is the word for a recipient, not a date range's "Bis" or "끝", and the address field
+    // starts after it in every language.
+    void theMailsToStandsBeforeItsField() {
+        struct Case {
+            const char* locale;
+            const char* word;
+        };
+        for (const Case& c : {Case{"en_US", "To"}, Case{"de_DE", "An"}, Case{"ko_KR", "수신"}}) {
+            Fixture f;
+            const ScopedDeviceContext device(DeviceContext::forLocale(c.locale));
+            StringTable::reload();
+            const QString word = localized("To", {}, "mail");
+            QCOMPARE(word, QString::fromUtf8(c.word));
+            auto* launcher = new RootViewController;
+            NavigationController main(launcher);
+            auto* loan = new LoanCalculatorViewController(launcher);
+            main.pushViewController(loan, false);
+            auto* mail = new SendMailViewController(loan->model().vc1(), launcher);
+            main.pushViewController(mail, false);
+            const double wordRight =
+                8 + 20 + QFontMetricsF(theme::font(14, true)).horizontalAdvance(word) + 1;
+            QVERIFY2(mail->email()->geometry().left() > wordRight, c.locale);
+            QCOMPARE(mail->email()->geometry().right(), 309);
+        }
+        StringTable::reload();
     }
 
     void reportAddressChecks() {

@@ -9,8 +9,8 @@
 
 namespace vantro::ui {
 
-QString localized(std::string_view key, std::string_view table) {
-    return QString::fromStdString(StringTable::lookup(key, table));
+QString localized(std::string_view key, std::string_view table, std::string_view context) {
+    return QString::fromStdString(StringTable::lookup(key, table, context));
 }
 
 QPixmap imageNamed(const QString& name) {

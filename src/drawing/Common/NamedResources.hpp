@@ -10,8 +10,9 @@
 
 namespace vantro::ui {
 
-// The text of `key` in a string table (the default table when `table` is empty).
-QString localized(std::string_view key, std::string_view table = {});
+// The text of `key` in a string table (the default table when `table` is empty), the entry made for
+// `context` first when there is one (see StringTable::lookup).
+QString localized(std::string_view key, std::string_view table = {}, std::string_view context = {});
 // A picture of the resources by file name, cached; a null pixmap when it does not exist.
 QPixmap imageNamed(const QString& name);
 

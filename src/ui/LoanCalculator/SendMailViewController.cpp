@@ -16,12 +16,26 @@
 #include "LoanFileTypeSwitch.hpp"
 #include "LoanMailDelivery.hpp"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace vantro::ui {
 namespace {
 constexpr const char* kExampleAddress = "name@example.com";
+// Where the "To" caption's icon stands; the word follows it.
+constexpr QPointF kCaptionOrigin(8, 14);
+
+QFont captionFont() {
+    return theme::font(14, true);
+}
+
+// The mail's "To" ("An", "수신"), not a date range's.
+QString toCaption() {
+    return localized("To", {}, "mail");
+}
 } // namespace
 
 SendMailViewController::SendMailViewController(const LoanCalculatorPage& vc, RootViewController* delegate,
@@ -38,7 +52,12 @@ void SendMailViewController::viewDidLoad() {
     resize(theme::kScreenWidth, theme::kContentHeight);
     LoanCalculatorPreferences preferences(&AppServices::preferences());
     m_email = new QLineEdit(this);
-    m_email->setGeometry(52, 8, 258, 31);
+    // The field starts after the "To" caption (its icon, its word and the word's shadow), at 52 or later
+    // where the word is longer ("수신").
+    const double captionRight =
+        kCaptionOrigin.x() + 20 + QFontMetricsF(captionFont()).horizontalAdvance(toCaption()) + 1;
+    const int fieldLeft = std::max(52, static_cast<int>(std::ceil(captionRight)) + 4);
+    m_email->setGeometry(fieldLeft, 8, 310 - fieldLeft, 31);
     m_email->setFont(theme::font(18));
     m_email->setStyleSheet(QStringLiteral(
         "QLineEdit { color: black; background: white; border: 1px solid #888; border-radius: 6px; }"));
@@ -72,9 +91,9 @@ void SendMailViewController::paintEvent(QPaintEvent* /*event*/) {
     LCAmortizationDrawing::drawBackground(painter, QStringLiteral("bg_loanCalculator_mail.png"),
                                           QRectF(rect()));
     // The page's summary (`imageWithSummaryForAmortization`).
-    const QFont bold = theme::font(14, true);
-    LCAmortizationDrawing::drawText(painter, localized("To"), {8, 14}, bold, QStringLiteral("icon_input.png"),
-                                    true);
+    const QFont bold = captionFont();
+    LCAmortizationDrawing::drawText(painter, toCaption(), kCaptionOrigin, bold,
+                                    QStringLiteral("icon_input.png"), true);
     // The output mark stands before the Send button.
     LCAmortizationDrawing::drawText(painter, QString(), {8, 94}, bold, QStringLiteral("icon_output.png"),
                                     true);

@@ -109,6 +109,21 @@ TEST_F(StringTableTest, FollowsTheDeviceLanguageWithFallbacks) {
     }
 }
 
+// One English word with two meanings: an entry made for a context wins in any language of the chain, and
+// a key without one falls back to its plain entry.
+TEST_F(StringTableTest, AnEntryForAContextComesFirst) {
+    compile("de", "vantro",
+            "msgid \"To\"\nmsgstr \"Bis\"\n"
+            "msgctxt \"mail\"\nmsgid \"To\"\nmsgstr \"An\"\n"
+            "msgid \"From\"\nmsgstr \"Von\"\n");
+    compile("de_AT", "vantro", "msgid \"To\"\nmsgstr \"Bis (AT)\"\n");
+    const ScopedDeviceContext austrian(DeviceContext::forLocale("de_AT"));
+    EXPECT_EQ(StringTable::lookup("To", {}, "mail"), "An");
+    EXPECT_EQ(StringTable::lookup("To"), "Bis (AT)");
+    EXPECT_EQ(StringTable::lookup("From", {}, "mail"), "Von");
+    EXPECT_EQ(StringTable::lookup("Cancel", {}, "mail"), "Cancel");
+}
+
 TEST_F(StringTableTest, MalformedCataloguesGiveTheKey) {
     const fs::path good = compile("en", "vantro",
                                   "msgid \"Hello\"\nmsgstr \"Hello there\"\n"

@@ -158,6 +158,10 @@ const std::string* MessageCatalogue::find(std::string_view key) const {
 }
 
 std::string StringTable::lookup(std::string_view key, std::string_view table) {
+    return lookup(key, table, {});
+}
+
+std::string StringTable::lookup(std::string_view key, std::string_view table, std::string_view context) {
     if (table.empty()) {
         table = kDefaultTable;
     }
@@ -166,17 +170,25 @@ std::string StringTable::lookup(std::string_view key, std::string_view table) {
     }
     const std::vector<std::string> languages = languageChain(DeviceContext::current());
     const std::string fileName = std::string(table) + ".mo";
+    // A catalogue keeps an entry with a context under "context\x04key".
+    const std::string inContext =
+        context.empty() ? std::string() : std::string(context) + '\x04' + std::string(key);
 
     State& s = state();
     std::lock_guard lock(s.mutex);
     const std::filesystem::path directory = currentDirectory(s);
-    for (const std::string& language : languages) {
-        const MessageCatalogue* messages = catalogue(s, directory / language / "LC_MESSAGES" / fileName);
-        if (messages == nullptr) {
+    for (const std::string_view wanted : {std::string_view(inContext), key}) {
+        if (wanted.empty()) {
             continue;
         }
-        if (const std::string* text = messages->find(key)) {
-            return *text;
+        for (const std::string& language : languages) {
+            const MessageCatalogue* messages = catalogue(s, directory / language / "LC_MESSAGES" / fileName);
+            if (messages == nullptr) {
+                continue;
+            }
+            if (const std::string* text = messages->find(wanted)) {
+                return *text;
+            }
         }
     }
     return std::string(key);

@@ -13,6 +13,7 @@
 //
 //     StringTable::lookup("CANNOT REMOVE WARN");       // the default table
 //     StringTable::lookup("Christmas Day", "holidays"); // "Christmas Day" when "holidays" has no entry
+//     StringTable::lookup("To", {}, "mail");            // the mail's "To", "An" in German
 #pragma once
 
 #include <filesystem>
@@ -47,6 +48,9 @@ public:
     // The text of `key` in `table` (the default table when empty), in the device's language; the key
     // itself when no catalogue has it.
     static std::string lookup(std::string_view key, std::string_view table = {});
+    // The same, preferring an entry made for `context` (gettext's msgctxt) where one English word has two
+    // meanings: "To" of a mail is "An", "To" of a date range "Bis" ( lookup("To", {}, "mail") ).
+    static std::string lookup(std::string_view key, std::string_view table, std::string_view context);
 
     // Where the compiled catalogues are: the directory set here, else $VANTRO_LOCALE_DIR, else the
     // build's locale directory.
