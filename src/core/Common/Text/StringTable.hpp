@@ -49,7 +49,7 @@ public:
     // itself when no catalogue has it.
     static std::string lookup(std::string_view key, std::string_view table = {});
     // The same, preferring an entry made for `context` (gettext's msgctxt) where one English word has two
-    // meanings: "To" of a mail is "An", "To" of a date range "Bis" ( lookup("To", {}, "mail") ).
+    // meanings: the "To" of a mail is "An" in German, the "To" of a date range "Bis".
     static std::string lookup(std::string_view key, std::string_view table, std::string_view context);
 
     // Where the compiled catalogues are: the directory set here, else $VANTRO_LOCALE_DIR, else the
