@@ -1,11 +1,11 @@
 // The loan calculator's hot paths: the report's schedule text for the longest term (1200 months), and a
 // whole amortization page computed again as after each key, without a store and with one whose file is
 // written at each key or only once the typing pauses.
-#include "Common/Keypad/OneShotScheduler.hpp"
 #include "Common/Settings/DeviceContext.hpp"
 #include "Common/Settings/PreferenceStore.hpp"
 #include "LoanCalculator/LoanCalculatorPage.hpp"
 #include "LoanCalculator/LoanSchedule.hpp"
+#include "NeverPausingTimers.hpp"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -45,21 +45,12 @@ void BM_PageComputationPerKey(benchmark::State& state) {
 }
 BENCHMARK(BM_PageComputationPerKey)->Unit(benchmark::kMicrosecond);
 
-// Timers that never fire within the measurement: the typing never pauses.
-struct NeverPausing final : OneShotScheduler {
-    TimerId schedule(double /*seconds*/, std::function<void()> /*fire*/) override { return ++m_next; }
-    void cancel(TimerId /*id*/) override {}
-
-private:
-    TimerId m_next = 0;
-};
-
 // Argument 0: the store's file written at each key; 1: written once the typing pauses.
 void BM_PageKeyWithStore(benchmark::State& state) {
     ScopedDeviceContext context(DeviceContext::forLocale("en_US", "America/New_York"));
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantro-loan-bench.plist";
     PreferenceStore store(file);
-    NeverPausing timers;
+    bench::NeverPausingTimers timers;
     LoanCalculatorPage page(LoanCalculatorPage::kAmortization, &store);
     if (state.range(0) == 1) {
         page.setWriteScheduler(&timers);
