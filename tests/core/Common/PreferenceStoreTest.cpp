@@ -2,6 +2,8 @@
 
 #include "TempFolder.hpp"
 
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -69,6 +71,48 @@ TEST(PreferenceStore, EveryTypeSurvivesARestart) {
     EXPECT_TRUE(store.boolForKey("kDefaultCurrencyUpdateRatesAuto"));
     EXPECT_EQ(store.dateForKey("currencyConversionLastUpdate"), Instant{265248000});
     EXPECT_EQ(store.objectForKey("list"), list);
+}
+
+TEST(PreferenceStore, WritesOnlyWhatTheFileDoesNotHoldYet) {
+    TempFolder folder;
+    const fs::path file = folder / "preferences.plist";
+    {
+        PreferenceStore store(file);
+        store.setString("kUIDefaultTipsAmount", "$12.00");
+        ASSERT_TRUE(store.synchronize());
+    }
+    // The file is dated long ago before each case; a write makes a new one, dated now.
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    PreferenceStore store(file);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool written;
+    } cases[] = {
+        {"the value read from the file", [&] { store.setString("kUIDefaultTipsAmount", "$12.00"); }, false},
+        {"a value changed and changed back",
+         [&] {
+             store.setString("kUIDefaultTipsAmount", "$13.00");
+             store.setString("kUIDefaultTipsAmount", "$12.00");
+         },
+         false},
+        {"a new value", [&] { store.setString("kUIDefaultTipsAmount", "$13.00"); }, true},
+        {"the value just written", [&] { store.setString("kUIDefaultTipsAmount", "$13.00"); }, false},
+        {"the same value with the file gone",
+         [&] {
+             fs::remove(file);
+             store.setString("kUIDefaultTipsAmount", "$13.00");
+         },
+         true},
+        {"a key removed", [&] { store.removeObjectForKey("kUIDefaultTipsAmount"); }, true},
+    };
+    for (const auto& c : cases) {
+        fs::last_write_time(file, longAgo);
+        c.change();
+        ASSERT_TRUE(store.synchronize()) << c.what;
+        EXPECT_EQ(fs::last_write_time(file) != longAgo, c.written) << c.what;
+    }
+    EXPECT_FALSE(PreferenceStore(file).objectForKey("kUIDefaultTipsAmount"));
 }
 
 TEST(PreferenceStore, StringsReadAsBooleansAsThePlatformReadsThem) {

@@ -94,6 +94,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(
     }
     if (content && content->asDictionary() != nullptr) {
         m_stored = std::move(*content->asDictionary());
+        m_written.remember(m_stored);
         return;
     }
     m_unreadable = true;
@@ -256,6 +257,10 @@ bool PreferenceStore::synchronize() {
     if (!m_dirty) {
         return true;
     }
+    if (m_written.holds(m_stored, m_file)) {
+        m_dirty = false;
+        return true;
+    }
     std::error_code ec;
     if (m_file.has_parent_path()) {
         std::filesystem::create_directories(m_file.parent_path(), ec);
@@ -263,6 +268,7 @@ bool PreferenceStore::synchronize() {
     if (!PropertyList::writeFile(m_file, m_stored)) {
         return false;
     }
+    m_written.remember(m_stored);
     m_dirty = false;
     return true;
 }

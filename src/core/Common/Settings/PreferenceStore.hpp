@@ -2,7 +2,8 @@
 //
 // Two layers answer a read: values stored with the setters, then defaults registered in memory. A stored
 // value always wins, and registering a default never writes anything. Setters change what reads answer
-// at once; `synchronize` writes the stored values to the file (atomically) when they have changed.
+// at once; `synchronize` writes the stored values to the file (atomically) when they differ from what the
+// file holds, so setting a value to what it already is costs no write.
 //
 //     PreferenceStore& store = PreferenceStore::standard();
 //     store.registerDefault("HolidaySortWithDate", "YES");
@@ -21,6 +22,7 @@
 #pragma once
 
 #include "Common/Calendar/CalendarDay.hpp"
+#include "Common/Files/LastStored.hpp"
 #include "Common/Files/PropertyList.hpp"
 
 #include <cstdint>
@@ -64,8 +66,8 @@ public:
     // The registered default, if any, answers again.
     void removeObjectForKey(std::string_view key);
 
-    // Writes the stored values when they changed since the last write. False when the write failed or
-    // the file was unreadable at start (it is then left alone).
+    // Writes the stored values unless the file holds them already (as read or last written). False when
+    // the write failed or the file was unreadable at start (it is then left alone).
     bool synchronize();
 
     bool fileWasUnreadable() const { return m_unreadable; }
@@ -76,7 +78,8 @@ private:
     mutable std::mutex m_mutex;
     PlistDictionary m_stored;
     PlistDictionary m_registered;
-    bool m_dirty = false;
+    LastStored<PlistDictionary> m_written; // the values as the file holds them, once read or written
+    bool m_dirty = false;                  // a setter ran since the last synchronize
     bool m_unreadable = false;
 };
 
