@@ -65,6 +65,7 @@ CurrencyList CurrencyCodesData::readDataFromFile(const CurrencyCatalogue& catalo
     if (m_path && std::filesystem::exists(*m_path, error)) {
         if (auto list = readExisting()) {
             m_result = LoadResult::Read;
+            m_stored.remember(*list);
             return std::move(*list);
         }
         m_result = LoadResult::Damaged;
@@ -82,6 +83,9 @@ bool CurrencyCodesData::writeDataToFile(const CurrencyList& list) {
     if (!m_path) {
         return false;
     }
+    if (!m_mustKeepAside && m_stored.holds(list, *m_path)) {
+        return true;
+    }
     if (m_mustKeepAside) {
         m_keptAside = keepAside(*m_path);
         std::error_code error;
@@ -95,7 +99,11 @@ bool CurrencyCodesData::writeDataToFile(const CurrencyList& list) {
     for (const CurrencyEntry& entry : list) {
         root.emplace_back(entry.toPlist());
     }
-    return PropertyList::writeFile(*m_path, PlistValue(std::move(root)));
+    if (!PropertyList::writeFile(*m_path, PlistValue(std::move(root)))) {
+        return false;
+    }
+    m_stored.remember(list);
+    return true;
 }
 
 } // namespace vantro

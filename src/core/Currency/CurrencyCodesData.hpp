@@ -9,12 +9,14 @@
 // A file that exists but is not an array of entries is kept aside (currencyCodesData.db.damaged) and
 // the first-run list replaces it; `keptAside()` says where the old file went, so the screen can say so
 // once. When it cannot be moved, the list is built but never written, and the file stays as it is.
+// A list the file holds already (as read or last written) is not written again.
 //
 //     CurrencyCodesData data(documentPath(CurrencyCodesData::kFileName));
 //     CurrencyList list = data.readDataFromFile(CurrencyCatalogue::load(), "SEK");
 //     data.writeDataToFile(list);
 #pragma once
 
+#include "Common/Files/LastStored.hpp"
 #include "CurrencyCatalogue.hpp"
 #include "CurrencyEntry.hpp"
 
@@ -51,8 +53,8 @@ public:
                                   const NameLookup& lookup = {});
     // The list in the file, nothing written; none when the file is missing or damaged.
     std::optional<CurrencyList> readExisting() const;
-    // Writes the whole list atomically. False when the write failed or the damaged file could not be
-    // moved aside (the file is then left alone).
+    // Writes the whole list atomically unless the file holds it already. False when the write failed or
+    // the damaged file could not be moved aside (the file is then left alone).
     bool writeDataToFile(const CurrencyList& list);
 
     LoadResult loadResult() const { return m_result; }
@@ -64,6 +66,7 @@ private:
     LoadResult m_result = LoadResult::Created;
     bool m_mustKeepAside = false;
     std::optional<std::filesystem::path> m_keptAside;
+    LastStored<CurrencyList> m_stored; // the list as the file holds it, once read or written
 };
 
 } // namespace vantro

@@ -4,7 +4,9 @@
 #include "Currency/CurrencyRates.hpp"
 #include "CurrencyFixture.hpp"
 
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace vantro;
@@ -273,6 +275,33 @@ TEST_F(CurrencyConverterTest, WithoutARatesServerNothingIsFetchedAndTheUpdateKey
     converter.alertViewClickedButtonAtIndex(0);
     EXPECT_FALSE(fireUpdateTimer(converter));
     EXPECT_EQ(probes, 0);
+}
+
+TEST_F(CurrencyConverterTest, TheListFileIsWrittenOnlyWhenTheListChanges) {
+    open()->viewWillAppear(); // the first opening makes the file
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    auto converter = open();
+    const struct {
+        const char* what;
+        std::function<void()> appear;
+        bool written;
+    } cases[] = {
+        {"opened again", [&] { converter->viewWillAppear(); }, false},
+        {"a currency taken off the list",
+         [&] {
+             converter->myFavoriteCodes().pop_back();
+             converter->viewWillAppear();
+         },
+         true},
+        {"shown again with that list", [&] { converter->viewWillAppear(); }, false},
+        {"opened afresh", [&] { open()->viewWillAppear(); }, false},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::last_write_time(dataPath(), longAgo);
+        c.appear();
+        EXPECT_EQ(std::filesystem::last_write_time(dataPath()) != longAgo, c.written) << c.what;
+    }
+    EXPECT_EQ(CurrencyCodesData(dataPath()).readExisting(), converter->myFavoriteCodes());
 }
 
 TEST_F(CurrencyConverterTest, ShakeClearsAndNoListIsHarmless) {
