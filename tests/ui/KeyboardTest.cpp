@@ -1,6 +1,7 @@
 // The physical keyboard on every keypad tool: typed keys go to the field with the arrows from the start,
 // Tab and Shift+Tab move the focus as a touch would, Backspace takes the last key back; Ctrl+C copies the
-// main result, Ctrl+V pastes a number into the focused field.
+// main result, Ctrl+V pastes a number into the focused field. What is typed is written once the typing
+// pauses, when the application quits and when the screen goes.
 #include "Common/Keypad/KeypadTool.hpp"
 #include "Common/Navigation/AlertView.hpp"
 #include "Common/Navigation/NavigationController.hpp"
@@ -27,6 +28,8 @@
 #include <QClipboard>
 #include <QtTest>
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 
 namespace vantro::ui::test {
@@ -47,6 +50,8 @@ struct Case {
     std::function<OpenTool(NavigationController&)> open;
     // Tabs before typing: the field with the arrows at the start takes no digits (a date).
     int tabsFirst = 0;
+    // Whether what is typed is kept as it is typed (the period editor keeps it only when saved).
+    bool keepsTyping = true;
 };
 
 template <typename T>
@@ -104,7 +109,7 @@ std::vector<Case> cases() {
              auto* s = push(n, new MyGirlsDayEditViewController(*calendar, std::nullopt));
              return OpenTool{s, &s->editor(), [s](std::size_t) { return s->editor().cycleText(); }};
          },
-         2},
+         2, false},
     };
 }
 
@@ -113,7 +118,7 @@ bool type(ViewController& screen, int key, const QString& text = {}) {
 }
 
 // Opens each tool in turn with fresh services, tabs to the field that takes digits, and runs `check`.
-void forEachTool(const std::function<void(const Case&, const OpenTool&)>& check) {
+void forEachTool(const std::function<void(const Case&, const OpenTool&, Services&)>& check) {
     for (const Case& c : cases()) {
         Services services;
         services.preferences->setString("kDefaultPCalendarWarningMessageSigned", "YES");
@@ -124,9 +129,36 @@ void forEachTool(const std::function<void(const Case&, const OpenTool&)>& check)
         for (int i = 0; i < c.tabsFirst; ++i) {
             QVERIFY2(type(*open.screen, Qt::Key_Tab), c.name);
         }
-        check(c, open);
+        check(c, open, services);
     }
 }
+
+// The modification times of the files under `folder`, to tell whether anything was written there.
+class FileDates {
+public:
+    explicit FileDates(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+    // Dates every file long ago.
+    void age() {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder)) {
+            if (entry.is_regular_file()) {
+                std::filesystem::last_write_time(entry.path(), kLongAgo);
+            }
+        }
+    }
+    // Whether a file was written (or made) since `age`.
+    bool written() const {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder)) {
+            if (entry.is_regular_file() && std::filesystem::last_write_time(entry.path()) != kLongAgo) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::filesystem::file_time_type kLongAgo{std::chrono::hours(24)};
+    std::filesystem::path m_folder;
+};
 
 } // namespace
 
@@ -135,7 +167,7 @@ class KeyboardTest : public QObject {
 
 private slots:
     void typingGoesWhereTheArrowsPointAndTabMovesThem() {
-        forEachTool([](const Case& c, const OpenTool& open) {
+        forEachTool([](const Case& c, const OpenTool& open, Services&) {
             ViewController& screen = *open.screen;
             KeypadTool& tool = *open.tool;
             const std::size_t field = tool.focusedField().value_or(0);
@@ -166,12 +198,52 @@ private slots:
     }
 
     void copyTakesTheMainResultAsShown() {
-        forEachTool([](const Case& c, const OpenTool& open) {
+        forEachTool([](const Case& c, const OpenTool& open, Services&) {
             QVERIFY2(type(*open.screen, Qt::Key_4, QStringLiteral("4")), c.name);
             const std::string result = open.result();
             QGuiApplication::clipboard()->clear();
             QVERIFY2(open.screen->copyToClipboard() == !result.empty(), c.name);
             QVERIFY2(QGuiApplication::clipboard()->text().toStdString() == result, c.name);
+        });
+    }
+
+    void whatIsTypedIsWrittenOnceTheTypingPausesAtQuitAndWhenTheScreenGoes() {
+        forEachTool([](const Case& c, const OpenTool& open, Services& services) {
+            ViewController& screen = *open.screen;
+            open.tool->flushPreferences(); // what the first opening stores
+            FileDates files(services.folder.path().toStdString());
+            const std::size_t field = open.tool->focusedField().value_or(0);
+
+            files.age();
+            QVERIFY2(type(screen, Qt::Key_7, QStringLiteral("7")), c.name);
+            QVERIFY2(type(screen, Qt::Key_5, QStringLiteral("5")), c.name);
+            QVERIFY2(!files.written(), c.name); // not while the keys come
+            if (c.keepsTyping) {
+                QTRY_VERIFY2(files.written(), c.name);
+            } else {
+                QTest::qWait(static_cast<int>(KeypadTool::kWritePause * 1000) + 200);
+                QVERIFY2(!files.written(), c.name);
+            }
+
+            files.age();
+            QVERIFY2(type(screen, Qt::Key_1, QStringLiteral("1")), c.name);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit");
+            QVERIFY2(files.written() == c.keepsTyping, c.name);
+
+            files.age();
+            QVERIFY2(type(screen, Qt::Key_2, QStringLiteral("2")), c.name);
+            screen.viewWillDisappear(false);
+            QVERIFY2(files.written() == c.keepsTyping, c.name);
+
+            // Opened again after a restart, the tool shows what was typed last.
+            if (c.keepsTyping) {
+                const std::string shown = open.fieldText(field);
+                services.restart();
+                NavigationController again{new ViewController};
+                const OpenTool reopened = c.open(again);
+                QVERIFY2(reopened.fieldText(field) == shown,
+                         (std::string(c.name) + ": " + reopened.fieldText(field) + " for " + shown).c_str());
+            }
         });
     }
 

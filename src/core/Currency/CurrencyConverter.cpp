@@ -226,6 +226,7 @@ void CurrencyConverter::pickerDidSelectRow(std::size_t row, int component) {
     (component == 0 ? m_rowFrom : m_rowTo) = row;
     calculateCurrencyFromIndex(m_rowFrom, m_rowTo);
     m_prefs.setCodes(m_myFavoriteCodes[m_rowFrom].code(), m_myFavoriteCodes[m_rowTo].code());
+    preferencesChanged();
 }
 
 // --- keypad ---
@@ -244,6 +245,7 @@ void CurrencyConverter::keyPressed(NumPadModel& /*numPad*/) {
     m_number = cutFractionDigits(m_numberField.text(), digits);
     m_numberField.setText(displayAmount(m_number, code));
     m_prefs.setConversion(m_numberField.text(), m_number);
+    preferencesChanged();
     calculateCurrencyFromIndex(m_rowFrom, m_rowTo);
 }
 

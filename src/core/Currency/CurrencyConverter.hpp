@@ -137,6 +137,10 @@ public:
     // The flag picture of a row ("flag_us.png"); empty out of range.
     std::string flagImageForRow(std::size_t row) const;
 
+protected:
+    // The chosen codes and the typed amount, once the typing or the picker pauses.
+    void writePreferences() override { m_prefs.save(); }
+
 private:
     enum class Pending { None, Start, Download };
     enum class ShownAlert { None, Network, ServerNotSetUp, AllUpdated };

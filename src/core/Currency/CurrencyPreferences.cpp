@@ -50,7 +50,6 @@ void CurrencyPreferences::setCodes(const std::string& from, const std::string& t
     if (m_store != nullptr) {
         m_store->setString(kCurrencyCodeConvertFrom, from);
         m_store->setString(kCurrencyCodeConvertTo, to);
-        m_store->synchronize();
     }
 }
 
@@ -58,6 +57,11 @@ void CurrencyPreferences::setConversion(const std::string& value, const std::str
     if (m_store != nullptr) {
         m_store->setString(kCurrencyConversionValue, value);
         m_store->setString(kCurrencyConversionRawValue, rawValue);
+    }
+}
+
+void CurrencyPreferences::save() {
+    if (m_store != nullptr) {
         m_store->synchronize();
     }
 }

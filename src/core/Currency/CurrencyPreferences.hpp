@@ -36,8 +36,11 @@ public:
     Instant lastUpdate() const;
     bool updateRatesAuto() const;
 
+    // The codes and the amount are put in the store, which `save` writes; the moment of a download is
+    // written at once.
     void setCodes(const std::string& from, const std::string& to);
     void setConversion(const std::string& value, const std::string& rawValue);
+    void save();
     void setLastUpdate(Instant moment);
 
 private:

@@ -190,7 +190,7 @@ void DateCalculator::updateAddingDays() {
     m_resultText = sum ? DateFormatter::medium().format(*sum) : std::string("-");
     m_preferences.setDate(DateCalculatorBaseDateForAddingDays, m_baseDate);
     m_preferences.setDaysText(m_daysLabel.text());
-    m_preferences.synchronize();
+    preferencesChanged();
 }
 
 void DateCalculator::updateWeekday() {
@@ -235,7 +235,7 @@ void DateCalculator::doSolarLunarConversion() {
     m_preferences.setDate(DateCalculatorBaseDateForLunarSolar, m_baseDate);
     m_preferences.setSolarToLunar(m_isSolarToLunar);
     m_preferences.setLeapMonth(m_leapOn);
-    m_preferences.synchronize();
+    preferencesChanged();
 }
 
 // --- picker and touches ---
@@ -248,7 +248,7 @@ void DateCalculator::setBaseDate(Instant date) {
 void DateCalculator::storeBetweenDates() {
     m_preferences.setDate(DateCalculatorFirstDateForBetweenDates, m_baseDate);
     m_preferences.setDate(DateCalculatorSecondDateForBetweenDates, m_secondDate);
-    m_preferences.synchronize();
+    preferencesChanged();
 }
 
 bool DateCalculator::pasteDay(std::size_t field, Day day) {
@@ -275,7 +275,7 @@ void DateCalculator::dateChanged(Day pickerDay) {
     case kDay:
         setBaseDate(date);
         m_preferences.setDate(DateCalculatorBaseDateForDayOfYear, m_baseDate);
-        m_preferences.synchronize();
+        preferencesChanged();
         updateWeekday();
         break;
     default:
@@ -300,7 +300,7 @@ void DateCalculator::updateDaysBetweenDates(Day pickerDay) {
         m_secondDateText = stringFromDate(date);
         m_preferences.setDate(DateCalculatorSecondDateForBetweenDates, date);
     }
-    m_preferences.synchronize();
+    preferencesChanged();
     updateResultBetweenDates();
 }
 
@@ -491,7 +491,7 @@ void DateCalculator::resetToToday() {
         break;
     case kDay:
         m_preferences.setDate(DateCalculatorBaseDateForDayOfYear, m_baseDate);
-        m_preferences.synchronize();
+        preferencesChanged();
         updateWeekday();
         break;
     default:

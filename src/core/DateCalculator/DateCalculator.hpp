@@ -6,11 +6,11 @@
 //     viewMode 3 Lunar     solar ↔ lunar conversion, 1900 to 2043 ("Date", direction, leap month → "Date")
 //
 // Each page keeps its inputs in the preference store (DateCalcPreferences) so the calculator reopens as
-// it was left. A page is laid out in its own coordinates (320 × 367 points, above the tab bar): the
-// heading, the input rows, the result plate and, below them, the date picker. The screen paints the state,
-// sets its picker to `pickerDay()` after every call, and forwards picker changes, touches, keypad presses,
-// the leap switch and blink timer firings; alerts, the erase sound and the timer go out through
-// `ScreenEffects`.
+// it was left; the store's file is written once the typing (or the picker) pauses. A page is laid out in its
+// own coordinates (320 × 367 points, above the tab bar): the heading, the input rows, the result plate and,
+// below them, the date picker. The screen paints the state, sets its picker to `pickerDay()` after every
+// call, and forwards picker changes, touches, keypad presses, the leap switch and blink timer firings;
+// alerts, the erase sound and the timer go out through `ScreenEffects`.
 //
 //     DateCalculator adding(DateCalculator::kAdding, &store, effects);
 //     adding.loadView();
@@ -172,6 +172,7 @@ public:
 
 protected:
     double blinkInterval() const override { return kBlinkInterval; }
+    void writePreferences() override { m_preferences.synchronize(); }
 
 private:
     void setBaseDate(Instant date);

@@ -179,9 +179,11 @@ void PriceComparison::updateResultForPriceChecker() {
     m_chart =
         priceCheckerBarChart({value(kPriceA), value(kSizeA), readField(m_unitPriceA)},
                              {value(kPriceB), value(kSizeB), readField(m_unitPriceB)}, cheaperA, cheaperB);
-    m_preferences.save({m_inputs[kPriceA].text(), m_inputs[kPriceB].text(), m_inputs[kSizeA].text(),
-                        m_inputs[kSizeB].text(), m_unitPriceA, m_unitPriceB, m_resultCompare,
-                        DeviceContext::current().localeId()});
+    m_preferences.writeData({m_inputs[kPriceA].text(), m_inputs[kPriceB].text(), m_inputs[kSizeA].text(),
+                             m_inputs[kSizeB].text(), m_unitPriceA, m_unitPriceB, m_resultCompare,
+                             DeviceContext::current().localeId()});
+    // The store is written once the typing pauses.
+    preferencesChanged();
 }
 
 // --- keypad ---

@@ -2,7 +2,8 @@
 //
 // Two offers, A and B, each with a price and a size (quantity, count). The four inputs, in this order:
 // priceA, priceB, sizeA, sizeB. Each key recomputes both unit prices (price ÷ size, shown rounded half
-// away from zero to three decimals), the verdict and the chart, and saves every text as shown.
+// away from zero to three decimals), the verdict and the chart, and stores every text as shown (the store's
+// file is written once the typing pauses).
 //
 //     "Enter price"              the offer has no price
 //     "Tell me quantity  "       offer A has a price but no size (B: "  Tell me quantity  ")
@@ -124,6 +125,9 @@ public:
 
     // Field frames in view coordinates: the four inputs, then unit prices A and B and the verdict.
     static Rect fieldFrame(std::size_t field);
+
+protected:
+    void writePreferences() override { m_preferences.save(); }
 
 private:
     double readField(const std::string& text) const;

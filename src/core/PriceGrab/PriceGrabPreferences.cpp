@@ -36,7 +36,7 @@ PriceGrabSavedValues PriceGrabPreferences::read() const {
         m_store->stringForKey(kSavedValueCompare),    m_store->stringForKey(kPriceGrabDefaultsLastLocale)};
 }
 
-void PriceGrabPreferences::save(const PriceGrabSavedValues& values) {
+void PriceGrabPreferences::writeData(const PriceGrabSavedValues& values) {
     if (m_store == nullptr) {
         return;
     }
@@ -50,7 +50,12 @@ void PriceGrabPreferences::save(const PriceGrabSavedValues& values) {
     if (!values.lastLocale.empty()) {
         m_store->setString(kPriceGrabDefaultsLastLocale, values.lastLocale);
     }
-    m_store->synchronize();
+}
+
+void PriceGrabPreferences::save() {
+    if (m_store != nullptr) {
+        m_store->synchronize();
+    }
 }
 
 bool PriceGrabPreferences::showHelpOnIdle() const {

@@ -31,9 +31,10 @@ public:
     // Registers the defaults (the locale's zero text, help on) and synchronizes.
     void registerDefaults();
     PriceGrabSavedValues read() const;
-    // Writes sizes, prices, unit prices and the verdict, in this order, then the locale when known, and
-    // synchronizes.
-    void save(const PriceGrabSavedValues& values);
+    // Puts sizes, prices, unit prices and the verdict, in this order, then the locale when known, in the
+    // store; `save` writes the store.
+    void writeData(const PriceGrabSavedValues& values);
+    void save();
 
     bool showHelpOnIdle() const;
     void setShowHelpOnIdle(bool show);

@@ -317,6 +317,8 @@ void TipsCalculator::writeData() {
     values.lastCurrencySymbol = floorCurrencyFormatter().currencySymbol();
     values.lastLocale = DeviceContext::current().localeId();
     m_preferences.writeData(values);
+    // The store is written once the typing pauses.
+    preferencesChanged();
 }
 
 // --- strips, focus and keypad ---

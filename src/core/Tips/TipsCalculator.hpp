@@ -7,7 +7,8 @@
 //
 // and three outputs: tip, total and, when splitting, the person total. Every text is kept as the screen
 // shows it; the keypad edits the raw number text (`backup`) of the focused input and each key recomputes
-// everything at once (`calculateTip`), which also stores every value (TipsPreferences).
+// everything at once (`calculateTip`), which also stores every value (TipsPreferences; the store's file is
+// written once the typing pauses).
 //
 // Amounts are shown with the currency formatter rounding toward minus infinity, so a shown amount is
 // never more than the computed one; binary noise (0.7 + 0.1 = 0.7999999999999999) is rounded away at
@@ -165,6 +166,7 @@ public:
 
 protected:
     bool hasIndicator() const override { return m_currentInput.has_value(); }
+    void writePreferences() override { m_preferences.save(); }
 
 private:
     double readAmount(std::size_t input) const;

@@ -58,7 +58,12 @@ void TipsPreferences::writeData(const TipsSavedValues& values) {
     if (!values.lastLocale.empty()) {
         m_store->setString(kTipCalcDefaultsLastLocale, values.lastLocale);
     }
-    m_store->synchronize();
+}
+
+void TipsPreferences::save() {
+    if (m_store != nullptr) {
+        m_store->synchronize();
+    }
 }
 
 void TipsPreferences::setRoundMode(std::int64_t mode) {

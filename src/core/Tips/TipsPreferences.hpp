@@ -49,8 +49,9 @@ public:
     // Registers every default (never overwrites a stored value) and synchronizes.
     void registerDefaultValue();
     TipsSavedValues read() const;
-    // Writes every key of `values` and synchronizes.
+    // Puts every key of `values` in the store; `save` writes the store.
     void writeData(const TipsSavedValues& values);
+    void save();
     void setRoundMode(std::int64_t mode);
 
     bool showHelpOnIdle() const;

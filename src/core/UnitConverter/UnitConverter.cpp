@@ -333,7 +333,7 @@ void UnitConverter::showResult() {
         unitTitleLine(m_arrayOfTitles[m_currentUnit], m_fromUnit, m_toUnit, formatConversionRate(value.rate));
     m_arrayOfLastUnits[m_currentUnit] = rowsText();
     m_resultField = formatUnitResult(value.result);
-    writeDataToFile();
+    preferencesChanged();
 }
 
 // --- picker ---

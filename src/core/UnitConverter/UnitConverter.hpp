@@ -11,8 +11,8 @@
 //     39.37                                                     the result of 1 m → inch
 //
 // The number is the raw keypad text (`numberBackup`); the result shows at most 9 fraction digits when its
-// whole part lies within −9..9, else at most 2. Every result writes unitConverterData.db
-// (UnitConverterData).
+// whole part lies within −9..9, else at most 2. Every result is kept in unitConverterData.db
+// (UnitConverterData), written once the typing or the picker pauses.
 //
 //     UnitConverter units(documentPath(UnitConverterData::kFileName), &PreferenceStore::standard());
 //     units.loadView();
@@ -135,6 +135,9 @@ public:
     // "bt_area.png", or "bt_area_on.png" with `on`.
     static std::string categoryButtonImage(std::size_t category, bool on);
     const UnitConverterData& data() const { return m_data; }
+
+protected:
+    void writePreferences() override { writeDataToFile(); }
 
 private:
     std::string rowsText() const;

@@ -90,8 +90,11 @@ void DateCalcMainViewController::viewDidAppear(bool /*animated*/) {
 }
 
 void DateCalcMainViewController::viewWillDisappear(bool /*animated*/) {
-    if (DateCalcViewControllers* page = visiblePage()) {
-        page->keypad().stopListening();
+    // Every page: one left just before may still wait to write what was entered there.
+    for (DateCalcViewControllers* page : m_pages) {
+        if (page != nullptr) {
+            page->keypad().stopListening();
+        }
     }
 }
 

@@ -135,7 +135,8 @@ protected:
     virtual bool hasIndicator() const { return true; }
     // The blink timer's interval.
     virtual double blinkInterval() const { return kBlinkInterval; }
-    // Writes the tool's preferences (and saves the store), as `preferencesChanged` asks.
+    // Writes what the tool keeps (its preferences, saving the store, or its own data file), as
+    // `preferencesChanged` asks.
     virtual void writePreferences() {}
 
 private:
