@@ -1,6 +1,7 @@
 #include "TipsCalculator.hpp"
 
 #include "Common/Settings/DeviceContext.hpp"
+#include "Common/Text/SharedFormatters.hpp"
 #include "Common/Text/StringTable.hpp"
 
 #include <algorithm>
@@ -52,14 +53,12 @@ std::string percentShown(const std::string& number) {
     return number == "-" ? number : number + "%";
 }
 
-NumberFormatter floorCurrencyFormatter() {
-    NumberFormatter formatter = CommonUI::getCurrencyFormatterWithCode();
-    formatter.setRoundingMode(RoundingMode::Floor);
-    return formatter;
+const NumberFormatter& floorCurrencyFormatter() {
+    return sharedNumberFormatter(NumberFormatter::Style::Currency, {}, RoundingMode::Floor);
 }
 
-NumberFormatter decimalFormatter() {
-    return NumberFormatter::create(NumberFormatter::Style::Decimal);
+const NumberFormatter& decimalFormatter() {
+    return sharedNumberFormatter(NumberFormatter::Style::Decimal);
 }
 
 // "1,234.5%" → "1234.5": the plain text the keypad edits (ASCII digits, "."), no "%".
@@ -212,7 +211,7 @@ double TipsCalculator::readAmount(std::size_t input) const {
     if (showsBeyondRange(shown)) {
         return kBeyondRange;
     }
-    const NumberFormatter f = floorCurrencyFormatter();
+    const NumberFormatter& f = floorCurrencyFormatter();
     const std::string symbol = f.currencySymbol();
     if (!symbol.empty() && shown.find(symbol) != std::string::npos) {
         return finiteOr0(f.parse(shown));
@@ -243,9 +242,9 @@ void TipsCalculator::precalculation() {
 }
 
 void TipsCalculator::calculateTip() {
-    const NumberFormatter f = floorCurrencyFormatter();
+    const NumberFormatter& f = floorCurrencyFormatter();
     const double step = f.maximumFractionDigits() <= 1 ? 10 : 1;
-    const NumberFormatter d = decimalFormatter();
+    const NumberFormatter& d = decimalFormatter();
 
     double amount = readAmount(kAmount);
     setInput(kAmount, formatTipAmount(amount));

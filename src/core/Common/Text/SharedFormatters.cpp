@@ -9,15 +9,19 @@
 
 namespace vantro {
 
-const NumberFormatter& sharedNumberFormatter(NumberFormatter::Style style, const std::string& currencyCode) {
+const NumberFormatter& sharedNumberFormatter(NumberFormatter::Style style, const std::string& currencyCode,
+                                             std::optional<RoundingMode> rounding) {
     static std::mutex mutex;
-    static std::map<std::tuple<std::string, NumberFormatter::Style, std::string>, NumberFormatter> made;
+    static std::map<std::tuple<std::string, NumberFormatter::Style, std::string, std::optional<RoundingMode>>,
+                    NumberFormatter>
+        made;
     const DeviceContext& context = DeviceContext::current();
     const bool currency = style == NumberFormatter::Style::Currency;
     auto key = std::make_tuple(context.localeId(), style,
                                !currency              ? std::string()
                                : currencyCode.empty() ? context.currencyCode
-                                                      : currencyCode);
+                                                      : currencyCode,
+                               rounding);
     const std::lock_guard lock(mutex);
     auto found = made.find(key);
     if (found == made.end()) {
@@ -26,6 +30,9 @@ const NumberFormatter& sharedNumberFormatter(NumberFormatter::Style style, const
             if (auto symbol = fixedCurrencySymbol(formatter.currencyCode())) {
                 formatter.setCurrencySymbol(*symbol);
             }
+        }
+        if (rounding) {
+            formatter.setRoundingMode(*rounding);
         }
         found = made.emplace(std::move(key), std::move(formatter)).first;
     }
