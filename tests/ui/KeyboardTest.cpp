@@ -122,6 +122,7 @@ void forEachTool(const std::function<void(const Case&, const OpenTool&, Services
     for (const Case& c : cases()) {
         Services services;
         services.preferences->setString("kDefaultPCalendarWarningMessageSigned", "YES");
+        services.preferences->synchronize(); // signed long ago
         NavigationController navigation{new ViewController};
         navigation.resize(320, 460);
         const OpenTool open = c.open(navigation);
@@ -146,13 +147,15 @@ public:
         }
     }
     // Whether a file was written (or made) since `age`.
-    bool written() const {
+    bool written() const { return !writtenFile().empty(); }
+    // The name of a file written since `age`; empty for none.
+    std::string writtenFile() const {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder)) {
             if (entry.is_regular_file() && std::filesystem::last_write_time(entry.path()) != kLongAgo) {
-                return true;
+                return entry.path().filename().string();
             }
         }
-        return false;
+        return {};
     }
 
 private:
@@ -235,15 +238,17 @@ private slots:
             screen.viewWillDisappear(false);
             QVERIFY2(files.written() == c.keepsTyping, c.name);
 
-            // Opened again after a restart, the tool shows what was typed last.
-            if (c.keepsTyping) {
-                const std::string shown = open.fieldText(field);
-                services.restart();
-                NavigationController again{new ViewController};
-                const OpenTool reopened = c.open(again);
-                QVERIFY2(reopened.fieldText(field) == shown,
-                         (std::string(c.name) + ": " + reopened.fieldText(field) + " for " + shown).c_str());
-            }
+            // Opened again after a restart, the tool shows what was typed last, and opening and leaving it
+            // writes nothing.
+            const std::string shown = open.fieldText(field);
+            services.restart();
+            files.age();
+            NavigationController again{new ViewController};
+            const OpenTool reopened = c.open(again);
+            QVERIFY2(!c.keepsTyping || reopened.fieldText(field) == shown,
+                     (std::string(c.name) + ": " + reopened.fieldText(field) + " for " + shown).c_str());
+            reopened.screen->viewWillDisappear(false);
+            QVERIFY2(!files.written(), (std::string(c.name) + ": " + files.writtenFile()).c_str());
         });
     }
 
