@@ -317,16 +317,33 @@ std::optional<std::string> isoFromSeconds(long long sinceReference) {
            zeroPadded(rest / 60 % 60, 2) + ':' + zeroPadded(rest % 60, 2) + 'Z';
 }
 
+// libplist's XML reader and writer, which read and write <real> with strtod/printf: in the C locale.
+PlistNode nodeFromXml(std::string_view xml) {
+    plist_t node = nullptr;
+    const ScopedCNumberLocale cNumbers;
+    plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &node);
+    return PlistNode(node);
+}
+
+std::optional<std::string> xmlOfNode(plist_t node) {
+    char* xml = nullptr;
+    std::uint32_t length = 0;
+    {
+        const ScopedCNumberLocale cNumbers;
+        plist_to_xml(node, &xml, &length);
+    }
+    if (xml == nullptr) {
+        return std::nullopt;
+    }
+    std::string out(xml, length);
+    plist_to_xml_free(xml);
+    return out;
+}
+
 // A single node made by libplist's own XML reader: the way to a date outside libplist's 32-bit date
 // setter and to an unsigned integer above INT64_MAX.
 PlistNode nodeFromFragment(const std::string& element) {
-    const std::string xml = "<plist>" + element + "</plist>";
-    plist_t node = nullptr;
-    {
-        const ScopedCNumberLocale cNumbers; // libplist reads and writes <real> with strtod/printf
-        plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &node);
-    }
-    return PlistNode(node);
+    return nodeFromXml("<plist>" + element + "</plist>");
 }
 
 std::optional<Instant> readDate(plist_t node) {
@@ -337,18 +354,12 @@ std::optional<Instant> readDate(plist_t node) {
         return Instant{static_cast<double>(sec) + static_cast<double>(usec) / 1e6};
     }
     // The getter saturates outside 1932..2069; the XML writer prints the full value.
-    PlistNode copy(plist_copy(node));
-    char* xml = nullptr;
-    std::uint32_t length = 0;
-    {
-        const ScopedCNumberLocale cNumbers; // libplist reads and writes <real> with strtod/printf
-        plist_to_xml(copy.get(), &xml, &length);
-    }
-    if (xml == nullptr) {
+    const PlistNode copy(plist_copy(node));
+    const std::optional<std::string> xml = xmlOfNode(copy.get());
+    if (!xml) {
         return std::nullopt;
     }
-    const std::string text(xml, length);
-    plist_to_xml_free(xml);
+    const std::string& text = *xml;
     const std::size_t open = text.find("<date>");
     const std::size_t close = text.find("</date>");
     if (open == std::string::npos || close == std::string::npos || close < open) {
@@ -559,12 +570,7 @@ std::optional<PlistValue> parse(std::string_view xml) {
     if (readable) {
         xml = *readable;
     }
-    plist_t raw = nullptr;
-    {
-        const ScopedCNumberLocale cNumbers; // libplist reads and writes <real> with strtod/printf
-        plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &raw);
-    }
-    const detail::PlistNode root(raw);
+    const detail::PlistNode root = detail::nodeFromXml(xml);
     if (!root) {
         return std::nullopt;
     }
@@ -576,18 +582,7 @@ std::optional<std::string> toXml(const PlistValue& value) {
     if (!root) {
         return std::nullopt;
     }
-    char* xml = nullptr;
-    std::uint32_t length = 0;
-    {
-        const ScopedCNumberLocale cNumbers; // libplist reads and writes <real> with strtod/printf
-        plist_to_xml(root.get(), &xml, &length);
-    }
-    if (xml == nullptr) {
-        return std::nullopt;
-    }
-    std::string out(xml, length);
-    plist_to_xml_free(xml);
-    return out;
+    return detail::xmlOfNode(root.get());
 }
 
 std::optional<PlistValue> readFile(const std::filesystem::path& path) {
