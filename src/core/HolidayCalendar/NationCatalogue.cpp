@@ -119,11 +119,11 @@ TextLookup lookupInCountry(TextLookup lookup, std::string_view code) {
     if (!lookup) {
         return lookup;
     }
-    return [lookup = std::move(lookup), prefix = std::string(code) + '\x04'](std::string_view key) {
-        // gettext keeps an entry with a context under "context\x04msgid"; a missing one gives the key back.
-        const std::string inContext = prefix + std::string(key);
-        std::string text = lookup(inContext);
-        return text != inContext ? text : lookup(key);
+    return [lookup = std::move(lookup), code = std::string(code)](std::string_view key) {
+        // A lookup gives the key back when no catalogue has it.
+        const std::string inCountry = StringTable::keyInContext(code, key);
+        std::string text = lookup(inCountry);
+        return text != inCountry ? text : lookup(key);
     };
 }
 

@@ -170,9 +170,7 @@ std::string StringTable::lookup(std::string_view key, std::string_view table, st
     }
     const std::vector<std::string> languages = languageChain(DeviceContext::current());
     const std::string fileName = std::string(table) + ".mo";
-    // A catalogue keeps an entry with a context under "context\x04key".
-    const std::string inContext =
-        context.empty() ? std::string() : std::string(context) + '\x04' + std::string(key);
+    const std::string inContext = context.empty() ? std::string() : keyInContext(context, key);
 
     State& s = state();
     std::lock_guard lock(s.mutex);
@@ -192,6 +190,10 @@ std::string StringTable::lookup(std::string_view key, std::string_view table, st
         }
     }
     return std::string(key);
+}
+
+std::string StringTable::keyInContext(std::string_view context, std::string_view key) {
+    return std::string(context) + '\x04' + std::string(key);
 }
 
 std::filesystem::path StringTable::localeDirectory() {

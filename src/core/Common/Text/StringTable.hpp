@@ -51,6 +51,9 @@ public:
     // The same, preferring an entry made for `context` (gettext's msgctxt) where one English word has two
     // meanings: the "To" of a mail is "An" in German, the "To" of a date range "Bis".
     static std::string lookup(std::string_view key, std::string_view table, std::string_view context);
+    // The key under which a catalogue keeps the entry of `key` made for `context` (gettext's
+    // "context\x04key").
+    static std::string keyInContext(std::string_view context, std::string_view key);
 
     // Where the compiled catalogues are: the directory set here, else $VANTRO_LOCALE_DIR, else the
     // build's locale directory.
