@@ -5,7 +5,6 @@
 #include "Common/FittingFont.hpp"
 #include "Common/Services/AppServices.hpp"
 #include "Common/Text/CommonUI.hpp"
-#include "Common/Text/Formatters.hpp"
 #include "Common/Text/NumberText.hpp"
 #include "Common/Text/SharedFormatters.hpp"
 #include "Common/Theme.hpp"

@@ -1,6 +1,7 @@
 #include "Common/Text/CommonUI.hpp"
 
 #include "Common/Settings/DeviceContext.hpp"
+#include "Common/Text/SharedFormatters.hpp"
 #include "ProcessLocale.hpp"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,6 @@
 #include "NumberText.hpp"
 
 #include <cmath>
-#include <map>
-#include <mutex>
 #include <unicode/calendar.h>
 #include <unicode/datefmt.h>
 #include <unicode/dcfmtsym.h>
@@ -47,6 +45,9 @@ std::unique_ptr<icu::DecimalFormat> makeDecimalFormat(NumberFormatter::Style sty
     case NumberFormatter::Style::Plain:
         format.reset(icu::NumberFormat::createInstance(locale, status));
         break;
+    case NumberFormatter::Style::Percent:
+        format.reset(icu::NumberFormat::createPercentInstance(locale, status));
+        break;
     }
     if (U_FAILURE(status) || !format) {
         status = U_ZERO_ERROR;
@@ -77,6 +78,8 @@ std::unique_ptr<icu::DecimalFormat> makeDecimalFormat(NumberFormatter::Style sty
     case NumberFormatter::Style::Plain:
         result->setGroupingUsed(false);
         result->setMaximumFractionDigits(0);
+        break;
+    case NumberFormatter::Style::Percent:
         break;
     }
     result->setLenient(true);
@@ -265,56 +268,23 @@ void NumberFormatter::setRoundingMode(RoundingMode mode) {
     m_format->setRoundingMode(icuMode);
 }
 
-// --- percentages ---
-
-namespace {
-
-// What the locale writes before and after a percentage's number (with its own percent sign).
-struct PercentAffixes {
-    std::string prefix;
-    std::string suffix;
-    std::string minus;
-};
-
-PercentAffixes percentAffixesOf(const std::string& localeId) {
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::NumberFormat> format(
-        icu::NumberFormat::createPercentInstance(icu::Locale(localeId.c_str()), status));
-    const auto* decimal = dynamic_cast<const icu::DecimalFormat*>(format.get());
-    if (U_FAILURE(status) || decimal == nullptr) {
-        return {"", "%", "-"};
-    }
-    icu::UnicodeString prefix;
-    icu::UnicodeString suffix;
-    decimal->getPositivePrefix(prefix);
-    decimal->getPositiveSuffix(suffix);
-    const icu::DecimalFormatSymbols* symbols = decimal->getDecimalFormatSymbols();
-    return {utf8(prefix), utf8(suffix),
-            utf8(symbols->getSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol))};
-}
-
-} // namespace
-
-std::string localPercentText(const std::string& shownNumber) {
-    if (shownNumber == NumberFormatter::kNoNumberText) {
+std::string NumberFormatter::percentText(const std::string& shownNumber) const {
+    if (shownNumber == kNoNumberText) {
         return shownNumber;
     }
-    static std::mutex mutex;
-    static std::map<std::string, PercentAffixes> known;
-    const std::string& localeId = DeviceContext::current().localeId();
-    const std::lock_guard lock(mutex);
-    auto found = known.find(localeId);
-    if (found == known.end()) {
-        found = known.emplace(localeId, percentAffixesOf(localeId)).first;
-    }
-    const PercentAffixes& affixes = found->second;
+    icu::UnicodeString prefixText;
+    icu::UnicodeString suffixText;
+    m_format->getPositivePrefix(prefixText);
+    m_format->getPositiveSuffix(suffixText);
+    const std::string prefix = utf8(prefixText);
+    const std::string suffix = utf8(suffixText);
     // A minus sign stays in front of the percent sign ("-%5", not "%-5").
-    for (const std::string& minus : {affixes.minus, std::string("-")}) {
+    for (const std::string& minus : {minusSign(), std::string("-")}) {
         if (!minus.empty() && shownNumber.starts_with(minus)) {
-            return minus + affixes.prefix + shownNumber.substr(minus.size()) + affixes.suffix;
+            return minus + prefix + shownNumber.substr(minus.size()) + suffix;
         }
     }
-    return affixes.prefix + shownNumber + affixes.suffix;
+    return prefix + shownNumber + suffix;
 }
 
 // --- dates ---

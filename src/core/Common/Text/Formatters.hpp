@@ -28,11 +28,11 @@ enum class RoundingMode { HalfEven, HalfUp, Floor, Ceiling, Down, Up, HalfDown }
 // A number formatter in decimal or currency style for the device's locale.
 class NumberFormatter {
 public:
-    enum class Style { Plain, Decimal, Currency };
+    enum class Style { Plain, Decimal, Currency, Percent };
 
     // Plain: no grouping, the locale's digits ("getZeroString"); Decimal: grouping, at most three fraction
     // digits; Currency: the currency's usual decimals and symbol (the locale's own currency when code is
-    // empty).
+    // empty); Percent: the locale's percentage pattern (0.15 → "15 %" in de_DE).
     static NumberFormatter create(Style style, const std::string& currencyCode = {});
     // The same for another locale than the device's ("en_US"): what a text written there means.
     static NumberFormatter createForLocale(Style style, const std::string& localeId,
@@ -67,6 +67,10 @@ public:
     // separator becomes "." and the minus sign "-"; anything else stays ("١٬٢٣٤٫٥" → "1234.5" in ar_EG,
     // "1.234,5" → "1234.5" in de_DE).
     std::string plainNumberText(const std::string& shown) const;
+    // A number already shown ("15", "12,5", "١٥") with this formatter's affixes around it; for the Percent
+    // style, as the locale writes a percentage: "15%" in en_US and ko_KR, "15 %" in de_DE (a no-break
+    // space), "%15" in tr_TR, "١٥٪؜" in ar_EG. "-" (no number) stays as it is.
+    std::string percentText(const std::string& shownNumber) const;
     // The reverse for a typed text without grouping: ASCII digits become the locale's digits and "." its
     // decimal separator ("12.5" → "١٢٫٥" in ar_EG, "12,5" in de_DE).
     std::string localTypedText(const std::string& plain) const;
@@ -85,11 +89,6 @@ private:
     std::unique_ptr<icu::DecimalFormat> m_format;
     int m_maximumSignificantDigits = 0;
 };
-
-// A number shown in the device locale's decimal style ("15", "12,5", "١٥"), written as the locale writes
-// a percentage: "15%" in en_US and ko_KR, "15 %" in de_DE (a no-break space), "%15" in tr_TR, "١٥٪؜" in
-// ar_EG. "-" (no number) stays as it is.
-std::string localPercentText(const std::string& shownNumber);
 
 // Dates in the device's locale and time zone.
 class DateFormatter {

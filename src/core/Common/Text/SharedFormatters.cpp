@@ -39,6 +39,10 @@ const NumberFormatter& sharedNumberFormatter(NumberFormatter::Style style, const
     return found->second;
 }
 
+std::string localPercentText(const std::string& shownNumber) {
+    return sharedNumberFormatter(NumberFormatter::Style::Percent).percentText(shownNumber);
+}
+
 const DateFormatter& sharedDateFormatter(const std::string& pattern) {
     thread_local std::map<std::tuple<std::string, std::string, std::string>, DateFormatter> made;
     const DeviceContext& context = DeviceContext::current();

@@ -27,6 +27,10 @@ const NumberFormatter& sharedNumberFormatter(NumberFormatter::Style style,
                                              const std::string& currencyCode = {},
                                              std::optional<RoundingMode> rounding = std::nullopt);
 
+// A number shown in the device locale's decimal style written as the locale writes a percentage ("15 %"
+// in de_DE; see NumberFormatter::percentText).
+std::string localPercentText(const std::string& shownNumber);
+
 // `DateFormatter::withPattern(pattern)` in the current device context (locale and time zone).
 const DateFormatter& sharedDateFormatter(const std::string& pattern);
 
