@@ -11,6 +11,10 @@
 namespace vantro::ui {
 namespace {
 
+// The icon before a caption and the room it takes; the caption's black copy one point to the right.
+constexpr double kIconAdvance = 20;
+constexpr double kShadowOffset = 1;
+
 // The term's unit caption: its first words go after the years field, its last after the months field.
 QStringList termUnits() {
     return localized("Years or                Months").split(QRegularExpression(QStringLiteral("\\s{2,}")));
@@ -30,6 +34,12 @@ void LCAmortizationDrawing::drawBackground(QPainter& painter, const QString& ima
     painter.drawPixmap(rect, picture, QRectF(picture.rect()));
 }
 
+double LCAmortizationDrawing::textRight(const QString& text, QPointF point, const QFont& font,
+                                        bool withImage) {
+    return point.x() + (withImage ? kIconAdvance : 0) + QFontMetricsF(font).horizontalAdvance(text) +
+           kShadowOffset;
+}
+
 void LCAmortizationDrawing::drawText(QPainter& painter, const QString& text, QPointF point, const QFont& font,
                                      const QString& image, bool whiteColor) {
     painter.save();
@@ -44,12 +54,12 @@ void LCAmortizationDrawing::drawText(QPainter& painter, const QString& text, QPo
                                                                        : QColor(192, 255, 122));
             painter.drawEllipse(QRectF(point.x() + 3, point.y() + 5, 9, 9));
         }
-        at.rx() += 20;
+        at.rx() += kIconAdvance;
     }
     painter.setFont(font);
     const double baseline = at.y() + QFontMetricsF(font).ascent();
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(at.x() + 1, baseline), text);
+    painter.drawText(QPointF(at.x() + kShadowOffset, baseline), text);
     painter.setPen(whiteColor ? QColor(Qt::white) : QColor::fromRgbF(0.816f, 0.816f, 0.816f));
     painter.drawText(QPointF(at.x(), baseline), text);
     painter.restore();

@@ -22,6 +22,8 @@ struct LCAmortizationDrawing {
     // A caption after its icon, white (or grey) over a black copy one point to the right.
     static void drawText(QPainter& painter, const QString& text, QPointF point, const QFont& font,
                          const QString& image, bool whiteColor);
+    // Where such a caption ends on the right, its shadow included.
+    static double textRight(const QString& text, QPointF point, const QFont& font, bool withImage);
     // The two pie legend words with their colour swatches, from `origin` downwards.
     static void drawPieLegend(QPainter& painter, QPointF origin);
     // The page background picture, or a plain dark fill where it is missing.

@@ -16,7 +16,6 @@
 #include "LoanFileTypeSwitch.hpp"
 #include "LoanMailDelivery.hpp"
 
-#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
 #include <algorithm>
@@ -52,10 +51,9 @@ void SendMailViewController::viewDidLoad() {
     resize(theme::kScreenWidth, theme::kContentHeight);
     LoanCalculatorPreferences preferences(&AppServices::preferences());
     m_email = new QLineEdit(this);
-    // The field starts after the "To" caption (its icon, its word and the word's shadow), at 52 or later
-    // where the word is longer ("수신").
+    // The field starts after the "To" caption, at 52 or later where the word is longer ("수신").
     const double captionRight =
-        kCaptionOrigin.x() + 20 + QFontMetricsF(captionFont()).horizontalAdvance(toCaption()) + 1;
+        LCAmortizationDrawing::textRight(toCaption(), kCaptionOrigin, captionFont(), true);
     const int fieldLeft = std::max(52, static_cast<int>(std::ceil(captionRight)) + 4);
     m_email->setGeometry(fieldLeft, 8, 310 - fieldLeft, 31);
     m_email->setFont(theme::font(18));
